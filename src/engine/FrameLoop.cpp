@@ -1,0 +1,116 @@
+#include "engine/FrameLoop.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace Engine {
+namespace {
+
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct LoopState {
+    std::unique_ptr<Clock> clock;
+    std::array<std::vector<std::pair<int, FrameLoop::Hook>>, static_cast<size_t>(FramePhase::Count)> hooks;
+    int nextId = 1;
+    bool quit = false;
+};
+
+LoopState& L() {
+    static LoopState s;
+    return s;
+}
+
+void RunHooks(FramePhase phase) {
+    auto& list = L().hooks[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        try {
+            list[i].second();
+        } catch (...) {
+            Log::CurrentException("frame hook");
+        }
+    }
+}
+
+}  // namespace
+
+RealClock::RealClock() : _start(Now()), _last(_start), _frameStart(_start) {}
+
+double RealClock::NextDelta() {
+    double now = Now();
+    double dt = now - _last;
+    _last = now;
+    _frameStart = now;
+    // A long stall (a debugger, a dragged window) must not make one giant step.
+    return dt > 0.25 ? 0.25 : dt;
+}
+
+double RealClock::RealtimeSinceStartup() const { return Now() - _start; }
+
+void RealClock::EndFrame() {
+    int fps = Time::TargetFrameRate();
+    if (fps <= 0) return;
+    double budget = 1.0 / fps;
+    double spent = Now() - _frameStart;
+    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+}
+
+void FrameLoop::SetClock(std::unique_ptr<Clock> clock) { L().clock = std::move(clock); }
+
+Clock& FrameLoop::GetClock() {
+    auto& clock = L().clock;
+    if (!clock) clock = std::make_unique<HeadlessClock>();
+    return *clock;
+}
+
+int FrameLoop::AddHook(FramePhase phase, Hook hook) {
+    int id = L().nextId++;
+    L().hooks[static_cast<size_t>(phase)].emplace_back(id, std::move(hook));
+    return id;
+}
+
+void FrameLoop::RemoveHook(int id) {
+    for (auto& list : L().hooks) std::erase_if(list, [id](const auto& p) { return p.first == id; });
+}
+
+void FrameLoop::RunFrame() {
+    Clock& clock = GetClock();
+    MainThread::RunPending();
+    double dt = clock.NextDelta();
+    Time::Advance(dt, clock.RealtimeSinceStartup());
+
+    RunHooks(FramePhase::Events);
+    World::RunStarts();
+    RunHooks(FramePhase::Starts);
+    World::RunUpdate();
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Routines);
+    RunHooks(FramePhase::Tweens);
+    World::RunLateUpdate();
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Draw);
+    RunHooks(FramePhase::EndOfFrame);
+    World::FreeDestroyed();
+    clock.EndFrame();
+}
+
+void FrameLoop::RequestQuit() { L().quit = true; }
+bool FrameLoop::QuitRequested() { return L().quit; }
+void FrameLoop::ClearQuit() { L().quit = false; }
+
+void FrameLoop::Reset() {
+    for (auto& list : L().hooks) list.clear();
+    L().clock.reset();
+    L().quit = false;
+}
+
+}  // namespace Engine

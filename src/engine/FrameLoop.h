@@ -1,0 +1,82 @@
+#pragma once
+// The frame loop: one fixed order of phases each frame, driven by the real clock or
+// by the headless clock's fixed 1/60 s step.
+#include <functional>
+#include <memory>
+
+namespace Engine {
+
+enum class FramePhase {
+    Events,      // platform events: input, focus, pause
+    Starts,      // Start of components that have not started
+    Update,
+    Routines,    // routines waiting for the next frame or for time
+    Tweens,
+    LateUpdate,
+    Draw,
+    EndOfFrame,  // routines waiting for the end of the frame
+    Count
+};
+
+// The source of frame time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds since the previous frame (unscaled) and real seconds since start.
+    virtual double NextDelta() = 0;
+    virtual double RealtimeSinceStartup() const = 0;
+    // Called after a frame; the real clock sleeps to honour the target frame rate.
+    virtual void EndFrame() {}
+};
+
+class HeadlessClock final : public Clock {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+    double NextDelta() override {
+        _elapsed += kStep;
+        return kStep;
+    }
+    double RealtimeSinceStartup() const override { return _elapsed; }
+
+private:
+    double _elapsed = 0.0;
+};
+
+class RealClock final : public Clock {
+public:
+    RealClock();
+    double NextDelta() override;
+    double RealtimeSinceStartup() const override;
+    void EndFrame() override;
+
+private:
+    double _start;
+    double _last;
+    double _frameStart;
+};
+
+class FrameLoop {
+public:
+    using Hook = std::function<void()>;
+
+    static void SetClock(std::unique_ptr<Clock> clock);
+    static Clock& GetClock();
+
+    // Systems hook into a phase; hooks of a phase run in the order added. Returns an id.
+    static int AddHook(FramePhase phase, Hook hook);
+    static void RemoveHook(int id);
+
+    // Runs one frame: main-thread work, time, then every phase in order, then frees
+    // what was destroyed.
+    static void RunFrame();
+
+    // Asks the loop to stop after the current frame.
+    static void RequestQuit();
+    static bool QuitRequested();
+    static void ClearQuit();
+
+    // Forgets hooks and the clock (tests).
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <typeinfo>
+
+#include "engine/Time.h"
+#include "engine/TypeName.h"
+
+namespace Engine {
+namespace {
+
+struct LogState {
+    std::vector<std::pair<int, Log::Subscriber>> subscribers;
+    int nextId = 1;
+    bool toStderr = true;
+    LogLevel minStderr = LogLevel::Info;
+    std::ofstream file;
+    std::vector<CrashReport> reports;
+    std::vector<LogEntry> recent;
+    bool writing = false;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+constexpr size_t kRecentLimit = 500;
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+        case LogLevel::Exception: return "exception";
+    }
+    return "info";
+}
+
+void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Log::Exception(const std::exception& e) {
+    Write(LogLevel::Exception, TypeNameOf(e) + ": " + e.what());
+}
+
+void Log::CurrentException(std::string_view context) {
+    std::string prefix = context.empty() ? std::string() : std::string(context) + ": ";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Write(LogLevel::Exception, prefix + TypeNameOf(e) + ": " + e.what());
+    } catch (...) {
+        Write(LogLevel::Exception, prefix + "unknown exception");
+    }
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+    LogState& s = State();
+    LogEntry entry{level, std::string(text), Time::FrameCount(), Time::UnscaledTime()};
+    if (s.toStderr && level >= s.minStderr) {
+        std::fprintf(stderr, "[%s] %s\n", ToString(level), entry.text.c_str());
+    }
+    if (s.file.is_open()) {
+        s.file << '[' << ToString(level) << "] " << entry.text << '\n';
+        s.file.flush();
+    }
+    s.recent.push_back(entry);
+    if (s.recent.size() > kRecentLimit) s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 5);
+    if (s.writing) return;  // a subscriber that logs does not recurse into subscribers
+    s.writing = true;
+    auto snapshot = s.subscribers;
+    for (auto& [id, subscriber] : snapshot) {
+        try {
+            subscriber(entry);
+        } catch (...) {
+        }
+    }
+    s.writing = false;
+}
+
+int Log::Subscribe(Subscriber subscriber) {
+    LogState& s = State();
+    s.subscribers.emplace_back(s.nextId, std::move(subscriber));
+    return s.nextId++;
+}
+
+void Log::Unsubscribe(int id) {
+    auto& subs = State().subscribers;
+    std::erase_if(subs, [id](const auto& p) { return p.first == id; });
+}
+
+void Log::SetStderr(bool enabled) { State().toStderr = enabled; }
+void Log::SetMinimumStderrLevel(LogLevel level) { State().minStderr = level; }
+
+bool Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    if (s.file.is_open()) s.file.close();
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::out | std::ios::trunc);
+    return s.file.is_open();
+}
+
+void Log::RecordNonFatal(const std::exception& e) {
+    State().reports.push_back(CrashReport{TypeNameOf(e), e.what(), Time::FrameCount()});
+}
+
+const std::vector<CrashReport>& Log::NonFatalReports() { return State().reports; }
+void Log::ClearNonFatalReports() { State().reports.clear(); }
+const std::vector<LogEntry>& Log::Recent() { return State().recent; }
+void Log::ClearRecent() { State().recent.clear(); }
+
+}  // namespace Engine

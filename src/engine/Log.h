@@ -1,0 +1,62 @@
+#pragma once
+// The engine log: levels, subscribers, stderr and an optional file, and the
+// crash-report sink that records non-fatal reports.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+const char* ToString(LogLevel level);
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+    int frame;
+    double time;
+};
+
+// A non-fatal report handed to the crash reporter.
+struct CrashReport {
+    std::string type;     // exception type name
+    std::string message;  // what()
+    int frame;
+};
+
+class Log {
+public:
+    using Subscriber = std::function<void(const LogEntry&)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Exception(const std::exception& e);
+    // Logs the exception currently being handled (call from a catch block).
+    static void CurrentException(std::string_view context = {});
+    static void Write(LogLevel level, std::string_view text);
+
+    // Subscribers are called synchronously, oldest first. Returns an id for Unsubscribe.
+    static int Subscribe(Subscriber subscriber);
+    static void Unsubscribe(int id);
+
+    static void SetStderr(bool enabled);
+    static void SetMinimumStderrLevel(LogLevel level);
+    // Also write every line to this file ("" closes it). Returns false when it cannot be opened.
+    static bool SetFile(const std::string& path);
+
+    // Crash-report sink.
+    static void RecordNonFatal(const std::exception& e);
+    static const std::vector<CrashReport>& NonFatalReports();
+    static void ClearNonFatalReports();
+
+    // Lines kept in memory for the developer tools (the most recent ones).
+    static const std::vector<LogEntry>& Recent();
+    static void ClearRecent();
+};
+
+}  // namespace Engine
