@@ -1,6 +1,11 @@
-#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Runner.h"
+#include "engine/Scene.h"
 
-int main(int, char**) {
-    for (int i = 0; i < 10; ++i) Engine::FrameLoop::RunFrame();
-    return 0;
+int main(int argc, char** argv) {
+    Engine::GameSetup setup;
+    setup.configure = [](const Engine::RunOptions&) {
+        Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
+    };
+    return Engine::Runner::Main(argc, argv, setup);
 }

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Time.h"
@@ -89,6 +90,7 @@ void FrameLoop::RunFrame() {
     Time::Advance(dt, clock.RealtimeSinceStartup());
 
     RunHooks(FramePhase::Events);
+    Input::ApplyQueued();
     World::RunStarts();
     RunHooks(FramePhase::Starts);
     World::RunUpdate();

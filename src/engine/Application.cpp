@@ -1,0 +1,55 @@
+#include "engine/Application.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/World.h"
+
+namespace Engine {
+namespace {
+
+struct AppState {
+    bool headless = false;
+    bool focused = true;
+    bool paused = false;
+    bool quitting = false;
+};
+
+AppState& S() {
+    static AppState s;
+    return s;
+}
+
+}  // namespace
+
+bool Application::IsHeadless() { return S().headless; }
+void Application::SetHeadless(bool headless) { S().headless = headless; }
+bool Application::IsFocused() { return S().focused; }
+bool Application::IsPaused() { return S().paused; }
+
+void Application::SetFocus(bool hasFocus) {
+    if (S().focused == hasFocus) return;
+    S().focused = hasFocus;
+    World::BroadcastFocus(hasFocus);
+}
+
+void Application::SetPaused(bool paused) {
+    if (S().paused == paused) return;
+    S().paused = paused;
+    World::BroadcastPause(paused);
+}
+
+void Application::Quit() {
+    if (S().quitting) return;
+    S().quitting = true;
+    World::BroadcastQuit();
+    FrameLoop::RequestQuit();
+}
+
+bool Application::IsQuitting() { return S().quitting; }
+
+void Application::Reset() {
+    bool headless = S().headless;
+    S() = AppState{};
+    S().headless = headless;
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// The command-line options of the game and of the headless harness.
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct Screenshot {
+    double time = 0.0;
+    std::string file;
+};
+
+struct RunOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> dataDir;
+    std::optional<unsigned> seed;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> dumpScene;
+    std::optional<std::string> traceMessages;
+    std::vector<Screenshot> screenshots;
+    std::optional<std::string> scene;
+    std::optional<std::string> logFile;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Options of developer scenes ("--level", "--level-index" ...), kept as given.
+    std::vector<std::pair<std::string, std::string>> extra;
+};
+
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CommandLine {
+public:
+    // Throws CommandLineError for an unknown flag or a bad value.
+    // `extraFlags` are further flags with one value that developer scenes read.
+    static RunOptions Parse(const std::vector<std::string>& args, const std::vector<std::string>& extraFlags = {});
+    static std::string Help(const std::string& program);
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/Runner.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/InputScript.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Scene.h"
+#include "engine/SceneDump.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace Engine {
+namespace {
+
+RunOptions& CurrentOptions() {
+    static RunOptions options;
+    return options;
+}
+
+void RunScriptCommands(InputScript& script) {
+    for (const ScriptCommand& c : script.Advance(Time::UnscaledTime())) {
+        switch (c.kind) {
+            case ScriptCommand::Kind::TapObject: {
+                GameObject* target = GameObject::Find(c.text);
+                std::optional<Rect> rect;
+                if (target)
+                    for (auto& component : target->Components())
+                        if ((rect = component->ScreenRect())) break;
+                if (!rect) {
+                    Log::Error("input script line " + std::to_string(c.line) + ": tap-object " + c.text +
+                               (target ? " has no screen rectangle" : " not found"));
+                    break;
+                }
+                script.QueueTap(rect->Center());
+                break;
+            }
+            case ScriptCommand::Kind::Focus: Application::SetFocus(c.flag); break;
+            case ScriptCommand::Kind::Pause: Application::SetPaused(c.flag); break;
+            case ScriptCommand::Kind::Quit: Application::Quit(); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
+const RunOptions& Runner::Options() { return CurrentOptions(); }
+
+int Runner::Main(int argc, char** argv, const GameSetup& setup) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return Run(args, setup);
+}
+
+int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
+    RunOptions options;
+    try {
+        options = CommandLine::Parse(args, setup.extraFlags);
+    } catch (const CommandLineError& e) {
+        std::fprintf(stderr, "%s: %s\n", setup.program.c_str(), e.what());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::Help(setup.program).c_str(), stdout);
+        return 0;
+    }
+    std::optional<InputScript> script;
+    if (options.inputScript) {
+        try {
+            script = InputScript::Load(*options.inputScript);
+        } catch (const InputScriptError& e) {
+            std::fprintf(stderr, "%s: %s\n", setup.program.c_str(), e.what());
+            return 2;
+        }
+    }
+    if (options.logFile && !Log::SetFile(*options.logFile)) {
+        std::fprintf(stderr, "%s: cannot open the log file %s\n", setup.program.c_str(), options.logFile->c_str());
+        return 2;
+    }
+    CurrentOptions() = options;
+
+    MainThread::BindToCurrentThread();
+    Application::SetHeadless(options.headless);
+    if (options.headless) FrameLoop::SetClock(std::make_unique<HeadlessClock>());
+    else FrameLoop::SetClock(std::make_unique<RealClock>());
+
+    int scriptHook = 0;
+    if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
+
+    if (setup.configure) setup.configure(options);
+
+    std::string sceneName = options.scene.value_or(setup.mainScene);
+    if (!SceneManager::IsRegistered(sceneName)) {
+        std::fprintf(stderr, "%s: unknown scene '%s'\n", setup.program.c_str(), sceneName.c_str());
+        return 2;
+    }
+    SceneManager::LoadScene(sceneName);
+
+    auto limitReached = [&] {
+        if (options.frames && Time::FrameCount() >= *options.frames) return true;
+        if (options.seconds && Time::UnscaledTime() >= *options.seconds - 1e-9) return true;
+        return false;
+    };
+    while (!FrameLoop::QuitRequested() && !limitReached()) FrameLoop::RunFrame();
+
+    if (options.dumpScene) SceneDump::Write(*options.dumpScene);
+    Application::Quit();
+    if (setup.shutdown) setup.shutdown();
+    if (scriptHook) FrameLoop::RemoveHook(scriptHook);
+    World::Reset();
+    Log::SetFile("");
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/CommandLine.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+using namespace Engine;
+
+TEST(InputScriptTest, ParsesEveryCommand) {
+    auto script = InputScript::Parse(
+        "# comment\n"
+        "0.5 down 10 20\n"
+        "0.6 drag 30 40.5\n"
+        "0.7 up 30 40\n"
+        "\n"
+        "1 tap 5 6\n"
+        "1.5 tap-object Canvas/Button\n"
+        "2 key Escape\n"
+        "2 focus lost\n"
+        "2.1 pause on\n"
+        "3 quit\n");
+    ASSERT_EQ(script.Commands().size(), 9u);
+    EXPECT_EQ(script.Commands()[1].kind, ScriptCommand::Kind::Drag);
+    EXPECT_FLOAT_EQ(script.Commands()[1].position.y, 40.5f);
+    EXPECT_EQ(script.Commands()[4].text, "Canvas/Button");
+    EXPECT_FALSE(script.Commands()[6].flag);
+    EXPECT_TRUE(script.Commands()[7].flag);
+    EXPECT_EQ(script.Commands()[8].line, 11);
+}
+
+TEST(InputScriptTest, BadLinesNameTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0 tap 1 2\nabc tap 1 2\n", "script:2: expected a time"},
+        {"1 jump 3 4\n", "script:1: unknown command 'jump'"},
+        {"1 tap 3\n", "script:1: usage: T tap X Y"},
+        {"1 tap x 4\n", "script:1: expected pixel coordinates"},
+        {"2 tap 1 1\n1 tap 1 1\n", "script:2: times must not go backwards"},
+        {"1 focus maybe\n", "script:1: focus takes lost or gained"},
+        {"1 quit now\n", "script:1: usage: T quit"},
+        {"-1 quit\n", "script:1: expected a time"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::Parse(c.text, "script");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
+    Input::Reset();
+    auto script = InputScript::Parse("0.5 tap 100 200\n");
+    script.Advance(0.4);
+    Input::ApplyQueued();
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    script.Advance(0.5);
+    Input::ApplyQueued();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), Vector2(100, 200));
+    script.Advance(0.51);
+    Input::ApplyQueued();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(script.Finished());
+    Input::ApplyQueued();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+TEST(CommandLineTest, ParsesFlagsAndRejectsUnknownOnes) {
+    auto o = CommandLine::Parse({"--headless", "--frames", "120", "--screenshot-at", "0.9", "shot.png", "--window",
+                                 "300x600", "--level-index", "3"},
+                                {"--level-index"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    ASSERT_EQ(o.screenshots.size(), 1u);
+    EXPECT_EQ(o.screenshots[0].file, "shot.png");
+    EXPECT_EQ(o.windowWidth, 300);
+    EXPECT_EQ(o.extra.at(0).second, "3");
+    EXPECT_THROW(CommandLine::Parse({"--nope"}), CommandLineError);
+    EXPECT_THROW(CommandLine::Parse({"--frames"}), CommandLineError);
+    EXPECT_THROW(CommandLine::Parse({"--frames", "ten"}), CommandLineError);
+    EXPECT_THROW(CommandLine::Parse({"--window", "12"}), CommandLineError);
+}
+
+TEST(HarnessTest, HeadlessRunWritesTheSceneDump) {
+    TestSupport::TempDir dir;
+    auto run = TestSupport::RunGame(
+        {"--headless", "--frames", "120", "--data-dir", dir.Path().string(), "--dump-scene", dir.File("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::ifstream file(dir.File("out.json"));
+    auto dump = nlohmann::json::parse(file);
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_NEAR(dump["time"].get<double>(), 2.0, 1e-6);
+    EXPECT_TRUE(dump["objects"].is_array());
+}
+
+TEST(HarnessTest, BadCommandLinesExitWithTwo) {
+    TestSupport::TempDir dir;
+    std::ofstream(dir.File("bad.txt")) << "0.1 tap 1 2\n0.2 wiggle\n";
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--headless", "--input-script", dir.File("bad.txt")}, "bad.txt:2: unknown command 'wiggle'"},
+        {{"--headless", "--input-script", dir.File("missing.txt")}, "cannot open"},
+        {{"--headless", "--frames", "1", "--scene", "no-such-scene"}, "unknown scene"},
+    };
+    for (const Case& c : cases) {
+        auto run = TestSupport::RunGame(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.stderrText.find(c.message), std::string::npos) << run.stderrText;
+    }
+}
+
+TEST(HarnessTest, ScriptedQuitEndsTheRun) {
+    TestSupport::TempDir dir;
+    std::ofstream(dir.File("quit.txt")) << "0.5 quit\n";
+    auto run = TestSupport::RunGame({"--headless", "--seconds", "10", "--input-script", dir.File("quit.txt"),
+                                     "--data-dir", dir.Path().string(), "--dump-scene", dir.File("out.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::ifstream file(dir.File("out.json"));
+    EXPECT_EQ(nlohmann::json::parse(file)["frame"], 30);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Runs the game binary with arguments and returns its exit code and output.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace TestSupport {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string stderrText;
+};
+
+inline GameRun RunGame(const std::vector<std::string>& args) {
+    TempDir out;
+    std::string errFile = out.File("stderr.txt");
+    std::vector<std::string> all = {WOOLVANE_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    GameRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream err(errFile);
+    std::stringstream text;
+    text << err.rdbuf();
+    run.stderrText = text.str();
+    return run;
+}
+
+}  // namespace TestSupport
