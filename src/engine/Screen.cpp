@@ -1,0 +1,37 @@
+#include "engine/Screen.h"
+
+namespace Engine {
+namespace {
+
+struct ScreenState {
+    int width = 540;
+    int height = 960;
+    Rect safeArea{};
+};
+
+ScreenState& S() {
+    static ScreenState s;
+    return s;
+}
+
+}  // namespace
+
+int Screen::Width() { return S().width; }
+int Screen::Height() { return S().height; }
+float Screen::Dpi() { return 160.f; }
+
+Rect Screen::SafeArea() {
+    const Rect& r = S().safeArea;
+    if (r.width <= 0 || r.height <= 0) return {0, 0, static_cast<float>(S().width), static_cast<float>(S().height)};
+    return r;
+}
+
+void Screen::SetSize(int width, int height) {
+    S().width = width > 0 ? width : 1;
+    S().height = height > 0 ? height : 1;
+}
+
+void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
+void Screen::Reset() { S() = ScreenState{}; }
+
+}  // namespace Engine
