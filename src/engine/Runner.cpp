@@ -11,7 +11,9 @@
 #include "engine/MainThread.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Window.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -85,8 +87,22 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
 
     MainThread::BindToCurrentThread();
     Application::SetHeadless(options.headless);
-    if (options.headless) FrameLoop::SetClock(std::make_unique<HeadlessClock>());
-    else FrameLoop::SetClock(std::make_unique<RealClock>());
+    Screen::SetSize(options.windowWidth, options.windowHeight);
+    int windowHook = 0;
+    if (options.headless) {
+        FrameLoop::SetClock(std::make_unique<HeadlessClock>());
+    } else {
+        std::string error;
+        if (!Window::Open(options.windowWidth, options.windowHeight, "Woolvane", error)) {
+            std::fprintf(stderr,
+                         "%s: no display available (%s).\nRun it with --headless to play without a window, "
+                         "for example: %s --headless --seconds 5\n",
+                         setup.program.c_str(), error.c_str(), setup.program.c_str());
+            return 2;
+        }
+        FrameLoop::SetClock(std::make_unique<RealClock>());
+        windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
+    }
 
     int scriptHook = 0;
     if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
@@ -111,7 +127,9 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Application::Quit();
     if (setup.shutdown) setup.shutdown();
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
+    if (windowHook) FrameLoop::RemoveHook(windowHook);
     World::Reset();
+    Window::Close();
     Log::SetFile("");
     return 0;
 }

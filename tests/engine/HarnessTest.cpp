@@ -135,3 +135,11 @@ TEST(HarnessTest, ScriptedQuitEndsTheRun) {
     std::ifstream file(dir.File("out.json"));
     EXPECT_EQ(nlohmann::json::parse(file)["frame"], 30);
 }
+
+TEST(HarnessTest, WithoutADisplayTheWindowedGameSaysToUseHeadless) {
+    // Only meaningful when no display is reachable from the test.
+    if (getenv("DISPLAY") || getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is available";
+    auto run = TestSupport::RunGame({"--frames", "1"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("--headless"), std::string::npos) << run.stderrText;
+}

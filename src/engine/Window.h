@@ -1,0 +1,24 @@
+#pragma once
+// The game window (SDL2) and its events: pointer, touch, keys, focus, minimise and quit.
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class Window {
+public:
+    // Opens a resizable window; false (with the reason in `error`) when there is no display.
+    static bool Open(int width, int height, const std::string& title, std::string& error);
+    static void Close();
+    static bool IsOpen();
+    static SDL_Window* Native();
+
+    // Drains SDL's event queue into Input, Application and Screen (an Events-phase hook).
+    static void PumpEvents();
+    // Applies one event (public so that tests can feed synthetic events).
+    static void HandleEvent(const SDL_Event& event);
+};
+
+}  // namespace Engine
