@@ -28,7 +28,8 @@ constexpr double kMaxTimeoutSeconds = 24.0 * 60.0 * 60.0;
 
 // What the worker needs to know of a request. The callback stays on the main thread.
 struct Request {
-    Request(std::uint64_t id_, std::string url_, long timeoutMs_) : id(id_), url(std::move(url_)), timeoutMs(timeoutMs_) {}
+    Request(std::uint64_t id_, std::string url_, long timeoutMs_)
+        : id(id_), url(std::move(url_)), timeoutMs(timeoutMs_) {}
     const std::uint64_t id;
     const std::string url;
     const long timeoutMs;
@@ -214,7 +215,9 @@ void WorkerLoop(CURLM* multi) {
                                    [easy = message->easy_handle](const auto& t) { return t->easy == easy; });
             if (it == active.end()) continue;
             Transfer& transfer = **it;
-            if (!transfer.request->cancelled) PostResult(transfer.request->id, MakeResult(transfer, message->data.result));
+            if (!transfer.request->cancelled) {
+                PostResult(transfer.request->id, MakeResult(transfer, message->data.result));
+            }
             End(multi, transfer);
             active.erase(it);
         }

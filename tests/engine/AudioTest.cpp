@@ -39,6 +39,7 @@ protected:
     void TearDown() override {
         Engine::Log::Unsubscribe(_subscription);
         Audio::Shutdown();
+        ::unsetenv("SDL_AUDIODRIVER");
     }
     int WarningsMentioning(const std::string& text) const {
         int count = 0;

@@ -323,7 +323,8 @@ TEST_F(WebTest, OnlyHttpAndHttpsAddressesAreFetched) {
 
     LoopbackServer server(LoopbackServer::Mode::Answer);
     std::string port = std::to_string(ClosedPort());
-    for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/", "gopher://x"}) {
+    const std::vector<std::string> rejected{"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/", "gopher://x"};
+    for (const std::string& url : rejected) {
         SCOPED_TRACE(url);
         _calls = 0;
         Start(url, 5.0);
