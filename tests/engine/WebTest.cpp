@@ -1,0 +1,403 @@
+#include "engine/Web.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Engine::Web;
+using Engine::WebError;
+using Engine::WebResult;
+
+// A tiny HTTP server on 127.0.0.1 with an ephemeral port, run on its own thread. It either answers
+// every request with one fixed response or accepts connections and never answers.
+class LoopbackServer {
+public:
+    enum class Mode { Answer, Hang };
+
+    explicit LoopbackServer(Mode mode, int status = 200, std::string body = "hello")
+        : _mode(mode), _status(status), _body(std::move(body)) {
+        _listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        if (::bind(_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(_listen, 8) != 0) {
+            ADD_FAILURE() << "loopback server cannot listen";
+            return;
+        }
+        socklen_t length = sizeof address;
+        ::getsockname(_listen, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { Run(); });
+    }
+
+    ~LoopbackServer() {
+        _stop = true;
+        if (_thread.joinable()) _thread.join();
+        for (auto& client : _clients) ::close(client.fd);
+        ::close(_listen);
+    }
+
+    std::string Url(const std::string& path = "/") const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+    int Accepted() const { return _accepted; }
+    int Answered() const { return _answered; }
+    // Connections whose other end has gone away.
+    int ClosedByClient() const { return _closedByClient; }
+
+private:
+    struct Client {
+        int fd;
+        std::string received;
+    };
+
+    void Run() {
+        while (!_stop) {
+            std::vector<pollfd> fds{{_listen, POLLIN, 0}};
+            for (auto& client : _clients) fds.push_back({client.fd, POLLIN, 0});
+            if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
+            if (fds[0].revents & POLLIN) {
+                int fd = ::accept(_listen, nullptr, nullptr);
+                if (fd >= 0) {
+                    _clients.push_back({fd, {}});
+                    ++_accepted;
+                }
+            }
+            for (size_t i = 1; i < fds.size(); ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                Client& client = _clients[i - 1];
+                char buffer[4096];
+                ssize_t n = ::read(client.fd, buffer, sizeof buffer);
+                if (n <= 0) {
+                    ++_closedByClient;
+                    ::close(client.fd);
+                    client.fd = -1;
+                    continue;
+                }
+                client.received.append(buffer, static_cast<size_t>(n));
+                if (_mode == Mode::Answer && client.received.find("\r\n\r\n") != std::string::npos) {
+                    std::string response = "HTTP/1.1 " + std::to_string(_status) +
+                                           " Whatever\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                           std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
+                    ssize_t written = ::write(client.fd, response.data(), response.size());
+                    (void)written;
+                    ++_answered;
+                    ::close(client.fd);
+                    client.fd = -1;
+                }
+            }
+            std::erase_if(_clients, [](const Client& c) { return c.fd < 0; });
+        }
+    }
+
+    Mode _mode;
+    int _status;
+    std::string _body;
+    int _listen = -1;
+    int _port = 0;
+    std::vector<Client> _clients;  // server thread only
+    std::atomic<bool> _stop{false};
+    std::atomic<int> _accepted{0};
+    std::atomic<int> _answered{0};
+    std::atomic<int> _closedByClient{0};
+    std::thread _thread;
+};
+
+// A loopback port with nobody listening.
+int ClosedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// Waits for a condition of another thread, bounded in time and count.
+bool WaitFor(const std::function<bool()>& done, double seconds = 5.0) {
+    auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (int i = 0; i < 5000 && !done() && Clock::now() < deadline; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+class WebTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Every request of these tests goes straight to 127.0.0.1.
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
+            ::unsetenv(name);
+        }
+        Engine::World::Reset();
+        Engine::FrameLoop::Reset();
+        Engine::Time::Reset();
+        Engine::FrameLoop::SetClock(std::make_unique<Engine::HeadlessClock>());
+        Engine::MainThread::BindToCurrentThread();
+    }
+    void TearDown() override {
+        Web::Shutdown();
+        Engine::MainThread::RunPending();
+        Web::SetOpenUrlEnabled(false);
+        Web::ClearOpenedUrls();
+        Engine::FrameLoop::Reset();
+        Engine::World::Reset();
+        Engine::Time::Reset();
+    }
+
+    // Starts a request whose result is kept in _result, with the thread the callback ran on.
+    Engine::WebRequestHandle Start(const std::string& url, double timeout) {
+        return Web::Get(url, timeout, [this](const WebResult& result) {
+            ++_calls;
+            _result = result;
+            _callbackThread = std::this_thread::get_id();
+        });
+    }
+
+    // Runs frames until the callback ran, bounded in frames and time.
+    bool PumpUntilDelivered(double seconds = 5.0) {
+        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        for (int i = 0; i < 5000 && _calls == 0 && Clock::now() < deadline; ++i) {
+            Engine::FrameLoop::RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return _calls > 0;
+    }
+
+    // Runs frames for a while; for checking that nothing arrives.
+    void PumpFor(double seconds) {
+        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        for (int i = 0; i < 5000 && Clock::now() < deadline; ++i) {
+            Engine::MainThread::RunPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    int _calls = 0;
+    WebResult _result;
+    std::thread::id _callbackThread;
+};
+
+TEST_F(WebTest, AnswerArrivesOnTheMainThreadInALaterFrame) {
+    struct Case {
+        int status;
+        const char* body;
+        bool ok;
+        WebError error;
+    };
+    for (Case c : {Case{200, "hello there", true, WebError::None}, Case{404, "not here", false, WebError::Http},
+                   Case{503, "busy", false, WebError::Http}}) {
+        SCOPED_TRACE(c.status);
+        LoopbackServer server(LoopbackServer::Mode::Answer, c.status, c.body);
+        _calls = 0;
+        Engine::WebRequestHandle handle = Start(server.Url("/probe"), 5.0);
+        EXPECT_TRUE(handle.IsValid());
+        EXPECT_EQ(_calls, 0);  // never inside Get
+        ASSERT_TRUE(PumpUntilDelivered());
+        EXPECT_EQ(_calls, 1);
+        EXPECT_EQ(_callbackThread, std::this_thread::get_id());
+        EXPECT_EQ(_result.ok, c.ok);
+        EXPECT_EQ(_result.error, c.error) << _result.errorText;
+        EXPECT_EQ(_result.status, c.status);
+        EXPECT_EQ(_result.body, c.body);
+        EXPECT_EQ(server.Answered(), 1);
+    }
+}
+
+TEST_F(WebTest, SeveralRequestsRunAtOnce) {
+    // While one request hangs, another still gets its answer.
+    LoopbackServer hanging(LoopbackServer::Mode::Hang);
+    LoopbackServer answering(LoopbackServer::Mode::Answer);
+    int hangCalls = 0;
+    Web::Get(hanging.Url(), 30.0, [&](const WebResult&) { ++hangCalls; });
+    ASSERT_TRUE(WaitFor([&] { return hanging.Accepted() == 1; }));
+    Start(answering.Url(), 5.0);
+    ASSERT_TRUE(PumpUntilDelivered());
+    EXPECT_TRUE(_result.ok);
+    EXPECT_EQ(hangCalls, 0);
+}
+
+TEST_F(WebTest, RefusedConnectionIsAnError) {
+    Start("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", 5.0);
+    ASSERT_TRUE(PumpUntilDelivered());
+    EXPECT_FALSE(_result.ok);
+    EXPECT_EQ(_result.error, WebError::Connection) << _result.errorText;
+    EXPECT_EQ(_result.status, 0);
+    EXPECT_FALSE(_result.errorText.empty());
+}
+
+TEST_F(WebTest, SilentServerIsCutAtTheTimeLimit) {
+    LoopbackServer server(LoopbackServer::Mode::Hang);
+    auto start = Clock::now();
+    Start(server.Url(), 0.5);
+    ASSERT_TRUE(PumpUntilDelivered(10.0));
+    double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_EQ(_result.error, WebError::Timeout) << _result.errorText;
+    EXPECT_FALSE(_result.ok);
+    EXPECT_GE(waited, 0.45);
+    EXPECT_EQ(server.Accepted(), 1);
+}
+
+TEST_F(WebTest, CancelAbortsTheTransferAndTheCallbackNeverRuns) {
+    LoopbackServer server(LoopbackServer::Mode::Hang);
+    Engine::WebRequestHandle handle = Start(server.Url(), 30.0);
+    ASSERT_TRUE(WaitFor([&] { return server.Accepted() == 1; }));
+    Web::Cancel(handle);
+    EXPECT_TRUE(WaitFor([&] { return server.ClosedByClient() == 1; }, 3.0));  // well before the 30 s limit
+    PumpFor(0.2);
+    EXPECT_EQ(_calls, 0);
+    Web::Cancel(handle);  // twice is harmless
+}
+
+TEST_F(WebTest, CancelAfterTheAnswerCameStillDropsTheCallback) {
+    LoopbackServer server(LoopbackServer::Mode::Answer);
+    Engine::WebRequestHandle handle = Start(server.Url(), 5.0);
+    ASSERT_TRUE(WaitFor([&] { return server.Answered() == 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the result is most likely posted by now
+    Web::Cancel(handle);
+    PumpFor(0.2);
+    EXPECT_EQ(_calls, 0);
+}
+
+TEST_F(WebTest, ShutdownAbortsTransfersAndDropsCallbacks) {
+    LoopbackServer server(LoopbackServer::Mode::Hang);
+    Start(server.Url(), 30.0);
+    ASSERT_TRUE(WaitFor([&] { return server.Accepted() == 1; }));
+    auto start = Clock::now();
+    Web::Shutdown();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 5.0);
+    EXPECT_TRUE(WaitFor([&] { return server.ClosedByClient() == 1; }, 3.0));
+    PumpFor(0.1);
+    EXPECT_EQ(_calls, 0);
+
+    // The worker starts again on the next request.
+    LoopbackServer answering(LoopbackServer::Mode::Answer);
+    Start(answering.Url(), 5.0);
+    ASSERT_TRUE(PumpUntilDelivered());
+    EXPECT_TRUE(_result.ok);
+}
+
+TEST_F(WebTest, OnlyHttpAndHttpsAddressesAreFetched) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1/", true},       {"https://127.0.0.1/a?b=c", true}, {"HTTPS://127.0.0.1/", true},
+        {"file:///etc/passwd", false},     {"ftp://127.0.0.1/", false},       {"javascript:alert(1)", false},
+        {"", false},                       {"http://", false},                {"httpx://127.0.0.1/", false},
+        {"http://127.0.0.1/\nHost: x", false}, {" http://127.0.0.1/", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Web::IsWebUrl(c.url), c.web) << c.url;
+
+    LoopbackServer server(LoopbackServer::Mode::Answer);
+    std::string port = std::to_string(ClosedPort());
+    const std::vector<std::string> rejected{"file:///etc/passwd", "ftp://127.0.0.1:" + port + "/", "gopher://x"};
+    for (const std::string& url : rejected) {
+        SCOPED_TRACE(url);
+        _calls = 0;
+        Start(url, 5.0);
+        EXPECT_EQ(_calls, 0);
+        Engine::MainThread::RunPending();
+        ASSERT_EQ(_calls, 1);
+        EXPECT_EQ(_result.error, WebError::BadRequest);
+        EXPECT_FALSE(_result.ok);
+    }
+    // No positive time limit: also refused without traffic.
+    for (double timeout : {0.0, -1.0, std::nan("")}) {
+        _calls = 0;
+        Start(server.Url(), timeout);
+        Engine::MainThread::RunPending();
+        ASSERT_EQ(_calls, 1);
+        EXPECT_EQ(_result.error, WebError::BadRequest);
+    }
+    EXPECT_EQ(server.Accepted(), 0);
+
+    // A refused request can be cancelled like any other.
+    _calls = 0;
+    Web::Cancel(Start("file:///etc/passwd", 5.0));
+    Engine::MainThread::RunPending();
+    EXPECT_EQ(_calls, 0);
+}
+
+TEST_F(WebTest, OpenUrlKeepsTheAddressOneArgumentAndRefusesOtherSchemes) {
+    const std::string tricky = "https://example.test/path with spaces;rm -rf ~ && echo $(id)|x";
+    EXPECT_EQ(Web::OpenUrlArguments(tricky), (std::vector<std::string>{"xdg-open", tricky}));
+
+    EXPECT_FALSE(Web::OpenUrlEnabled());
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "-https://x"}) {
+        EXPECT_FALSE(Web::OpenUrl(bad)) << bad;
+    }
+    EXPECT_TRUE(Web::OpenUrl(tricky));
+    EXPECT_EQ(Web::OpenedUrls(), std::vector<std::string>{tricky});
+}
+
+// With a stand-in opener on PATH the real launch runs: the stand-in writes down its arguments.
+TEST_F(WebTest, OpenUrlStartsTheOpenerWithoutAShell) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("woolvane-web-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::path out = folder / "arguments.txt";
+    {
+        std::ofstream script(folder / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << out.string() << ".tmp'\n/bin/mv '" << out.string()
+               << ".tmp' '" << out.string() << "'\n";
+    }
+    fs::permissions(folder / "xdg-open", fs::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", folder.c_str(), 1);
+    Web::SetOpenUrlEnabled(true);
+
+    const std::string tricky = "https://example.test/a b;touch " + (folder / "pwned").string() + "&x=$(id)";
+    bool started = Web::OpenUrl(tricky);
+    EXPECT_FALSE(Web::OpenUrl("javascript:alert(1)"));
+    ::setenv("PATH", "/nonexistent-woolvane-path", 1);
+    bool startedWithoutOpener = Web::OpenUrl("https://example.test/");
+    ::setenv("PATH", oldPath.c_str(), 1);
+
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(startedWithoutOpener);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(out); }, 5.0));
+    std::ifstream in(out);
+    std::string count, argument;
+    std::getline(in, count);
+    std::getline(in, argument);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(argument, tricky);
+    EXPECT_FALSE(fs::exists(folder / "pwned"));
+    EXPECT_TRUE(Web::OpenedUrls().empty());  // launched, not just recorded
+    fs::remove_all(folder);
+}
+
+}  // namespace
