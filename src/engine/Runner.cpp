@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/Application.h"
+#include "engine/Audio.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/InputScript.h"
@@ -13,6 +14,7 @@
 #include "engine/SceneDump.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Web.h"
 #include "engine/Window.h"
 #include "engine/World.h"
 
@@ -104,6 +106,9 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
         windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
     }
 
+    Audio::Init(options.headless);
+    Web::SetOpenUrlEnabled(!options.headless);
+
     int scriptHook = 0;
     if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
 
@@ -129,6 +134,8 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
     if (windowHook) FrameLoop::RemoveHook(windowHook);
     World::Reset();
+    Web::Shutdown();
+    Audio::Shutdown();
     Window::Close();
     Log::SetFile("");
     return 0;
