@@ -115,9 +115,12 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** stmt, std::string& rea
     return false;
 }
 
-bool IsTransient(int code) {
+// Errors that say the file itself is bad. Others (busy, locked, disk full, read-only,
+// input/output) leave a possibly good store alone.
+bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
+           primary == SQLITE_FORMAT;
 }
 
 // Checks the file is a sound database whose prefs table has the expected shape.
@@ -162,7 +165,7 @@ bool CheckDatabase(sqlite3* db, std::string& reason, int& code) {
     for (const auto& name : tables) hasPrefs = hasPrefs || name == "prefs";
     if (!hasPrefs) {
         if (tables.empty()) return true;  // a new, empty database
-        code = SQLITE_OK;
+        code = SQLITE_CORRUPT;  // not our store
         reason = "no prefs table (found table \"" + tables.front() + "\")";
         return false;
     }
@@ -187,7 +190,7 @@ bool CheckDatabase(sqlite3* db, std::string& reason, int& code) {
     if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     if (!good || column != 2) {
-        code = SQLITE_OK;
+        code = SQLITE_CORRUPT;
         reason = "prefs table has the wrong shape (" + shape + ")";
         return false;
     }
@@ -239,8 +242,7 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& reason) {
         reason = why;
         s.FinalizeStatements();
         s.cache.clear();
-        // A busy or locked store belongs to someone else for now: leave it where it is.
-        if (IsTransient(code) || !existed) {
+        if (!existed || !IsDamage(code)) {
             s.CloseDatabase();
             return OpenResult::Unavailable;
         }

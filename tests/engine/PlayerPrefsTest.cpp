@@ -354,3 +354,27 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeCreatedLeavesAMemoryStore) {
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
     EXPECT_EQ(Bytes(_dir / "plain-file"), std::vector<char>{'x'});
 }
+
+TEST_F(PlayerPrefsTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
+    PlayerPrefs::SetInt("Level", 12);
+    PlayerPrefs::Close();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                  "INSERT OR REPLACE INTO prefs VALUES('Level', 13)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(StorePath()));  // waits out the busy timeout
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot open"}));
+        EXPECT_FALSE(log.Has(LogLevel::Info, {"moved aside"}));
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
+}
