@@ -1,0 +1,380 @@
+#include "engine/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "LogCapture.h"
+#include "ScratchDir.h"
+#include "engine/Files.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using Engine::Files;
+using Engine::LogLevel;
+using Engine::PlayerPrefs;
+
+namespace {
+
+const std::string kUnicode = "Grüße 🧶 日本語 «ok»";
+const std::string kQuoted = "it's \"quoted\"; DROP TABLE prefs; --";
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Files::SetDataDir(_dir.Path());
+        PlayerPrefs::Reset();
+    }
+    void TearDown() override {
+        PlayerPrefs::Reset();
+        Files::SetDataDir("");
+    }
+
+    std::string StorePath() const { return _dir / "prefs.sqlite"; }
+
+    void Reopen() {
+        PlayerPrefs::Close();
+        ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+    }
+
+    // Runs SQL on the store file through a connection of its own.
+    void Sql(const std::string& path, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    static std::vector<char> Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::vector<std::string> AsideFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(_dir.Path())) {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite.corrupt-")) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Starts this test binary again to run PlayerPrefsChild.Run in the given mode
+    // against this test's folder. Returns the child's wait status.
+    int RunChild(const std::string& mode) {
+        std::string exe = fs::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=PlayerPrefsChild.Run";
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            std::string_view entry(*e);
+            if (entry.starts_with("WOOLVANE_PREFS_CHILD") || entry.starts_with("GTEST_OUTPUT=")) continue;
+            env.emplace_back(entry);
+        }
+        env.push_back("WOOLVANE_PREFS_CHILD=" + mode);
+        env.push_back("WOOLVANE_PREFS_CHILD_DIR=" + _dir.Path());
+        std::vector<char*> argv{exe.data(), filter.data(), nullptr};
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            execve(exe.c_str(), argv.data(), envp.data());
+            _exit(127);
+        }
+        int status = 0;
+        EXPECT_GT(pid, 0);
+        EXPECT_EQ(waitpid(pid, &status, 0), pid);
+        return status;
+    }
+
+    ScratchDir _dir;
+};
+
+}  // namespace
+
+// The other half of the cross-process tests: does nothing unless started by RunChild.
+TEST(PlayerPrefsChild, Run) {
+    const char* mode = getenv("WOOLVANE_PREFS_CHILD");
+    const char* dir = getenv("WOOLVANE_PREFS_CHILD_DIR");
+    if (mode == nullptr || dir == nullptr) GTEST_SKIP() << "runs only as a child of the PlayerPrefs tests";
+    Files::SetDataDir(dir);
+    std::string m = mode;
+    if (m == "write") {
+        PlayerPrefs::SetInt("Level", 17);
+        PlayerPrefs::SetFloat("Volume", 0.25f);
+        PlayerPrefs::SetString("Name", kUnicode);
+        PlayerPrefs::Save();
+    } else if (m == "read") {
+        EXPECT_EQ(PlayerPrefs::GetInt("Level"), 17);
+        EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
+        EXPECT_EQ(PlayerPrefs::GetString("Name"), kUnicode);
+    } else if (m == "save-then-kill") {
+        PlayerPrefs::SetInt("Coins", 250);
+        PlayerPrefs::SetString("Skin", kQuoted);
+        PlayerPrefs::Save();
+        raise(SIGKILL);
+    } else if (m == "exit-without-save") {
+        PlayerPrefs::SetInt("Unsaved", 3);  // committed by the normal exit that follows
+    } else {
+        FAIL() << "unknown mode " << m;
+    }
+}
+
+TEST_F(PlayerPrefsTest, SavedValuesSurviveAProcessRestart) {
+    int status = RunChild("write");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
+    status = RunChild("read");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 17);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), kUnicode);
+}
+
+TEST_F(PlayerPrefsTest, ASavedWriteSurvivesTheWriterBeingKilled) {
+    int status = RunChild("save-then-kill");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+
+    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 250);
+    EXPECT_EQ(PlayerPrefs::GetString("Skin"), kQuoted);
+}
+
+TEST_F(PlayerPrefsTest, NormalExitCommitsUnsavedWrites) {
+    int status = RunChild("exit-without-save");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(PlayerPrefs::GetInt("Unsaved"), 3);
+}
+
+TEST_F(PlayerPrefsTest, OpensTheDefaultStoreOnFirstUseInWalMode) {
+    EXPECT_FALSE(PlayerPrefs::HasKey("Anything"));
+    EXPECT_EQ(PlayerPrefs::Path(), StorePath());
+    PlayerPrefs::SetInt("Level", 2);
+    PlayerPrefs::Save();
+    ASSERT_TRUE(fs::exists(StorePath()));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    // A second connection sees the committed value.
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'Level'", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(PlayerPrefsTest, CloseCommitsPendingWrites) {
+    PlayerPrefs::SetInt("Pending", 9);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Pending"), 9);
+}
+
+TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
+    PlayerPrefs::SetInt("Int", 7);
+    PlayerPrefs::SetFloat("Float", 1.5f);
+    PlayerPrefs::SetString("Text", "12");
+    PlayerPrefs::SetString("Empty", "");
+    PlayerPrefs::Close();
+    // Values other programs could have left: out of the 32-bit range, blob, null.
+    Sql(StorePath(),
+        "INSERT INTO prefs VALUES('Big', 1099511627776), ('Blob', x'0102'), ('Null', NULL), ('Whole', 3.0)");
+
+    struct Case {
+        const char* key;
+        int wantInt;
+        float wantFloat;
+        std::string wantString;
+    };
+    const Case cases[] = {
+        {"Int", 7, -1.0f, "fallback"},     {"Float", -1, 1.5f, "fallback"}, {"Text", -1, -1.0f, "12"},
+        {"Empty", -1, -1.0f, ""},          {"Big", -1, -1.0f, "fallback"},  {"Blob", -1, -1.0f, "fallback"},
+        {"Null", -1, -1.0f, "fallback"},   {"Whole", -1, 3.0f, "fallback"},
+    };
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
+            EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), c.wantInt);
+            EXPECT_EQ(PlayerPrefs::GetFloat(c.key, -1.0f), c.wantFloat);
+            EXPECT_EQ(PlayerPrefs::GetString(c.key, "fallback"), c.wantString);
+        }
+        if (round == 0) Reopen();
+    }
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"Text\"", "integer"}));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"Blob\"", "blob"}));
+
+    // Absent keys read as the defaults, with the documented zero defaults.
+    EXPECT_FALSE(PlayerPrefs::HasKey("Absent"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Absent"), 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Absent"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("Absent"), "");
+
+    // Setting another type replaces the value.
+    PlayerPrefs::SetInt("Text", 5);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Text", -1), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("Text", "fallback"), "fallback");
+}
+
+TEST_F(PlayerPrefsTest, AwkwardKeysAndTextsRoundTrip) {
+    const std::string texts[] = {
+        "", kQuoted, kUnicode, "'", "\"", "%s %d ?1 :name @x", std::string("nul\0inside", 10),
+        std::string(100000, 'x'),
+    };
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        PlayerPrefs::SetString("text" + std::to_string(i), texts[i]);
+        PlayerPrefs::SetInt(texts[i].substr(0, 100), static_cast<int>(i));  // the same texts as keys
+    }
+    PlayerPrefs::SetInt("min", INT32_MIN);
+    PlayerPrefs::SetInt("max", INT32_MAX);
+    PlayerPrefs::SetFloat("tiny", 1e-30f);
+    PlayerPrefs::Save();
+    Reopen();
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PlayerPrefs::GetString("text" + std::to_string(i)), texts[i]);
+        EXPECT_EQ(PlayerPrefs::GetInt(texts[i].substr(0, 100), -1), static_cast<int>(i));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT32_MAX);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-30f);
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetFloat("b", 2.0f);
+    PlayerPrefs::SetString("c", "3");
+    PlayerPrefs::Save();
+
+    PlayerPrefs::DeleteKey("b");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_EQ(PlayerPrefs::GetFloat("b", -1.0f), -1.0f);
+    Reopen();
+    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("c"));
+
+    PlayerPrefs::DeleteAll();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    PlayerPrefs::SetInt("after", 4);
+    Reopen();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    EXPECT_EQ(PlayerPrefs::GetInt("after"), 4);
+}
+
+TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [this] {
+             std::ofstream out(StorePath(), std::ios::binary);
+             for (int i = 0; i < 5000; ++i) out.put(static_cast<char>((i * 7919) % 251));
+             std::ofstream(StorePath() + "-wal", std::ios::binary) << "not a log either";
+         }},
+        {"prefs table of the wrong shape",
+         [this] { Sql(StorePath(), "CREATE TABLE prefs(name TEXT, number INTEGER, extra)"); }},
+        {"prefs table with a non-text key",
+         [this] { Sql(StorePath(), "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"); }},
+        {"another program's database",
+         [this] { Sql(StorePath(), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)"); }},
+        {"damaged pages",
+         [this] {
+             ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+             for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+             PlayerPrefs::Close();
+             std::fstream file(StorePath(), std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(4096 * 3);
+             for (int i = 0; i < 4096 * 4; ++i) file.put(static_cast<char>(0xA5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Reset();
+        for (const auto& entry : fs::directory_iterator(_dir.Path())) fs::remove_all(entry.path());
+        c.make();
+        if (HasFatalFailure()) return;
+        std::vector<char> damaged = Bytes(StorePath());
+        bool hadWal = fs::exists(StorePath() + "-wal");
+        std::vector<char> walBytes = hadWal ? Bytes(StorePath() + "-wal") : std::vector<char>{};
+
+        LogCapture log;
+        EXPECT_TRUE(PlayerPrefs::Open(StorePath()));
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"damaged", "moved aside", "prefs.sqlite.corrupt-"}));
+
+        std::vector<std::string> aside = AsideFiles();
+        ASSERT_GE(aside.size(), 1u);
+        std::string kept = _dir / aside.front();
+        EXPECT_EQ(Bytes(kept), damaged);
+        if (hadWal) {
+            EXPECT_EQ(Bytes(kept + "-wal"), std::vector<char>(walBytes.begin(), walBytes.end()));
+        }
+
+        EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
+        PlayerPrefs::SetInt("Fresh", 1);
+        PlayerPrefs::Save();
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("Fresh"), 1);
+        EXPECT_EQ(AsideFiles(), aside);  // the fresh store is not moved again
+    }
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeCreatedLeavesAMemoryStore) {
+    std::ofstream(_dir / "plain-file") << "x";
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Open(_dir / "plain-file/prefs.sqlite"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot open", "plain-file/prefs.sqlite"}));
+
+    PlayerPrefs::SetInt("Level", 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+    EXPECT_EQ(Bytes(_dir / "plain-file"), std::vector<char>{'x'});
+}
+
+TEST_F(PlayerPrefsTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
+    PlayerPrefs::SetInt("Level", 12);
+    PlayerPrefs::Close();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                  "INSERT OR REPLACE INTO prefs VALUES('Level', 13)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        EXPECT_FALSE(PlayerPrefs::Open(StorePath()));  // waits out the busy timeout
+        EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot open"}));
+        EXPECT_FALSE(log.Has(LogLevel::Info, {"moved aside"}));
+    }
+    EXPECT_TRUE(AsideFiles().empty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
+}
