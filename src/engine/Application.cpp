@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/FrameLoop.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -35,6 +36,8 @@ void Application::SetPaused(bool paused) {
     if (S().paused == paused) return;
     S().paused = paused;
     World::BroadcastPause(paused);
+    // A paused phone app may be killed without another word: commit what is stored.
+    if (paused) PlayerPrefs::Save();
 }
 
 void Application::Quit() {

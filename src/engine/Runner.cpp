@@ -5,11 +5,14 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/InputScript.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
 #include "engine/Screen.h"
@@ -86,6 +89,8 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
         return 2;
     }
     CurrentOptions() = options;
+    if (options.dataDir) Files::SetDataDir(*options.dataDir);
+    if (options.seed) Random::InitState(*options.seed);
 
     MainThread::BindToCurrentThread();
     Application::SetHeadless(options.headless);
@@ -134,6 +139,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
     if (windowHook) FrameLoop::RemoveHook(windowHook);
     World::Reset();
+    PlayerPrefs::Close();
     Web::Shutdown();
     Audio::Shutdown();
     Window::Close();
