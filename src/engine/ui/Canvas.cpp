@@ -66,6 +66,21 @@ void Canvas::Awake() {
     UpdateRect();
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    _renderMode = mode;
+    UpdateRect();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = camera;
+    UpdateRect();
+}
+
+void Canvas::SetPlaneDistance(float d) {
+    _planeDistance = d;
+    UpdateRect();
+}
+
 bool Canvas::IsRootCanvas() const {
     GameObject* parent = GetGameObject() ? GetGameObject()->Parent() : nullptr;
     return !parent || !parent->GetComponentInParent<Canvas>(true);

@@ -35,11 +35,12 @@ public:
     void Awake() override;
 
     RenderMode GetRenderMode() const { return _renderMode; }
-    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+    // The setters place the canvas again at once.
+    void SetRenderMode(RenderMode mode);
     Camera* WorldCamera() const { return _worldCamera.Get(); }
-    void SetWorldCamera(Camera* camera) { _worldCamera = camera; }
+    void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float d) { _planeDistance = d; }
+    void SetPlaneDistance(float d);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 

@@ -4,7 +4,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+
 namespace Engine {
+
+void CanvasScaler::Apply() const {
+    if (GameObject* o = GetGameObject())
+        if (auto* canvas = o->GetComponent<Canvas>()) canvas->UpdateRect();
+}
+
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+    _mode = mode;
+    Apply();
+}
+
+void CanvasScaler::SetScaleFactor(float f) {
+    _scaleFactor = f;
+    Apply();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 r) {
+    _referenceResolution = r;
+    Apply();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float m) {
+    _match = Mathf::Clamp01(m);
+    Apply();
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
     float factor = _scaleFactor;

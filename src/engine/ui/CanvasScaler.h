@@ -14,14 +14,18 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Cloneable<CanvasScaler> {
 public:
+    void OnEnable() override { Apply(); }
+    void OnDisable() override { Apply(); }
+
+    // The setters resize the canvas at once.
     ScaleMode UiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode mode) { _mode = mode; }
+    void SetUiScaleMode(ScaleMode mode);
     float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float f) { _scaleFactor = f; }
+    void SetScaleFactor(float f);
     Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 r) { _referenceResolution = r; }
+    void SetReferenceResolution(Vector2 r);
     float MatchWidthOrHeight() const { return _match; }
-    void SetMatchWidthOrHeight(float m) { _match = Mathf::Clamp01(m); }
+    void SetMatchWidthOrHeight(float m);
 
     // The factor for a canvas covering this many pixels. Never zero or negative.
     float ComputeScaleFactor(Vector2 screenSize) const;
@@ -29,6 +33,8 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
+    void Apply() const;
+
     ScaleMode _mode = ScaleMode::ConstantPixelSize;
     float _scaleFactor = 1.f;
     Vector2 _referenceResolution{1080.f, 1920.f};
