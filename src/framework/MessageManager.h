@@ -3,18 +3,19 @@
 // synchronously, oldest first, by Dispatch.
 //
 // The list is immutable; Register and UnRegister build a new one and install it with a
-// compare-and-swap, retrying when another thread changed the channel in between, so changes
-// from several threads never lose one another. Dispatch reads the list once and works on that
-// snapshot: a handler added during a dispatch is not called by it, a handler removed during it
-// still is when it comes later. An exception from a handler ends the dispatch and reaches the
-// sender; the list is unchanged by it.
-#include <atomic>
+// compare-and-swap (AtomicSnapshot), retrying when another thread changed the channel in
+// between, so changes from several threads never lose one another and no lock is taken.
+// Dispatch reads the list once and works on that snapshot: a handler added during a dispatch
+// is not called by it, a handler removed during it still is when it comes later. An exception
+// from a handler ends the dispatch and reaches the sender; the list is unchanged by it.
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/TypeName.h"
+#include "framework/AtomicSnapshot.h"
 #include "framework/IMessage.h"
 #include "framework/IMessageHandler.h"
 #include "framework/MessageDelegate.h"
@@ -30,27 +31,28 @@ public:
 
     // Appends the handler; registering it twice makes it run twice.
     static void Register(Delegate handler) {
-        Change([&handler](const std::shared_ptr<const List>& current) {
-            auto next = current ? std::make_shared<List>(*current) : std::make_shared<List>();
+        _event.Update([&handler](const List* current) -> std::optional<std::unique_ptr<List>> {
+            auto next = current ? std::make_unique<List>(*current) : std::make_unique<List>();
             next->push_back(handler);
-            return std::shared_ptr<const List>(std::move(next));
+            return next;
         });
     }
 
     // Removes the last entry equal to the handler; nothing when there is none.
     static void UnRegister(const Delegate& handler) {
-        Change([&handler](const std::shared_ptr<const List>& current) -> std::shared_ptr<const List> {
-            if (!current) return current;
+        _event.Update([&handler](const List* current) -> std::optional<std::unique_ptr<List>> {
+            if (!current) return std::nullopt;
             for (size_t i = current->size(); i-- > 0;) {
                 if (!((*current)[i] == handler)) continue;
-                if (current->size() == 1) return nullptr;
-                auto next = std::make_shared<List>();
+                if (current->size() == 1) return std::unique_ptr<List>();  // the channel becomes empty
+                auto next = std::make_unique<List>();
                 next->reserve(current->size() - 1);
-                next->insert(next->end(), current->begin(), current->begin() + static_cast<std::ptrdiff_t>(i));
-                next->insert(next->end(), current->begin() + static_cast<std::ptrdiff_t>(i) + 1, current->end());
+                auto at = current->begin() + static_cast<std::ptrdiff_t>(i);
+                next->insert(next->end(), current->begin(), at);
+                next->insert(next->end(), at + 1, current->end());
                 return next;
             }
-            return current;
+            return std::nullopt;
         });
     }
 
@@ -63,27 +65,19 @@ public:
             if (!message) throw std::invalid_argument("MessageManager: dispatch of a null " + Engine::TypeName<T>());
         if (MessageTrace::IsOpen()) [[unlikely]]
             MessageTrace::Write(TypeName(), &Describe, &message);
-        std::shared_ptr<const List> snapshot = _event.load(std::memory_order_acquire);
-        if (!snapshot) return;
-        for (const Delegate& handler : *snapshot) handler(message);
+        auto snapshot = _event.Read();
+        const List* list = snapshot.Get();
+        if (!list) return;
+        for (const Delegate& handler : *list) handler(message);
     }
 
     // Forgets every handler (tests only; the game never clears a channel).
-    static void Reset() { _event.store(nullptr, std::memory_order_release); }
+    static void Reset() {
+        _event.Update([](const List*) -> std::optional<std::unique_ptr<List>> { return std::unique_ptr<List>(); });
+    }
 
 private:
     using List = std::vector<Delegate>;
-
-    template <class Build>
-    static void Change(Build build) {
-        std::shared_ptr<const List> current = _event.load(std::memory_order_acquire);
-        for (;;) {
-            std::shared_ptr<const List> next = build(current);
-            if (next == current) return;  // nothing to change
-            if (_event.compare_exchange_weak(current, next, std::memory_order_acq_rel, std::memory_order_acquire))
-                return;
-        }
-    }
 
     static const std::string& TypeName() {
         static const std::string name = Engine::TypeName<T>();
@@ -107,8 +101,8 @@ private:
         }
     }
 
-    // Null while the channel has no handler.
-    static inline std::atomic<std::shared_ptr<const List>> _event{};
+    // Empty while the channel has no handler.
+    static inline AtomicSnapshot<List> _event{};
 };
 
 }  // namespace Woolvane
