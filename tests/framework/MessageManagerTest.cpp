@@ -229,7 +229,20 @@ TEST_F(MessageManagerTest, AReferenceRecordReachesEveryHandlerAsTheSameInstance)
     EXPECT_THROW(MessageManager<Move>::Dispatch(nullptr), std::invalid_argument);
 }
 
+class PongOnly final : public IMessageHandler<Pong> {
+public:
+    void Handle(const Pong&) override { ++calls; }
+    int calls = 0;
+};
+
 TEST_F(MessageManagerTest, MessageExtForwardsToTheChannels) {
+    PongOnly pongs;
+    MessageExt::RegisterHandler(&pongs);  // the message type follows from the one handler interface
+    MessageExt::DispatchMessage(this, Pong{});
+    MessageExt::UnRegisterHandler(&pongs);
+    MessageExt::DispatchMessage(this, Pong{});
+    EXPECT_EQ(pongs.calls, 1);
+
     MessageExt::RegisterHandler<Ping>(&a);
     MessageExt::RegisterHandler<Ping>(this, MessageDelegate<Ping>(&FreePing));
     MessageExt::DispatchMessage(this, Ping{1});

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,67 @@ TEST_F(MessageTraceTest, EveryDispatchedMessageBecomesOneJsonLine) {
 
     auto lose = nlohmann::json::parse(lines[3]);
     EXPECT_EQ(lose["fields"]["SelectedActionType"], "ContinueWithBonus");
+}
+
+template <class... M>
+struct Catalogue {
+    static constexpr size_t Count = sizeof...(M);
+    static void DispatchEach() {
+        (Dispatch<M>(), ...);
+    }
+    template <class T>
+    static void Dispatch() {
+        if constexpr (IsReferenceRecord<T>) {
+            MessageManager<T>::Dispatch(std::make_shared<T>());
+        } else {
+            MessageManager<T>::Dispatch(T{});
+        }
+    }
+};
+
+using namespace Gameplay;
+using namespace AppMessages;
+using namespace UIMessages;
+using namespace MetaKnit;
+using AllMessages = Catalogue<
+    GpMessageInputDown, GpMessageInputDrag, GpMessageInputUp, GpMessageManikinSelected,
+    GpMessageManikinTransitionStarted, GpMessageManikinTransitionEnded, GpMessageResultTrackingHasAnalyzedTransition,
+    GpMessageAllManikinsCompleted, GpMessageLevelCompleted, GpMessageLevelChallengeCompleted,
+    GpMessageLevelChallengeFailed, GpMessageChallengeMovesUpdated, GpMessageChallengeTimeUpdated,
+    GpMessageKeyChestFound, GpMessageRollbacksStateUpdated, GpMessageRollbackPerformed,
+    GpMessageManikinUpdatedLockedExtraLayers, GpMessageDebugForceCompleteLevel, GpMessageForceNoMoves,
+    MessageAppStarted, MessageFirebaseRemoteConfigReceived, MessageDebugFirebaseConfigUpdated,
+    MessageGameplayLevelConfigReceived, MessageGameplaySessionEnded, MessageGameplaySessionRestart,
+    MessageManikinPrefabWillBeReleased, MessageManikinsGenerated, MessageVideoAdsShownInterstitialSuccessfully,
+    MessageUIWinPanelIsReadyToBeClosed, MessageUIWinLeaderboardPanelIsReadyToBeClosed,
+    MessageUIKeyChestPanelIsReadyToBeClosed, MessageUIPausePopupClickedContinue,
+    MessageUIChallengeLoseNextActionSelected, MetaMessageEnterMode, MetaMessageDrawLoopStarted,
+    MetaMessageCachedRopesCountUpdated, MetaMessageSuitFillAmountUpdated,
+    ColorScheme::MessageColorSchemeShowCarouselBackground, ExtraManikin::MessageExtraManikinLayersAcquired,
+    ExtraManikin::MessageExtraManikinUseCountUpdated, InternetConnection::MessageInternetConnectionCheckCompleted,
+    Localization::MessageLanguageChanged, NewChallenges::MessageDebugNewChallengesUpdated,
+    SkipLevel::MessageSkipLevelIsEnabled, Modules::Store::MessageStoreOpened, Modules::Store::MessageStoreClosed,
+    MessageDebugMetaSuitUpdateFillAmount>;
+
+// Every message type of the game goes through the bus and the trace under its own name.
+TEST_F(MessageTraceTest, EveryCatalogueTypeIsTracedUnderItsName) {
+    static_assert(AllMessages::Count == 47);
+    ASSERT_TRUE(MessageTrace::Open(_path));
+    AllMessages::DispatchEach();
+    MessageTrace::Close();
+
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), AllMessages::Count);
+    std::set<std::string> names;
+    for (const std::string& line : lines) {
+        auto entry = nlohmann::json::parse(line);
+        std::string type = entry["type"];
+        EXPECT_TRUE(type.starts_with("GpMessage") || type.starts_with("MetaMessage") || type.starts_with("Message"))
+            << type;
+        EXPECT_TRUE(entry["fields"].is_object()) << line;
+        names.insert(type);
+    }
+    EXPECT_EQ(names.size(), AllMessages::Count);
 }
 
 TEST_F(MessageTraceTest, NothingIsWrittenOnceClosed) {
