@@ -131,7 +131,7 @@ private:
 
 // The coroutine type of timed routines (`Co...` functions). Nothing runs until the routine is
 // started on the scheduler or awaited by another routine or task.
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type : detail::PromiseBase {
         std::exception_ptr error;  // of a nested step, rethrown to the awaiting coroutine

@@ -12,6 +12,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -549,4 +550,82 @@ TEST_F(RoutineTest, ResetEndsEverything) {
     Routines::Install();
     Frames(90);
     EXPECT_EQ(resumed, -1);
+}
+
+// Lifetimes under a deterministic mix of everything at once (run it under ASan): routines and
+// tasks nested in each other, stopped by tag, by handle, by their objects going away, failing.
+TEST_F(RoutineTest, MixedStartsStopsAndFailuresKeepFramesSound) {
+    struct Ctx {
+        unsigned seed = 12345;
+        int live = 0;  // sentinels alive
+        unsigned Next() { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; }
+    } ctx;
+    struct Alive {
+        int* n;
+        explicit Alive(int* n) : n(n) { ++*n; }
+        ~Alive() { --*n; }
+    };
+    std::vector<GameObject*> owners;
+    for (int i = 0; i < 6; ++i) owners.push_back(GameObject::Create("o" + std::to_string(i)));
+    std::vector<RoutineHandle> handles;
+
+    struct Co {
+        static Task<int> AsyncStep(Ctx* c, int depth) {
+            Alive a(&c->live);
+            co_await WaitForSeconds{static_cast<float>(c->Next() % 5) / 60.f};
+            if (c->Next() % 13 == 0) throw std::runtime_error("task failure");
+            if (depth > 0) co_return co_await AsyncStep(c, depth - 1) + 1;
+            co_return 1;
+        }
+        static Routine CoStep(Ctx* c, int depth) {
+            Alive a(&c->live);
+            co_await NextFrame{};
+            if (depth > 0) co_await CoStep(c, depth - 1);
+            if (c->Next() % 11 == 0) throw std::runtime_error("routine failure");
+            co_await WaitUntil{[c] { return c->Next() % 3 == 0; }};
+        }
+        static Routine CoMain(Ctx* c, RoutineHandle other) {
+            Alive a(&c->live);
+            for (int i = 0; i < 4; ++i) {
+                switch (c->Next() % 4) {
+                    case 0: co_await CoStep(c, static_cast<int>(c->Next() % 3)); break;
+                    case 1:
+                        try {
+                            co_await AsyncStep(c, static_cast<int>(c->Next() % 3));
+                        } catch (const std::runtime_error&) {
+                        }
+                        break;
+                    case 2: co_await other; break;
+                    default: AsyncStep(c, 1); co_await EndOfFrame{}; break;  // dropped task
+                }
+            }
+        }
+    };
+
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int k = 0; k < 3; ++k) {
+            unsigned pick = ctx.Next();
+            RoutineHandle other = handles.empty() ? RoutineHandle{} : handles[pick % handles.size()];
+            GameObject* owner = pick % 3 == 0 ? owners[pick % owners.size()] : nullptr;
+            if (owner && !owner->ActiveInHierarchy()) owner->SetActive(true);
+            handles.push_back(Routines::Start(Co::CoMain(&ctx, other), pick % 2 ? "even" : "odd", owner));
+        }
+        switch (ctx.Next() % 8) {
+            case 0: Routines::Stop(ctx.Next() % 2 ? "even" : "odd"); break;
+            case 1: Routines::Stop(handles[ctx.Next() % handles.size()]); break;
+            case 2: owners[ctx.Next() % owners.size()]->SetActive(false); break;
+            case 3: {
+                size_t i = ctx.Next() % owners.size();
+                GameObject::Destroy(owners[i]);
+                owners[i] = GameObject::Create("o" + std::to_string(frame));
+                break;
+            }
+            default: break;
+        }
+        FrameLoop::RunFrame();
+    }
+    EXPECT_GT(Routines::RunningCount(), 0);
+    Routines::Reset();
+    EXPECT_EQ(ctx.live, 0);  // every frame's locals were destroyed
+    EXPECT_GT(CountLog(LogLevel::Exception, "failure"), 0);
 }
