@@ -13,6 +13,7 @@
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
 #include "engine/Screen.h"
@@ -111,6 +112,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
         windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
     }
 
+    Routines::Install();
     Audio::Init(options.headless);
     Web::SetOpenUrlEnabled(!options.headless);
 
