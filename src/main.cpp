@@ -7,16 +7,14 @@
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
-    bool traceFailed = false;
-    setup.configure = [&](const Engine::RunOptions& options) {
-        if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) traceFailed = true;
+    setup.configure = [](const Engine::RunOptions& options) {
+        if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) {
+            std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
+            return false;
+        }
         Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
+        return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };
-    int code = Engine::Runner::Main(argc, argv, setup);
-    if (traceFailed) {
-        std::fprintf(stderr, "woolvane: cannot write the message trace\n");
-        return 2;
-    }
-    return code;
+    return Engine::Runner::Main(argc, argv, setup);
 }

@@ -119,7 +119,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     int scriptHook = 0;
     if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
 
-    if (setup.configure) setup.configure(options);
+    if (setup.configure && !setup.configure(options)) return 2;
 
     std::string sceneName = options.scene.value_or(setup.mainScene);
     if (!SceneManager::IsRegistered(sceneName)) {
