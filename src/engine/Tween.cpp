@@ -180,8 +180,6 @@ TweenData& Allocate(Kind kind) {
     return t;
 }
 
-Tween HandleOf(const TweenData& t);
-
 // Calls a once-only callback, moving it out first so that the callback may replace it or
 // kill its own tween.
 void CallOnce(std::function<void()>& fn) {
@@ -668,8 +666,6 @@ int KillMatching(Match&& match, bool complete) {
     return count;
 }
 
-Tween HandleOf(const TweenData& t);
-
 TweenData& NewTransformTween(Kind kind, Transform& transform, float duration) {
     TweenData& t = Allocate(kind);
     t.duration = std::max(0.f, duration);
@@ -699,6 +695,13 @@ void StoreEnd(TweenData& t, Vector3 v) { Store(t.b, v); }
 
 namespace {
 TweenData* Data(uint32_t slot, uint64_t serial) { return Resolve(slot, serial); }
+
+Tween HandleOf(const TweenData& t) {
+    struct Maker : TweenBase {
+        Maker(uint32_t slot, uint64_t serial) : TweenBase(slot, serial) {}
+    };
+    return Tween(Maker(t.slot, t.serial));
+}
 }  // namespace
 
 bool TweenBase::IsActive() const { return Data(_slot, _serial) != nullptr; }
@@ -908,15 +911,6 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> fn) {
 }
 
 // ---- the system ----
-
-namespace {
-Tween HandleOf(const TweenData& t) {
-    struct Maker : TweenBase {
-        Maker(uint32_t slot, uint64_t serial) : TweenBase(slot, serial) {}
-    };
-    return Tween(Maker(t.slot, t.serial));
-}
-}  // namespace
 
 void Tweens::Install() {
     System& s = S();

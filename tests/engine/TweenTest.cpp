@@ -193,8 +193,8 @@ TEST_F(TweenTest, LoopsRestartYoyoIncremental) {
         Tween t = Linear(v, 10.f, duration).SetLoops(c.loops, c.type).OnComplete([&] { ++completed; });
         for (size_t i = 0; i < c.values.size(); ++i) {
             Step(0.25);
-            // A restart shows the start value at the frame the loop turns over; the first frame of
-            // the new loop then sits at 0 only when the frame lands exactly on the boundary.
+            // A frame landing exactly on a loop boundary shows the next loop's start, except at
+            // the very end, which shows the last loop's end.
             EXPECT_NEAR(v, c.values[i], kTol) << c.name << " frame " << i + 1;
         }
         EXPECT_FALSE(t.IsActive()) << c.name;
@@ -451,7 +451,9 @@ TEST_F(TweenTest, SequenceYoyoPlaysBackwards) {
     float a = 0.f, b = 0.f;
     std::vector<double> calls;
     Sequence s = Tweens::NewSequence();
-    s.Append(Linear(a, 1.f, 0.5f)).AppendCallback([&] { calls.push_back(Time::GameTime()); }).Append(Linear(b, 1.f, 0.5f));
+    s.Append(Linear(a, 1.f, 0.5f))
+        .AppendCallback([&] { calls.push_back(Time::GameTime()); })
+        .Append(Linear(b, 1.f, 0.5f));
     s.SetLoops(2, LoopType::Yoyo);
     const float expectA[] = {0.5f, 1.f, 1.f, 1.f, 1.f, 1.f, 0.5f, 0.f};
     const float expectB[] = {0.f, 0.f, 0.5f, 1.f, 0.5f, 0.f, 0.f, 0.f};
