@@ -489,6 +489,27 @@ TEST_F(TweenTest, SequenceOptionsDelayKillAndRefusedLateAdds) {
     EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
+TEST_F(TweenTest, ChildDelayTakesItsPlaceInTheSequenceAndCompleteRunsToTheEnd) {
+    float a = 0.f, b = 0.f;
+    int callbacks = 0, completes = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(Linear(a, 1.f, 0.5f).SetDelay(0.25f))  // 0.25..0.75
+        .Append(Linear(b, 1.f, 1.f))                 // 0.75..1.75
+        .AppendCallback([&] { ++callbacks; })
+        .OnComplete([&] { ++completes; });
+    EXPECT_FLOAT_EQ(s.Duration(), 1.75f);
+    Step(0.25);
+    EXPECT_NEAR(a, 0.f, kTol);
+    Step(0.25);
+    EXPECT_NEAR(a, 0.5f, kTol);
+    s.Complete();
+    EXPECT_EQ(a, 1.f);
+    EXPECT_EQ(b, 1.f);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenTest, KillTargetOfANestedTweenKillsItsSequence) {
     int target = 0;
     float a = 0.f, b = 0.f;
