@@ -18,6 +18,7 @@
 #include "engine/SceneDump.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/Web.h"
 #include "engine/Window.h"
 #include "engine/World.h"
@@ -113,6 +114,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     }
 
     Routines::Install();
+    Tweens::Install();
     Audio::Init(options.headless);
     Web::SetOpenUrlEnabled(!options.headless);
 

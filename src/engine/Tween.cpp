@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,7 +40,6 @@ enum class Kind : uint8_t {
 enum class IdKind : uint8_t { None, Text, Number };
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
-constexpr uint64_t kDefaultShakeSeed = 0x2545F4914F6CDD1DULL;
 
 using Setter = std::variant<std::monostate, std::function<void(float)>, std::function<void(Vector2)>,
                             std::function<void(Vector3)>, std::function<void(Color)>, std::function<void(int)>>;
@@ -125,7 +125,6 @@ struct System {
     bool ticking = false;
     int depth = 0;  // > 0 while tween code runs: nothing is released then
     uint64_t nextSerial = 1;
-    uint64_t rng = kDefaultShakeSeed;
     int hookId = 0;
 };
 
@@ -225,15 +224,7 @@ double TotalDuration(const TweenData& t) {
 // Seconds a tween takes inside a sequence.
 double Span(const TweenData& t) { return t.delay + TotalDuration(t); }
 
-float Random01() {
-    uint64_t& x = S().rng;
-    x ^= x >> 12;
-    x ^= x << 25;
-    x ^= x >> 27;
-    return static_cast<float>((x * 0x2545F4914F6CDD1DULL) >> 40) / static_cast<float>(1u << 24);
-}
-
-float RandomRange(float lo, float hi) { return lo + (hi - lo) * Random01(); }
+float RandomRange(float lo, float hi) { return Random::Range(lo, hi); }
 
 void BuildShake(TweenData& t) {
     int kicks = std::max(2, static_cast<int>(std::lround(t.vibrato * t.duration)));
@@ -1075,7 +1066,6 @@ Tween Tweens::ShakeRotation(Transform& transform, float duration, float strength
     return ShakeRotation(transform, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
 
-void Tweens::SetShakeSeed(uint64_t seed) { S().rng = seed ? seed : kDefaultShakeSeed; }
 
 Sequence Tweens::NewSequence() {
     TweenData& t = Allocate(Kind::Sequence);

@@ -196,8 +196,6 @@ public:
                                float randomness = 90.f, bool fadeOut = true);
     static Tween ShakeRotation(Transform& transform, float duration, float strength = 90.f, int vibrato = 10,
                                float randomness = 90.f, bool fadeOut = true);
-    // The generator the shakes draw from.
-    static void SetShakeSeed(uint64_t seed);
 
     static Sequence NewSequence();
     // Calls fn once after seconds of game time (or of unscaled time).

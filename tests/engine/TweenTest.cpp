@@ -1,3 +1,4 @@
+#include "engine/Random.h"
 #include "engine/Tween.h"
 
 #include <gtest/gtest.h>
@@ -593,7 +594,7 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthEndsOnStartAndRepeatsWithTheSeed) {
     Transform& tr = o->GetTransform();
     const Vector3 start{1, 2, 0};
     auto run = [&](uint64_t seed) {
-        Tweens::SetShakeSeed(seed);
+        Random::InitState(static_cast<uint32_t>(seed));
         tr.SetLocalPosition(start);
         Tweens::ShakePosition(tr, 0.5f, Vector3{0.015f, 0.015f, 0.f}, 10, 90.f, true);
         std::vector<Vector3> path;
