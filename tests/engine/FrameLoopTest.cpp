@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 using namespace Engine;
 
@@ -123,10 +123,10 @@ TEST_F(FrameLoopTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
 }
 
 TEST(LogTest, SubscribersFileAndCrashReports) {
-    TestSupport::TempDir dir;
+    ScratchDir dir;
     std::vector<std::string> seen;
     int id = Log::Subscribe([&](const LogEntry& e) { seen.push_back(std::string(ToString(e.level)) + ":" + e.text); });
-    ASSERT_TRUE(Log::SetFile(dir.File("log.txt")));
+    ASSERT_TRUE(Log::SetFile(dir / "log.txt"));
     Log::SetStderr(false);
     Log::Warning("careful");
     try {
@@ -139,7 +139,7 @@ TEST(LogTest, SubscribersFileAndCrashReports) {
     Log::SetStderr(true);
     Log::SetFile("");
     EXPECT_EQ(seen, (std::vector<std::string>{"warning:careful", "exception:loading: runtime_error: bad thing"}));
-    std::ifstream file(dir.File("log.txt"));
+    std::ifstream file((dir / "log.txt"));
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("[warning] careful"), std::string::npos);
