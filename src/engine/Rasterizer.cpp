@@ -13,17 +13,28 @@ inline std::uint32_t Div255(std::uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+// Div255 on two 16-bit lanes at once (values up to 255 * 255 in bits 0..15 and 16..31).
+inline std::uint32_t Div255Lanes(std::uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
 inline std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-// Straight-alpha "over": src colour r, g, b with coverage a onto dst.
-inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    if (a == 0) return dst;
-    if (a >= 255) return Pack(255, r, g, b);
+// Straight-alpha "over": the rgb of src with coverage a onto dst (dst alpha becomes a + da * (1 - a)).
+inline std::uint32_t Over(std::uint32_t dst, std::uint32_t src, std::uint32_t a) {
     std::uint32_t ia = 255 - a;
-    return Pack(a + Div255((dst >> 24) * ia), Div255(r * a + ((dst >> 16) & 255) * ia),
-                Div255(g * a + ((dst >> 8) & 255) * ia), Div255(b * a + (dst & 255) * ia));
+    std::uint32_t s = src | 0xFF000000u;
+    std::uint32_t rb = Div255Lanes((s & 0xFF00FFu) * a + (dst & 0xFF00FFu) * ia);
+    std::uint32_t ag = Div255Lanes(((s >> 8) & 0xFF00FFu) * a + ((dst >> 8) & 0xFF00FFu) * ia);
+    return rb | (ag << 8);
+}
+
+inline void Put(std::uint32_t& dst, std::uint32_t rgb, std::uint32_t a) {
+    if (a >= 255) dst = rgb | 0xFF000000u;
+    else if (a != 0) dst = Over(dst, rgb, a);
 }
 
 // Mix of two ARGB pixels, f in 0..256 towards q; two channels per multiply.
@@ -34,12 +45,12 @@ inline std::uint32_t Mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
     return rb | ag;
 }
 
-// ceil(v) clamped into [lo, hi]; NaN gives lo.
+// ceil(v) clamped into [lo, hi] (lo >= 0); NaN gives lo. Cheaper than std::ceil on baseline x86-64.
 inline int CeilIndex(float v, int lo, int hi) {
-    float c = std::ceil(v);
-    if (!(c >= static_cast<float>(lo))) return lo;
-    if (c >= static_cast<float>(hi)) return hi;
-    return static_cast<int>(c);
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
 }
 
 struct Edge {
@@ -60,7 +71,120 @@ inline std::uint32_t Byte(float v) { return static_cast<std::uint32_t>(std::clam
 
 inline int Fixed(float v) { return static_cast<int>(std::clamp(v, -30000.f, 30000.f) * 65536.f); }
 
+// Colour values are bounded (0..255 and their gradients), so they convert without clamping.
+inline int FixedColor(float v) { return static_cast<int>(v * 65536.f); }
+
+inline std::uint32_t Channel(int fixed) { return static_cast<std::uint32_t>(std::clamp(fixed >> 16, 0, 255)); }
+
 inline bool Finite(const RasterVertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A linear attribute over the triangle: value = base + dx * (x - x0) + dy * (y - y0).
+struct Plane {
+    float base = 0.f, dx = 0.f, dy = 0.f, x0 = 0.f, y0 = 0.f;
+    float At(float x, float y) const { return base + dx * (x - x0) + dy * (y - y0); }
+};
+
+struct Triangle {
+    const RasterVertex* v0;
+    const RasterVertex* v1;
+    const RasterVertex* v2;
+    float dx1, dy1, dx2, dy2, invDet;
+    Plane PlaneOf(float RasterVertex::*field) const {
+        float a0 = v0->*field, d1 = v1->*field - a0, d2 = v2->*field - a0;
+        return {a0, (d1 * dy2 - d2 * dy1) * invDet, (d2 * dx1 - d1 * dx2) * invDet, v0->x, v0->y};
+    }
+};
+
+// Vertex colour across a span: constant or interpolated (16.16 fixed, rounding offset included).
+struct ColorSetup {
+    Plane r, g, b, a;
+    std::uint32_t flatRgb = 0, flatA = 0;
+};
+
+enum Tint { Plain, Flat, Shaded };
+
+struct TextureSetup {
+    const RasterTexture* texture;
+    Plane u, v;
+    int du, dv;           // per pixel along x, 16.16
+    std::uint32_t* line;  // one texture row of scratch space
+};
+
+template <bool Linear, bool RowConstantV, Tint T>
+void TexturedSpan(std::uint32_t* row, int x0, int x1, float px, float yc, const TextureSetup& ts,
+                  const ColorSetup& cs) {
+    const std::uint32_t* tex = ts.texture->pixels;
+    const int tw = ts.texture->width, th = ts.texture->height;
+    float u = ts.u.At(px, yc), v = ts.v.At(px, yc);
+    if constexpr (Linear) {
+        u -= 0.5f;
+        v -= 0.5f;
+    }
+    int ui = Fixed(u), vi = Fixed(v);
+    const int du = ts.du, dv = ts.dv;
+    int ri = 0, gi = 0, bi = 0, ai = 0, dri = 0, dgi = 0, dbi = 0, dai = 0;
+    if constexpr (T == Shaded) {
+        ri = FixedColor(cs.r.At(px, yc) + 0.5f), dri = FixedColor(cs.r.dx);
+        gi = FixedColor(cs.g.At(px, yc) + 0.5f), dgi = FixedColor(cs.g.dx);
+        bi = FixedColor(cs.b.At(px, yc) + 0.5f), dbi = FixedColor(cs.b.dx);
+        ai = FixedColor(cs.a.At(px, yc) + 0.5f), dai = FixedColor(cs.a.dx);
+    }
+    const std::uint32_t* row0 = nullptr;
+    const std::uint32_t* row1 = nullptr;
+    std::uint32_t fy = 0;
+    if constexpr (RowConstantV) {
+        int ty = vi >> 16;
+        row0 = tex + static_cast<size_t>(std::clamp(ty, 0, th - 1)) * tw;
+        row1 = Linear ? tex + static_cast<size_t>(std::clamp(ty + 1, 0, th - 1)) * tw : row0;
+        fy = static_cast<std::uint32_t>(vi >> 8) & 255u;
+        if constexpr (Linear) {
+            // v is the same along the row: mix the two texel rows once for the texels this span reads.
+            int last = (ui + du * (x1 - x0 - 1)) >> 16;
+            int lo = std::clamp(std::min(ui >> 16, last), 0, tw - 1);
+            int hi = std::clamp(std::max(ui >> 16, last) + 1, 0, tw - 1);
+            std::uint32_t* line = ts.line;
+            for (int t = lo; t <= hi; ++t) line[t] = Mix(row0[t], row1[t], fy);
+            row0 = line;
+        }
+    }
+    for (int x = x0; x < x1; ++x, ui += du, vi += dv) {
+        std::uint32_t t;
+        if constexpr (!RowConstantV) {
+            int ty = vi >> 16;
+            row0 = tex + static_cast<size_t>(std::clamp(ty, 0, th - 1)) * tw;
+            if constexpr (Linear) {
+                row1 = tex + static_cast<size_t>(std::clamp(ty + 1, 0, th - 1)) * tw;
+                fy = static_cast<std::uint32_t>(vi >> 8) & 255u;
+            }
+        }
+        if constexpr (Linear) {
+            int tx = ui >> 16;
+            int tx0 = std::clamp(tx, 0, tw - 1), tx1 = std::clamp(tx + 1, 0, tw - 1);
+            std::uint32_t fx = static_cast<std::uint32_t>(ui >> 8) & 255u;
+            if constexpr (RowConstantV) t = Mix(row0[tx0], row0[tx1], fx);
+            else t = Mix(Mix(row0[tx0], row0[tx1], fx), Mix(row1[tx0], row1[tx1], fx), fy);
+        } else {
+            t = row0[std::clamp(ui >> 16, 0, tw - 1)];
+        }
+        std::uint32_t ta = t >> 24;
+        if constexpr (T == Plain) {
+            Put(row[x], t & 0xFFFFFFu, ta);
+        } else {
+            std::uint32_t mr, mg, mb, ma;
+            if constexpr (T == Flat) {
+                mr = (cs.flatRgb >> 16) & 255, mg = (cs.flatRgb >> 8) & 255, mb = cs.flatRgb & 255, ma = cs.flatA;
+            } else {
+                mr = Channel(ri), mg = Channel(gi), mb = Channel(bi), ma = Channel(ai);
+                ri += dri, gi += dgi, bi += dbi, ai += dai;
+            }
+            std::uint32_t a = Div255(ta * ma);
+            if (a == 0) continue;
+            std::uint32_t rgb = (Div255(((t >> 16) & 255) * mr) << 16) | (Div255(((t >> 8) & 255) * mg) << 8) |
+                                Div255((t & 255) * mb);
+            Put(row[x], rgb, a);
+        }
+    }
+}
 
 }  // namespace
 
@@ -85,6 +209,24 @@ void Rasterizer::Clear(std::uint32_t argb) {
     for (int y = 0; y < _height; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch, _width, argb);
 }
 
+template <class Span>
+void Rasterizer::Scan(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int yStart, int yEnd,
+                      Span&& span) {
+    Edge longEdge = MakeEdge(a, c), topEdge = MakeEdge(a, b), bottomEdge = MakeEdge(b, c);
+    int yMid = CeilIndex(b.y - 0.5f, yStart, yEnd);
+    auto rows = [&](int from, int to, const Edge& shortEdge) {
+        for (int y = from; y < to; ++y) {
+            float yc = static_cast<float>(y) + 0.5f;
+            float xa = longEdge.X(yc), xb = shortEdge.X(yc);
+            if (xa > xb) std::swap(xa, xb);
+            int x0 = CeilIndex(xa - 0.5f, _clipX0, _clipX1), x1 = CeilIndex(xb - 0.5f, _clipX0, _clipX1);
+            if (x0 < x1) span(_pixels + static_cast<size_t>(y) * _pitch, x0, x1, static_cast<float>(x0) + 0.5f, yc);
+        }
+    };
+    rows(yStart, yMid, topEdge);
+    rows(yMid, yEnd, bottomEdge);
+}
+
 void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                               const RasterTexture* texture) {
     if (!_pixels || !Finite(a) || !Finite(b) || !Finite(c)) return;
@@ -97,149 +239,101 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
 
     float minX = std::min({v0->x, v1->x, v2->x}), maxX = std::max({v0->x, v1->x, v2->x});
     if (maxX < static_cast<float>(_clipX0) - 1.f || minX > static_cast<float>(_clipX1) + 1.f) return;
-    float dx1 = v1->x - v0->x, dy1 = v1->y - v0->y, dx2 = v2->x - v0->x, dy2 = v2->y - v0->y;
-    float det = dx1 * dy2 - dx2 * dy1;
-    if (!(std::fabs(det) > 1e-7f)) return;
     int yStart = CeilIndex(v0->y - 0.5f, _clipY0, _clipY1);
     int yEnd = CeilIndex(v2->y - 0.5f, _clipY0, _clipY1);
     if (yStart >= yEnd) return;
+    Triangle tri{v0, v1, v2, v1->x - v0->x, v1->y - v0->y, v2->x - v0->x, v2->y - v0->y, 0.f};
+    float det = tri.dx1 * tri.dy2 - tri.dx2 * tri.dy1;
+    if (!(std::fabs(det) > 1e-7f)) return;
+    tri.invDet = 1.f / det;
 
-    float invDet = 1.f / det;
-    auto gradient = [&](float a0, float a1, float a2, float& ddx, float& ddy) {
-        float d1 = a1 - a0, d2 = a2 - a0;
-        ddx = (d1 * dy2 - d2 * dy1) * invDet;
-        ddy = (d2 * dx1 - d1 * dx2) * invDet;
-    };
-    // Attribute value at a pixel centre.
-    auto at = [&](float a0, float ddx, float ddy, float px, float py) {
-        return a0 + ddx * (px - v0->x) + ddy * (py - v0->y);
-    };
-
+    ColorSetup cs;
     std::uint32_t r0 = Byte(v0->r), g0 = Byte(v0->g), b0 = Byte(v0->b), a0 = Byte(v0->a);
-    bool flat = r0 == Byte(v1->r) && r0 == Byte(v2->r) && g0 == Byte(v1->g) && g0 == Byte(v2->g) &&
-                b0 == Byte(v1->b) && b0 == Byte(v2->b) && a0 == Byte(v1->a) && a0 == Byte(v2->a);
+    bool flatRgb = r0 == Byte(v1->r) && r0 == Byte(v2->r) && g0 == Byte(v1->g) && g0 == Byte(v2->g) &&
+                   b0 == Byte(v1->b) && b0 == Byte(v2->b);
+    bool flat = flatRgb && a0 == Byte(v1->a) && a0 == Byte(v2->a);
     if (flat && a0 == 0) return;
-    float drdx = 0, drdy = 0, dgdx = 0, dgdy = 0, dbdx = 0, dbdy = 0, dadx = 0, dady = 0;
+    cs.flatRgb = (r0 << 16) | (g0 << 8) | b0;
+    cs.flatA = a0;
     if (!flat) {
-        gradient(v0->r, v1->r, v2->r, drdx, drdy);
-        gradient(v0->g, v1->g, v2->g, dgdx, dgdy);
-        gradient(v0->b, v1->b, v2->b, dbdx, dbdy);
-        gradient(v0->a, v1->a, v2->a, dadx, dady);
-    }
-    float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
-    bool linear = false;
-    bool plain = flat && r0 == 255 && g0 == 255 && b0 == 255 && a0 == 255;  // texture drawn untinted
-    if (texture) {
-        if (!texture->pixels || texture->width <= 0 || texture->height <= 0) return;
-        gradient(v0->u, v1->u, v2->u, dudx, dudy);
-        gradient(v0->v, v1->v, v2->v, dvdx, dvdy);
-        linear = texture->linear;
-        if (linear && std::fabs(dudx - 1.f) < 1e-3f && std::fabs(dudy) < 1e-3f && std::fabs(dvdx) < 1e-3f &&
-            std::fabs(dvdy - 1.f) < 1e-3f) {
-            // Drawn one texel per pixel: if pixel centres land on texel centres, filtering changes nothing.
-            float u = at(v0->u, dudx, dudy, 0.5f, 0.5f), v = at(v0->v, dvdx, dvdy, 0.5f, 0.5f);
-            float fu = u - 0.5f - std::floor(u - 0.5f), fv = v - 0.5f - std::floor(v - 0.5f);
-            if ((fu < 1e-3f || fu > 1.f - 1e-3f) && (fv < 1e-3f || fv > 1.f - 1e-3f)) linear = false;
-        }
+        cs.r = tri.PlaneOf(&RasterVertex::r);
+        cs.g = tri.PlaneOf(&RasterVertex::g);
+        cs.b = tri.PlaneOf(&RasterVertex::b);
+        cs.a = tri.PlaneOf(&RasterVertex::a);
     }
 
-    Edge longEdge = MakeEdge(*v0, *v2), topEdge = MakeEdge(*v0, *v1), bottomEdge = MakeEdge(*v1, *v2);
-    std::uint32_t packed = Pack(255, r0, g0, b0);
-    std::uint32_t ia = 255 - a0, sr = r0 * a0, sg = g0 * a0, sb = b0 * a0;
-
-    for (int y = yStart; y < yEnd; ++y) {
-        float yc = static_cast<float>(y) + 0.5f;
-        float xa = longEdge.X(yc);
-        float xb = yc < v1->y ? topEdge.X(yc) : bottomEdge.X(yc);
-        if (xa > xb) std::swap(xa, xb);
-        int x0 = CeilIndex(xa - 0.5f, _clipX0, _clipX1), x1 = CeilIndex(xb - 0.5f, _clipX0, _clipX1);
-        if (x0 >= x1) continue;
-        std::uint32_t* row = _pixels + static_cast<size_t>(y) * _pitch;
-        float px = static_cast<float>(x0) + 0.5f;
-
-        if (!texture && flat) {
-            if (a0 == 255) {
-                std::fill(row + x0, row + x1, packed);
-            } else {
+    if (!texture) {
+        if (flat && a0 == 255) {
+            std::uint32_t packed = cs.flatRgb | 0xFF000000u;
+            Scan(*v0, *v1, *v2, yStart, yEnd,
+                 [packed](std::uint32_t* row, int x0, int x1, float, float) { std::fill(row + x0, row + x1, packed); });
+        } else if (flat) {
+            // Constant source: its premultiplied half is computed once.
+            std::uint32_t ia = 255 - a0, s = cs.flatRgb | 0xFF000000u;
+            std::uint32_t srb = (s & 0xFF00FFu) * a0, sag = ((s >> 8) & 0xFF00FFu) * a0;
+            Scan(*v0, *v1, *v2, yStart, yEnd, [=](std::uint32_t* row, int x0, int x1, float, float) {
                 for (int x = x0; x < x1; ++x) {
                     std::uint32_t d = row[x];
-                    row[x] = Pack(a0 + Div255((d >> 24) * ia), Div255(sr + ((d >> 16) & 255) * ia),
-                                  Div255(sg + ((d >> 8) & 255) * ia), Div255(sb + (d & 255) * ia));
+                    row[x] = Div255Lanes(srb + (d & 0xFF00FFu) * ia) |
+                             (Div255Lanes(sag + ((d >> 8) & 0xFF00FFu) * ia) << 8);
                 }
-            }
-            continue;
+            });
+        } else if (flatRgb) {
+            // One colour fading in or out: the smoothing fringe of a solid shape.
+            std::uint32_t s = cs.flatRgb | 0xFF000000u;
+            std::uint32_t srb = s & 0xFF00FFu, sag = (s >> 8) & 0xFF00FFu;
+            Scan(*v0, *v1, *v2, yStart, yEnd, [&cs, srb, sag](std::uint32_t* row, int x0, int x1, float px, float yc) {
+                int ai = FixedColor(cs.a.At(px, yc) + 0.5f), dai = FixedColor(cs.a.dx);
+                for (int x = x0; x < x1; ++x, ai += dai) {
+                    std::uint32_t a = Channel(ai);
+                    if (a == 0) continue;
+                    std::uint32_t d = row[x], ia = 255 - a;
+                    row[x] = Div255Lanes(srb * a + (d & 0xFF00FFu) * ia) |
+                             (Div255Lanes(sag * a + ((d >> 8) & 0xFF00FFu) * ia) << 8);
+                }
+            });
+        } else {
+            Scan(*v0, *v1, *v2, yStart, yEnd, [&cs](std::uint32_t* row, int x0, int x1, float px, float yc) {
+                int ri = FixedColor(cs.r.At(px, yc) + 0.5f), dri = FixedColor(cs.r.dx);
+                int gi = FixedColor(cs.g.At(px, yc) + 0.5f), dgi = FixedColor(cs.g.dx);
+                int bi = FixedColor(cs.b.At(px, yc) + 0.5f), dbi = FixedColor(cs.b.dx);
+                int ai = FixedColor(cs.a.At(px, yc) + 0.5f), dai = FixedColor(cs.a.dx);
+                for (int x = x0; x < x1; ++x, ri += dri, gi += dgi, bi += dbi, ai += dai)
+                    Put(row[x], (Channel(ri) << 16) | (Channel(gi) << 8) | Channel(bi), Channel(ai));
+            });
         }
-
-        // Colour in 16.16 fixed point, offset by a half so that truncation rounds.
-        int ri = 0, gi = 0, bi = 0, ai = 0, dri = 0, dgi = 0, dbi = 0, dai = 0;
-        if (!flat) {
-            ri = Fixed(at(v0->r, drdx, drdy, px, yc) + 0.5f);
-            gi = Fixed(at(v0->g, dgdx, dgdy, px, yc) + 0.5f);
-            bi = Fixed(at(v0->b, dbdx, dbdy, px, yc) + 0.5f);
-            ai = Fixed(at(v0->a, dadx, dady, px, yc) + 0.5f);
-            dri = Fixed(drdx);
-            dgi = Fixed(dgdx);
-            dbi = Fixed(dbdx);
-            dai = Fixed(dadx);
-        }
-        if (!texture) {
-            for (int x = x0; x < x1; ++x) {
-                row[x] = Blend(row[x], std::clamp(ri >> 16, 0, 255), std::clamp(gi >> 16, 0, 255),
-                               std::clamp(bi >> 16, 0, 255), std::clamp(ai >> 16, 0, 255));
-                ri += dri;
-                gi += dgi;
-                bi += dbi;
-                ai += dai;
-            }
-            continue;
-        }
-
-        const std::uint32_t* tex = texture->pixels;
-        int tw = texture->width, th = texture->height;
-        float u = at(v0->u, dudx, dudy, px, yc), v = at(v0->v, dvdx, dvdy, px, yc);
-        if (linear) {
-            u -= 0.5f;
-            v -= 0.5f;
-        }
-        int ui = Fixed(u), vi = Fixed(v), dui = Fixed(dudx), dvi = Fixed(dvdx);
-        for (int x = x0; x < x1; ++x) {
-            std::uint32_t t;
-            if (linear) {
-                int tx = ui >> 16, ty = vi >> 16;
-                std::uint32_t fx = static_cast<std::uint32_t>(ui >> 8) & 255u;
-                std::uint32_t fy = static_cast<std::uint32_t>(vi >> 8) & 255u;
-                int tx0 = std::clamp(tx, 0, tw - 1), tx1 = std::clamp(tx + 1, 0, tw - 1);
-                int ty0 = std::clamp(ty, 0, th - 1), ty1 = std::clamp(ty + 1, 0, th - 1);
-                const std::uint32_t* r0p = tex + static_cast<size_t>(ty0) * tw;
-                const std::uint32_t* r1p = tex + static_cast<size_t>(ty1) * tw;
-                t = Mix(Mix(r0p[tx0], r0p[tx1], fx), Mix(r1p[tx0], r1p[tx1], fx), fy);
-            } else {
-                int tx = std::clamp(ui >> 16, 0, tw - 1), ty = std::clamp(vi >> 16, 0, th - 1);
-                t = tex[static_cast<size_t>(ty) * tw + tx];
-            }
-            ui += dui;
-            vi += dvi;
-            std::uint32_t tr = (t >> 16) & 255, tg = (t >> 8) & 255, tb = t & 255, ta = t >> 24;
-            if (plain) {
-                row[x] = Blend(row[x], tr, tg, tb, ta);
-                continue;
-            }
-            std::uint32_t mr, mg, mb, ma;
-            if (flat) {
-                mr = r0, mg = g0, mb = b0, ma = a0;
-            } else {
-                mr = static_cast<std::uint32_t>(std::clamp(ri >> 16, 0, 255));
-                mg = static_cast<std::uint32_t>(std::clamp(gi >> 16, 0, 255));
-                mb = static_cast<std::uint32_t>(std::clamp(bi >> 16, 0, 255));
-                ma = static_cast<std::uint32_t>(std::clamp(ai >> 16, 0, 255));
-                ri += dri;
-                gi += dgi;
-                bi += dbi;
-                ai += dai;
-            }
-            row[x] = Blend(row[x], Div255(tr * mr), Div255(tg * mg), Div255(tb * mb), Div255(ta * ma));
-        }
+        return;
     }
+
+    if (!texture->pixels || texture->width <= 0 || texture->height <= 0) return;
+    if (_line.size() < static_cast<size_t>(texture->width)) _line.resize(texture->width);
+    TextureSetup ts{texture, tri.PlaneOf(&RasterVertex::u), tri.PlaneOf(&RasterVertex::v), 0, 0, _line.data()};
+    ts.du = Fixed(ts.u.dx);
+    ts.dv = Fixed(ts.v.dx);
+    bool linear = texture->linear;
+    if (linear && std::fabs(ts.u.dx - 1.f) < 1e-3f && std::fabs(ts.u.dy) < 1e-3f && std::fabs(ts.v.dx) < 1e-3f &&
+        std::fabs(ts.v.dy - 1.f) < 1e-3f) {
+        // Drawn one texel per pixel: if pixel centres land on texel centres, filtering changes nothing.
+        float u = ts.u.At(0.5f, 0.5f) - 0.5f, v = ts.v.At(0.5f, 0.5f) - 0.5f;
+        float fu = u - std::floor(u), fv = v - std::floor(v);
+        if ((fu < 1e-3f || fu > 1.f - 1e-3f) && (fv < 1e-3f || fv > 1.f - 1e-3f)) linear = false;
+    }
+    bool rowConstant = ts.dv == 0;
+    Tint tint = !flat ? Shaded : (cs.flatRgb == 0xFFFFFFu && a0 == 255 ? Plain : Flat);
+
+    auto run = [&](auto span) {
+        Scan(*v0, *v1, *v2, yStart, yEnd,
+             [&](std::uint32_t* row, int x0, int x1, float px, float yc) { span(row, x0, x1, px, yc, ts, cs); });
+    };
+    auto pick = [&]<bool L, bool R>() {
+        switch (tint) {
+            case Plain: return run(TexturedSpan<L, R, Plain>);
+            case Flat: return run(TexturedSpan<L, R, Flat>);
+            case Shaded: return run(TexturedSpan<L, R, Shaded>);
+        }
+    };
+    if (linear) rowConstant ? pick.template operator()<true, true>() : pick.template operator()<true, false>();
+    else rowConstant ? pick.template operator()<false, true>() : pick.template operator()<false, false>();
 }
 
 }  // namespace Engine

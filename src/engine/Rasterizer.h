@@ -3,6 +3,7 @@
 // straight-alpha blending into an ARGB8888 buffer, a clip rectangle. Pixel centres decide coverage, and an
 // edge shared by two triangles is filled exactly once, so smoothing fringes never blend twice.
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -32,11 +33,16 @@ public:
                       const RasterTexture* texture);
 
 private:
+    // Calls span(row, x0, x1, centreX of x0, centreY) for every covered run of pixels; a, b, c sorted by y.
+    template <class Span>
+    void Scan(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int yStart, int yEnd, Span&& span);
+
     std::uint32_t* _pixels = nullptr;
     int _width = 0;
     int _height = 0;
     int _pitch = 0;
     int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
+    std::vector<std::uint32_t> _line;
 };
 
 }  // namespace Engine

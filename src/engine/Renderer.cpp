@@ -223,6 +223,7 @@ TexturePtr Renderer::LoadTexture(const std::string& path, TextureFilter filter) 
 void Renderer::DrawTexture(const Texture& texture, const Rect& dest, Color tint, float rotationDegrees,
                            const Rect& uv) {
     if (!(dest.width > 0.f) || !(dest.height > 0.f) || tint.a <= 0.f) return;
+    if (rotationDegrees == 0.f && DrawUprightTexture(texture, dest, tint, uv)) return;
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     Vector2 c = dest.Center();
     float hw = dest.width * 0.5f, hh = dest.height * 0.5f;

@@ -109,6 +109,8 @@ protected:
     // Clip in whole pixels, bottom-left origin; nullptr: none.
     virtual void ApplyClip(const Rect* pixels) = 0;
     virtual TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) = 0;
+    // A back end may take over upright sprites (no rotation); true when it drew this one.
+    virtual bool DrawUprightTexture(const Texture&, const Rect&, Color, const Rect&) { return false; }
 
 private:
     void Flush(const Texture* texture = nullptr);

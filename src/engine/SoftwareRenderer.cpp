@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -12,10 +14,19 @@ namespace Engine {
 
 namespace {
 
+constexpr size_t MaxResampled = 512;
+constexpr size_t MaxResampledBytes = 24u << 20;
+constexpr int MaxResampledSide = 1024;
+
+std::uint64_t nextTextureSerial = 1;
+
 class SoftwareTexture : public Texture {
 public:
+    // Pixels already in ARGB8888.
+    SoftwareTexture(int width, int height, std::vector<std::uint32_t> argb, TextureFilter filter)
+        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(std::move(argb)) {}
     SoftwareTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
-        : Texture(width, height, filter), _pixels(static_cast<size_t>(width) * height) {
+        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(static_cast<size_t>(width) * height) {
         for (size_t i = 0; i < _pixels.size(); ++i) {
             const std::uint8_t* p = rgba + i * 4;
             _pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -24,10 +35,21 @@ public:
     RasterTexture Raster() const {
         return {_pixels.data(), Width(), Height(), Filter() == TextureFilter::Linear};
     }
+    std::uint64_t Serial() const { return _serial; }
+    const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
 
 private:
+    std::uint64_t _serial;  // never reused, unlike addresses
     std::vector<std::uint32_t> _pixels;
 };
+
+std::uint32_t MixArgb(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
+    std::uint32_t g = 256 - f;
+    std::uint32_t rb = (((p & 0xFF00FFu) * g + (q & 0xFF00FFu) * f) >> 8) & 0xFF00FFu;
+    std::uint32_t ag = (((p >> 8) & 0xFF00FFu) * g + ((q >> 8) & 0xFF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
 
 std::uint32_t ToArgb(Color c) {
     auto byte = [](float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.f + 0.5f); };
@@ -102,6 +124,76 @@ void SoftwareRenderer::Submit(std::span<const Vertex> vertices, std::span<const 
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
         _rasterizer.DrawTriangle(_raster[a], _raster[b], _raster[c], rasterTexture);
     }
+}
+
+bool SoftwareRenderer::DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) {
+    auto* own = dynamic_cast<const SoftwareTexture*>(&texture);
+    if (!own || own->Filter() != TextureFilter::Linear) return false;
+    // Snapped to whole pixels (at most half a pixel off) so that the resampled copy is reused frame after frame.
+    float x0 = std::round(dest.x), y0 = std::round(dest.y), x1 = std::round(dest.XMax()), y1 = std::round(dest.YMax());
+    if (!(std::fabs(x0) < 1e6f && std::fabs(y0) < 1e6f && std::fabs(x1) < 1e6f && std::fabs(y1) < 1e6f)) return false;
+    int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
+    if (w < 1 || h < 1 || w > MaxResampledSide || h > MaxResampledSide) return false;
+    Rect snapped{x0, y0, static_cast<float>(w), static_cast<float>(h)};
+    // Already one texel per pixel: nothing to gain.
+    if (uv == Rect{0.f, 0.f, 1.f, 1.f} && w == own->Width() && h == own->Height()) return false;
+    const Texture* resampled = ResampledFor(*own, w, h, uv);
+    if (!resampled) return false;
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    const Vertex quad[4] = {{{snapped.x, snapped.y}, tint, {0.f, 1.f}},
+                            {{snapped.XMax(), snapped.y}, tint, {1.f, 1.f}},
+                            {{snapped.XMax(), snapped.YMax()}, tint, {1.f, 0.f}},
+                            {{snapped.x, snapped.YMax()}, tint, {0.f, 0.f}}};
+    Submit(quad, indices, resampled);
+    return true;
+}
+
+const Texture* SoftwareRenderer::ResampledFor(const Texture& source, int width, int height, const Rect& uv) {
+    const auto& own = static_cast<const SoftwareTexture&>(source);
+    struct {
+        std::uint64_t serial;
+        std::int32_t width, height;
+        float uv[4];
+    } raw{own.Serial(), width, height, {uv.x, uv.y, uv.width, uv.height}};
+    std::string key(reinterpret_cast<const char*>(&raw), sizeof raw);
+    auto found = _resampled.find(key);
+    if (found != _resampled.end()) {
+        _resampledAges.splice(_resampledAges.begin(), _resampledAges, found->second.age);
+        return found->second.texture.get();
+    }
+    // Bilinear samples at the centre of every target pixel, as the rasterizer would take them.
+    const std::vector<std::uint32_t>& src = own.Pixels();
+    int tw = own.Width(), th = own.Height();
+    std::vector<std::uint32_t> out(static_cast<size_t>(width) * height);
+    float du = uv.width * static_cast<float>(tw) / static_cast<float>(width);
+    float dv = uv.height * static_cast<float>(th) / static_cast<float>(height);
+    for (int y = 0; y < height; ++y) {
+        float v = uv.y * static_cast<float>(th) + (static_cast<float>(y) + 0.5f) * dv - 0.5f;
+        float fv = std::floor(v);
+        int ty = static_cast<int>(fv);
+        std::uint32_t fy = static_cast<std::uint32_t>((v - fv) * 256.f);
+        const std::uint32_t* r0 = src.data() + static_cast<size_t>(std::clamp(ty, 0, th - 1)) * tw;
+        const std::uint32_t* r1 = src.data() + static_cast<size_t>(std::clamp(ty + 1, 0, th - 1)) * tw;
+        for (int x = 0; x < width; ++x) {
+            float u = uv.x * static_cast<float>(tw) + (static_cast<float>(x) + 0.5f) * du - 0.5f;
+            float fu = std::floor(u);
+            int tx = static_cast<int>(fu);
+            std::uint32_t fx = static_cast<std::uint32_t>((u - fu) * 256.f);
+            int x0 = std::clamp(tx, 0, tw - 1), x1 = std::clamp(tx + 1, 0, tw - 1);
+            out[static_cast<size_t>(y) * width + x] = MixArgb(MixArgb(r0[x0], r0[x1], fx), MixArgb(r1[x0], r1[x1], fx), fy);
+        }
+    }
+    auto texture = std::make_shared<SoftwareTexture>(width, height, std::move(out), TextureFilter::Nearest);
+    _resampledBytes += texture->ByteSize();
+    _resampledAges.push_front(key);
+    _resampled[key] = {texture, _resampledAges.begin()};
+    while (_resampledAges.size() > 1 && (_resampled.size() > MaxResampled || _resampledBytes > MaxResampledBytes)) {
+        auto old = _resampled.find(_resampledAges.back());
+        _resampledBytes -= old->second.texture->ByteSize();
+        _resampled.erase(old);
+        _resampledAges.pop_back();
+    }
+    return texture.get();
 }
 
 TexturePtr SoftwareRenderer::MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {

@@ -1,6 +1,8 @@
 #pragma once
 // Draws into an ARGB8888 SDL_Surface in memory, with no display or video subsystem, for headless runs,
 // screenshots and tests.
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Rasterizer.h"
@@ -26,8 +28,20 @@ protected:
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
     void ApplyClip(const Rect* pixels) override;
     TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) override;
+    bool DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) override;
 
 private:
+    // Filtered sprites drawn upright are placed on whole pixels, resampled once at their drawn size and then
+    // copied, which is several times cheaper than filtering every frame.
+    struct Resampled {
+        TexturePtr texture;
+        std::list<std::string>::iterator age;
+    };
+    const Texture* ResampledFor(const Texture& texture, int width, int height, const Rect& uv);
+    std::unordered_map<std::string, Resampled> _resampled;
+    std::list<std::string> _resampledAges;  // most recently used first
+    size_t _resampledBytes = 0;
+
     int _width;
     int _height;
     SDL_Surface* _surface = nullptr;

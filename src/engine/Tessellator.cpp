@@ -155,7 +155,21 @@ void Tessellator::Fill(std::span<const Vertex> outline) {
 
     _scratchIndices.clear();
     if (IsConvex(_scratchPoints)) {
-        for (int i = 1; i + 1 < n; ++i) _scratchIndices.insert(_scratchIndices.end(), {0, i, i + 1});
+        // Sweep from the lowest point up both sides: triangles become flat bands instead of the tall slivers of a
+        // fan, which keeps the software back end's per-row work down.
+        const std::vector<Vector2>& q = _scratchPoints;
+        int bottom = 0;
+        for (int i = 1; i < n; ++i)
+            if (q[i].y < q[bottom].y || (q[i].y == q[bottom].y && q[i].x < q[bottom].x)) bottom = i;
+        int a = bottom, b = bottom;
+        for (int remaining = n - 1; remaining > 0; --remaining) {
+            int na = (a + 1) % n, nb = (b + n - 1) % n;
+            bool advanceA = q[na].y <= q[nb].y;
+            int next = advanceA ? na : nb;
+            if (a != b) _scratchIndices.insert(_scratchIndices.end(), {a, b, next});
+            if (advanceA) a = na;
+            else b = nb;
+        }
     } else {
         Triangulate(_scratchPoints, _scratchIndices);
     }

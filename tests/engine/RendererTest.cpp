@@ -2,6 +2,8 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -185,6 +187,60 @@ TEST_F(RendererTest, MeshInterpolatesVertexColours) {
     EXPECT_NEAR(c.g, 1.f / 3.f, 0.03f);
     EXPECT_NEAR(c.b, 1.f / 3.f, 0.03f);
     EXPECT_TRUE(Near(image.At(190, 190), Background));
+}
+
+TEST_F(RendererTest, DegenerateShapesAreSafe) {
+    const float nan = std::nanf("");
+    const std::vector<std::vector<Vector2>> outlines = {
+        {},
+        {{10, 10}},
+        {{10, 10}, {50, 50}},
+        {{10, 10}, {50, 10}, {90, 10}, {130, 10}},                   // collinear
+        {{10, 10}, {10, 10}, {10, 10}},                              // one point repeated
+        {{10, 10}, {100, 100}, {100, 10}, {10, 100}},                // self-crossing bow tie
+        {{10, 10}, {nan, 50}, {100, 10}},                            // not a number
+        {{1e30f, 1e30f}, {2e30f, 1e30f}, {1e30f, 2e30f}},             // far outside the screen
+        {{20, 20}, {60, 20}, {60, 60}, {40, 30}, {20, 60}, {20, 20}},  // closing copy of the first point
+    };
+    StrokeStyle style;
+    style.width = 6.f;
+    for (const auto& outline : outlines) {
+        renderer.FillPolygon(outline, Red);
+        renderer.DrawPolyline(outline, style, Red);
+        style.closed = !style.closed;
+    }
+    renderer.FillRect({10, 10, -5, 20}, Red);
+    renderer.FillCircle({50, 50}, 0.f, Red);
+    renderer.FillRoundedRect({10, 10, 4, 100}, 50.f, Green);  // radius larger than the rect
+    renderer.DrawLine({100, 100}, {100, 100}, 10.f, Red);
+    renderer.DrawLine({100, 100}, {150, 100}, 0.f, Red);
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(12, 50), Green));
+    EXPECT_TRUE(Near(image.At(100, 150), Background));
+}
+
+TEST(TessellatorTest, EarClippingCoversTheAreaOfAConcaveOutline) {
+    // A comb: the triangles must add up to the outline's area, whatever the winding.
+    std::vector<Vector2> comb = {{0, 0}, {100, 0}, {100, 60}};
+    for (int tooth = 4; tooth >= 0; --tooth) {
+        float x = tooth * 20.f;
+        comb.insert(comb.end(), {{x + 15, 60}, {x + 15, 20}, {x + 5, 20}, {x + 5, 60}});
+    }
+    comb.push_back({0, 60});
+    for (bool reversed : {false, true}) {
+        std::vector<Vector2> outline = comb;
+        if (reversed) std::reverse(outline.begin(), outline.end());
+        std::vector<int> indices;
+        ASSERT_TRUE(Tessellator::Triangulate(outline, indices));
+        ASSERT_EQ(indices.size(), (outline.size() - 2) * 3);
+        float area = 0.f;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            Vector2 a = outline[indices[i]], b = outline[indices[i + 1]], c = outline[indices[i + 2]];
+            area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        EXPECT_NEAR(area, std::fabs(Tessellator::SignedArea(outline)), 1e-2f);
+        EXPECT_NEAR(area, 100 * 60 - 5 * 10 * 40, 1e-2f);
+    }
 }
 
 TEST_F(RendererTest, ClipLimitsDrawingAndNests) {
