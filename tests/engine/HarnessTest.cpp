@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/CommandLine.h"
@@ -142,4 +143,16 @@ TEST(HarnessTest, WithoutADisplayTheWindowedGameSaysToUseHeadless) {
     auto run = TestSupport::RunGame({"--frames", "1"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.stderrText.find("--headless"), std::string::npos) << run.stderrText;
+}
+
+TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
+    ScratchDir dir;
+    auto run = TestSupport::RunGame({"--headless", "--seconds", "1", "--window", "300x400", "--data-dir", dir.Path(),
+                                     "--screenshot-at", "0.5", dir / "shot.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 300);
+    EXPECT_EQ(shot->h, 400);
+    SDL_FreeSurface(shot);
 }
