@@ -53,7 +53,8 @@ public:
     float MeasureRun(std::string_view text) const;
     // Size of possibly multi-line text; rich text tags take no room.
     Vector2 Measure(std::string_view text, bool rich = true) const;
-    // Lines and colour runs of the text, cached (a static label is laid out once).
+    // Lines and colour runs of the text, cached (a static label is laid out once). The reference stays valid
+    // until the next Layout call on this font.
     const TextLayout& Layout(std::string_view text, bool rich = true) const;
 
 private:
@@ -77,6 +78,7 @@ public:
     // The font of that name at that pixel size, opened on first use. A name is a registered font or a file
     // NAME.ttf in the system font folder. Missing or broken: logged once, nullptr.
     static Font* Get(const std::string& name, int pixelSize);
+    // A font file under a name of our choosing; fonts already open under that name are closed.
     static void Register(const std::string& name, const std::string& path);
     static std::string Directory();
     // Closes every font (tests); earlier Font pointers become invalid.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int MaxTextureSide = 16384;
 
-bool Whole(float v) { return v == std::floor(v); }
-
 // For filtering: fully transparent texels take the average colour of their visible neighbours, so bilinear
 // sampling at a sprite's edge does not pull in a dark halo.
 void BleedTransparent(std::vector<std::uint8_t>& rgba, int width, int height) {
@@ -80,11 +78,7 @@ void Renderer::StrokeOutline(float thickness, Color color) {
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
     _outline = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
-    // On whole pixels the edges are already exact; a fringe would only cost time.
-    float fringe = _tessellator.Fringe();
-    if (Whole(rect.x) && Whole(rect.y) && Whole(rect.width) && Whole(rect.height)) _tessellator.SetFringe(0.f);
     FillOutline(color);
-    _tessellator.SetFringe(fringe);
 }
 
 void Renderer::RoundedRectOutline(const Rect& rect, float radius) {

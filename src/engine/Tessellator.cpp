@@ -181,27 +181,46 @@ void Tessellator::Fill(std::span<const Vertex> outline) {
         return;
     }
 
-    // Outward unit normals of the edges, then a miter per corner: inner ring inset by half the fringe, outer
-    // ring (transparent) outset by the other half.
+    // Outward unit normals of the edges. Each edge's inner ring is inset by half the fringe and its transparent
+    // outer ring outset by the other half, except for edges along whole pixel rows or columns: those are exact
+    // already and get neither inset nor fringe (their pixels would be all in or all out anyway).
     float orientation = area > 0.f ? 1.f : -1.f;
-    _normals.resize(n);
-    for (int i = 0; i < n; ++i) {
-        Vector2 d = Normalize(_scratchPoints[(i + 1) % n] - _scratchPoints[i]);
-        _normals[i] = Vector2{d.y, -d.x} * orientation;
-    }
     float half = _fringe * 0.5f;
+    _normals.resize(n);
+    _insets.resize(n);
     for (int i = 0; i < n; ++i) {
-        Vector2 m = Miter(_normals[(i + n - 1) % n], _normals[i], 4.f);
+        Vector2 a = _scratchPoints[i], b = _scratchPoints[(i + 1) % n];
+        Vector2 d = Normalize(b - a);
+        _normals[i] = Vector2{d.y, -d.x} * orientation;
+        bool onPixelEdge = (a.x == b.x && a.x == std::floor(a.x)) || (a.y == b.y && a.y == std::floor(a.y));
+        _insets[i] = onPixelEdge ? 0.f : half;
+    }
+    // The point at distance da from the previous edge's line and db from the next one's (along their normals).
+    auto offset = [&](int i, float sign) {
+        int prev = (i + n - 1) % n;
+        Vector2 na = _normals[prev], nb = _normals[i];
+        float da = _insets[prev] * sign, db = _insets[i] * sign;
+        float det = Cross(na, nb);
+        Vector2 r;
+        if (std::fabs(det) < 1e-4f) r = (na + nb) * ((da + db) * 0.25f);  // nearly straight on
+        else r = {(da * nb.y - na.y * db) / det, (na.x * db - da * nb.x) / det};
+        float limit = 4.f * half;
+        float len = r.Magnitude();
+        if (len > limit) r = r * (limit / len);
+        return r;
+    };
+    for (int i = 0; i < n; ++i) {
         Vertex inner = outline[keep[i]];
         Vertex outer = inner;
-        inner.position = _scratchPoints[i] - m * half;
-        outer.position = _scratchPoints[i] + m * half;
+        inner.position = _scratchPoints[i] + offset(i, -1.f);
+        outer.position = _scratchPoints[i] + offset(i, 1.f);
         outer.color.a = 0.f;
         _vertices.push_back(inner);
         _vertices.push_back(outer);
     }
     for (int i : _scratchIndices) _indices.push_back(base + 2 * i);
     for (int i = 0; i < n; ++i) {
+        if (_insets[i] == 0.f) continue;
         int j = (i + 1) % n;
         int ii = base + 2 * i, io = ii + 1, ji = base + 2 * j, jo = ji + 1;
         _indices.insert(_indices.end(), {ii, io, jo, ii, jo, ji});

@@ -70,6 +70,7 @@ private:
     std::vector<Vector2> _scratchPoints;
     std::vector<Color> _scratchColors;
     std::vector<Vector2> _normals;
+    std::vector<float> _insets;
     std::vector<int> _scratchIndices;
     std::vector<int> _keep;
     std::vector<float> _lengths;

@@ -51,8 +51,9 @@ struct ShapeCase {
 TEST_F(RendererTest, FilledShapesCoverTheirInsideOnly) {
     const std::vector<Vector2> concave = {{20, 20}, {180, 20}, {180, 60}, {60, 60}, {60, 180}, {20, 180}};  // an L
     const std::vector<ShapeCase> cases = {
-        {"rect", [](Renderer& r) { r.FillRect({50, 60, 100, 40}, Red); }, {{51, 61}, {148, 98}, {100, 80}},
-         {{48, 80}, {152, 80}, {100, 57}, {100, 102}}},
+        // On whole pixels the edges are exact: first and last rows and columns full, none beyond.
+        {"rect", [](Renderer& r) { r.FillRect({50, 60, 100, 40}, Red); }, {{50, 60}, {149, 99}, {100, 80}},
+         {{49, 80}, {150, 80}, {100, 59}, {100, 100}}},
         {"circle", [](Renderer& r) { r.FillCircle({100, 100}, 50, Red); }, {{100, 100}, {100, 147}, {53, 100}},
          // (142, 142) is inside the bounding square but 59 px from the centre
          {{100, 153}, {46, 100}, {142, 142}, {60, 58}}},
@@ -94,12 +95,15 @@ TEST_F(RendererTest, EdgesAreSmoothedAndCanBeHard) {
         renderer.SetAntiAliasing(smooth);
         renderer.BeginFrame(Background);
         renderer.FillCircle({100.f, 100.f}, 50.3f, Red);
-        float edge = At(150, 100).r;
-        if (smooth) {
-            EXPECT_GT(edge, 0.15f);
-            EXPECT_LT(edge, 0.85f);
-        } else {
-            EXPECT_TRUE(edge == 0.f || edge == 1.f) << edge;
+        renderer.FillRect({10.5f, 160.f, 20.f, 20.f}, Red);  // left edge through the middle of column 10
+        Image image = renderer.ReadPixels();
+        for (float edge : {image.At(150, 100).r, image.At(10, 170).r}) {
+            if (smooth) {
+                EXPECT_GT(edge, 0.15f);
+                EXPECT_LT(edge, 0.85f);
+            } else {
+                EXPECT_TRUE(edge == 0.f || edge == 1.f) << edge;
+            }
         }
     }
 }
