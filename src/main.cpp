@@ -1,11 +1,20 @@
+#include <cstdio>
+
 #include "engine/GameObject.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
+#include "framework/MessageTrace.h"
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
-    setup.configure = [](const Engine::RunOptions&) {
+    setup.configure = [](const Engine::RunOptions& options) {
+        if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) {
+            std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
+            return false;
+        }
         Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
+        return true;
     };
+    setup.shutdown = [] { Woolvane::MessageTrace::Close(); };
     return Engine::Runner::Main(argc, argv, setup);
 }

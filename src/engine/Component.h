@@ -13,6 +13,8 @@ namespace Engine {
 
 class GameObject;
 class ObjectModel;
+class Routine;
+class RoutineHandle;
 class Transform;
 class World;
 
@@ -31,6 +33,12 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active in the hierarchy.
     bool IsActiveAndEnabled() const;
+
+    // Timed routines bound to this component's object (see Routine.h): they end when the
+    // object is destroyed or switched off, or this component is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
     // Lifecycle. Awake runs once when the component first becomes part of an active
     // object; OnEnable/OnDisable whenever it becomes (in)active; Start before its

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
@@ -112,6 +113,7 @@ void Deactivate(GameObject* o) {
     ObjectModel::SetActiveInHierarchy(o, false);
     for (auto& h : ComponentHandles(*o))
         if (Component* c = h.Get()) World::Disable(c);
+    Routines::OnObjectDeactivated(o);
     for (auto& h : ChildHandles(*o))
         if (GameObject* child = h.Get(); child && child->Parent() == o) Deactivate(child);
 }
@@ -366,6 +368,7 @@ void GameObject::Destroy(Component* component) {
     World::Disable(component);
     if (component->_awoken) World::Call(component, &Component::OnDestroy, "OnDestroy");
     component->MarkDead();
+    Routines::OnComponentDestroyed(component);
     if (!o) return;
     auto& list = o->_components;
     auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });

@@ -8,15 +8,20 @@
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/InputScript.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/SceneDump.h"
 #include "engine/Screen.h"
+#include "engine/SdlWindowRenderer.h"
+#include "engine/SoftwareRenderer.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/Web.h"
 #include "engine/Window.h"
 #include "engine/World.h"
@@ -109,15 +114,34 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
         }
         FrameLoop::SetClock(std::make_unique<RealClock>());
         windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
+        Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
     }
+    if (options.headless) Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(options.windowWidth, options.windowHeight));
+    // Headless runs draw only the frames that a screenshot asks for; the window draws every frame.
+    std::vector<Screenshot> shots = options.screenshots;
+    int drawHook = FrameLoop::AddHook(FramePhase::Draw, [&shots, headless = options.headless] {
+        bool due = false;
+        for (const Screenshot& s : shots) due |= Time::UnscaledTime() >= s.time - 1e-6;
+        if (headless && !due) return;
+        Renderer* renderer = Graphics::Current();
+        Graphics::Render();
+        std::erase_if(shots, [renderer](const Screenshot& s) {
+            if (Time::UnscaledTime() < s.time - 1e-6) return false;
+            if (!renderer->SavePng(s.file)) Log::Error("Cannot write the screenshot " + s.file);
+            return true;
+        });
+        renderer->EndFrame();
+    });
 
+    Routines::Install();
+    Tweens::Install();
     Audio::Init(options.headless);
     Web::SetOpenUrlEnabled(!options.headless);
 
     int scriptHook = 0;
     if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
 
-    if (setup.configure) setup.configure(options);
+    if (setup.configure && !setup.configure(options)) return 2;
 
     std::string sceneName = options.scene.value_or(setup.mainScene);
     if (!SceneManager::IsRegistered(sceneName)) {
@@ -138,6 +162,8 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     if (setup.shutdown) setup.shutdown();
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
     if (windowHook) FrameLoop::RemoveHook(windowHook);
+    FrameLoop::RemoveHook(drawHook);
+    Graphics::Reset();
     World::Reset();
     PlayerPrefs::Close();
     Web::Shutdown();

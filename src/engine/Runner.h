@@ -16,8 +16,8 @@ struct GameSetup {
     // Flags with one value that developer scenes read (see RunOptions::extra).
     std::vector<std::string> extraFlags;
     // Called after the engine is set up and before the first scene loads (register scenes,
-    // open the message trace...).
-    std::function<void(const RunOptions&)> configure;
+    // open the message trace...). Returning false ends the run with exit code 2.
+    std::function<bool(const RunOptions&)> configure;
     // Called after the last frame, before the scenes are destroyed.
     std::function<void()> shutdown;
 };

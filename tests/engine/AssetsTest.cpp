@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "ScratchDir.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using Engine::AssetError;

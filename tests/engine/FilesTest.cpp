@@ -7,8 +7,8 @@
 #include <fstream>
 #include <optional>
 
-#include "LogCapture.h"
-#include "ScratchDir.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using Engine::Files;

@@ -2,13 +2,14 @@
 
 #include <fstream>
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
 #include "support/RunGame.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 using namespace Engine;
 
@@ -95,11 +96,11 @@ TEST(CommandLineTest, ParsesFlagsAndRejectsUnknownOnes) {
 }
 
 TEST(HarnessTest, HeadlessRunWritesTheSceneDump) {
-    TestSupport::TempDir dir;
+    ScratchDir dir;
     auto run = TestSupport::RunGame(
-        {"--headless", "--frames", "120", "--data-dir", dir.Path().string(), "--dump-scene", dir.File("out.json")});
+        {"--headless", "--frames", "120", "--data-dir", dir.Path(), "--dump-scene", (dir / "out.json")});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    std::ifstream file(dir.File("out.json"));
+    std::ifstream file((dir / "out.json"));
     auto dump = nlohmann::json::parse(file);
     EXPECT_EQ(dump["frame"], 120);
     EXPECT_NEAR(dump["time"].get<double>(), 2.0, 1e-6);
@@ -107,16 +108,16 @@ TEST(HarnessTest, HeadlessRunWritesTheSceneDump) {
 }
 
 TEST(HarnessTest, BadCommandLinesExitWithTwo) {
-    TestSupport::TempDir dir;
-    std::ofstream(dir.File("bad.txt")) << "0.1 tap 1 2\n0.2 wiggle\n";
+    ScratchDir dir;
+    std::ofstream((dir / "bad.txt")) << "0.1 tap 1 2\n0.2 wiggle\n";
     struct Case {
         std::vector<std::string> args;
         const char* message;
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--headless", "--input-script", dir.File("bad.txt")}, "bad.txt:2: unknown command 'wiggle'"},
-        {{"--headless", "--input-script", dir.File("missing.txt")}, "cannot open"},
+        {{"--headless", "--input-script", (dir / "bad.txt")}, "bad.txt:2: unknown command 'wiggle'"},
+        {{"--headless", "--input-script", (dir / "missing.txt")}, "cannot open"},
         {{"--headless", "--frames", "1", "--scene", "no-such-scene"}, "unknown scene"},
     };
     for (const Case& c : cases) {
@@ -127,12 +128,12 @@ TEST(HarnessTest, BadCommandLinesExitWithTwo) {
 }
 
 TEST(HarnessTest, ScriptedQuitEndsTheRun) {
-    TestSupport::TempDir dir;
-    std::ofstream(dir.File("quit.txt")) << "0.5 quit\n";
-    auto run = TestSupport::RunGame({"--headless", "--seconds", "10", "--input-script", dir.File("quit.txt"),
-                                     "--data-dir", dir.Path().string(), "--dump-scene", dir.File("out.json")});
+    ScratchDir dir;
+    std::ofstream((dir / "quit.txt")) << "0.5 quit\n";
+    auto run = TestSupport::RunGame({"--headless", "--seconds", "10", "--input-script", (dir / "quit.txt"),
+                                     "--data-dir", dir.Path(), "--dump-scene", (dir / "out.json")});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-    std::ifstream file(dir.File("out.json"));
+    std::ifstream file((dir / "out.json"));
     EXPECT_EQ(nlohmann::json::parse(file)["frame"], 30);
 }
 
@@ -142,4 +143,16 @@ TEST(HarnessTest, WithoutADisplayTheWindowedGameSaysToUseHeadless) {
     auto run = TestSupport::RunGame({"--frames", "1"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.stderrText.find("--headless"), std::string::npos) << run.stderrText;
+}
+
+TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
+    ScratchDir dir;
+    auto run = TestSupport::RunGame({"--headless", "--seconds", "1", "--window", "300x400", "--data-dir", dir.Path(),
+                                     "--screenshot-at", "0.5", dir / "shot.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    SDL_Surface* shot = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 300);
+    EXPECT_EQ(shot->h, 400);
+    SDL_FreeSurface(shot);
 }

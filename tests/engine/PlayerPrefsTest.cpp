@@ -12,8 +12,8 @@
 #include <fstream>
 #include <functional>
 
-#include "LogCapture.h"
-#include "ScratchDir.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 #include "engine/Files.h"
 
 extern char** environ;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 extern char** environ;
 
@@ -22,8 +22,8 @@ struct GameRun {
 };
 
 inline GameRun RunGame(const std::vector<std::string>& args) {
-    TempDir out;
-    std::string errFile = out.File("stderr.txt");
+    ScratchDir out;
+    std::string errFile = (out / "stderr.txt");
     std::vector<std::string> all = {WOOLVANE_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -1,0 +1,88 @@
+#pragma once
+// Fonts by name and pixel size (opened once, kept), text measuring and line layout.
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct _TTF_Font;
+
+namespace Engine {
+
+struct TextRun {
+    std::string text;
+    float x = 0.f;      // from the line's left edge
+    float width = 0.f;
+    bool hasColor = false;
+    Color color;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    float width = 0.f;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float width = 0.f;       // widest line
+    float height = 0.f;      // first line's height plus a line skip per further line
+    float lineHeight = 0.f;  // distance between baselines
+};
+
+class Font {
+public:
+    Font(std::string name, int pixelSize, _TTF_Font* native);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& Name() const { return _name; }
+    int PixelSize() const { return _pixelSize; }
+    // Unique over the process, never reused (caches key on it).
+    int Id() const { return _id; }
+    int Height() const;      // of one rendered line
+    int LineHeight() const;  // between baselines
+    int Ascent() const;
+    _TTF_Font* Native() const { return _native; }
+
+    // Width of plain text on one line, in pixels.
+    float MeasureRun(std::string_view text) const;
+    // Size of possibly multi-line text; rich text tags take no room.
+    Vector2 Measure(std::string_view text, bool rich = true) const;
+    // Lines and colour runs of the text, cached (a static label is laid out once). The reference stays valid
+    // until the next Layout call on this font.
+    const TextLayout& Layout(std::string_view text, bool rich = true) const;
+
+private:
+    std::string _name;
+    int _pixelSize;
+    int _id;
+    _TTF_Font* _native;
+    struct CachedLayout {
+        TextLayout layout;
+        std::list<std::string>::iterator age;
+    };
+    mutable std::unordered_map<std::string, CachedLayout> _layouts;
+    mutable std::list<std::string> _ages;  // most recently used first
+};
+
+class Fonts {
+public:
+    static constexpr const char* Regular = "DejaVuSans";
+    static constexpr const char* Bold = "DejaVuSans-Bold";
+
+    // The font of that name at that pixel size, opened on first use. A name is a registered font or a file
+    // NAME.ttf in the system font folder. Missing or broken: logged once, nullptr.
+    static Font* Get(const std::string& name, int pixelSize);
+    // A font file under a name of our choosing; fonts already open under that name are closed.
+    static void Register(const std::string& name, const std::string& path);
+    static std::string Directory();
+    // Closes every font (tests); earlier Font pointers become invalid.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+// The software back end's triangle filler: per-vertex colour, optional texture (nearest or bilinear),
+// straight-alpha blending into an ARGB8888 buffer, a clip rectangle. Pixel centres decide coverage, and an
+// edge shared by two triangles is filled exactly once, so smoothing fringes never blend twice.
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// Texture pixels as the rasterizer reads them: ARGB8888, straight alpha, top row first.
+struct RasterTexture {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    bool linear = true;
+};
+
+// Pixel space with y down; colour channels 0..255; u, v in texels.
+struct RasterVertex {
+    float x, y;
+    float r, g, b, a;
+    float u, v;
+};
+
+class Rasterizer {
+public:
+    void SetTarget(std::uint32_t* pixels, int width, int height, int pitchPixels);
+    // Clip rectangle in pixel space (y down), max exclusive; clamped to the target.
+    void SetClip(int x0, int y0, int x1, int y1);
+    void ResetClip();
+    void Clear(std::uint32_t argb);
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      const RasterTexture* texture);
+
+private:
+    // Calls span(row, x0, x1, centreX of x0, centreY) for every covered run of pixels; a, b, c sorted by y.
+    template <class Span>
+    void Scan(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int yStart, int yEnd, Span&& span);
+
+    std::uint32_t* _pixels = nullptr;
+    int _width = 0;
+    int _height = 0;
+    int _pitch = 0;
+    int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
+    std::vector<std::uint32_t> _line;
+};
+
+}  // namespace Engine

@@ -1,0 +1,307 @@
+#include "engine/Renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Font.h"
+#include "engine/Log.h"
+#include "engine/TextCache.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int MaxTextureSide = 16384;
+
+// For filtering: fully transparent texels take the average colour of their visible neighbours, so bilinear
+// sampling at a sprite's edge does not pull in a dark halo.
+void BleedTransparent(std::vector<std::uint8_t>& rgba, int width, int height) {
+    const std::vector<std::uint8_t> source = rgba;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            size_t i = (static_cast<size_t>(y) * width + x) * 4;
+            if (source[i + 3] != 0) continue;
+            int sum[3] = {0, 0, 0}, count = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    size_t j = (static_cast<size_t>(ny) * width + nx) * 4;
+                    if (source[j + 3] == 0) continue;
+                    for (int c = 0; c < 3; ++c) sum[c] += source[j + c];
+                    ++count;
+                }
+            }
+            if (count == 0) continue;
+            for (int c = 0; c < 3; ++c) rgba[i + c] = static_cast<std::uint8_t>(sum[c] / count);
+        }
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(Color clear) {
+    _clips.clear();
+    ApplyClip(nullptr);
+    Clear(clear);
+}
+
+bool Renderer::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
+
+void Renderer::Flush(const Texture* texture) {
+    if (!_tessellator.Indices().empty()) Submit(_tessellator.Vertices(), _tessellator.Indices(), texture);
+    _tessellator.Clear();
+}
+
+void Renderer::FillOutline(Color color) {
+    _tessellator.Fill(_outline, color);
+    Flush();
+}
+
+void Renderer::StrokeOutline(float thickness, Color color) {
+    StrokeStyle style;
+    style.width = thickness;
+    style.join = LineJoin::Miter;
+    style.closed = true;
+    _tessellator.Stroke(_outline, std::span<const Color>(&color, 1), style);
+    Flush();
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+    if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
+    _outline = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
+    FillOutline(color);
+}
+
+void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
+    _outline.clear();
+    float r = std::clamp(radius, 0.f, std::min(rect.width, rect.height) * 0.5f);
+    if (r < 0.01f) {
+        _outline = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
+        return;
+    }
+    int quarter = std::max(2, Tessellator::CircleSegments(r) / 4);
+    const float h = Mathf::Pi * 0.5f;
+    Tessellator::AppendArc(_outline, {rect.XMax() - r, rect.y + r}, {r, r}, -h, 0.f, quarter);
+    Tessellator::AppendArc(_outline, {rect.XMax() - r, rect.YMax() - r}, {r, r}, 0.f, h, quarter);
+    Tessellator::AppendArc(_outline, {rect.x + r, rect.YMax() - r}, {r, r}, h, 2.f * h, quarter);
+    Tessellator::AppendArc(_outline, {rect.x + r, rect.y + r}, {r, r}, 2.f * h, 3.f * h, quarter);
+}
+
+void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
+    if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
+    if (radius <= 0.f) return FillRect(rect, color);
+    RoundedRectOutline(rect, radius);
+    FillOutline(color);
+}
+
+void Renderer::StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
+    if (!(rect.width > 0.f) || !(rect.height > 0.f) || !(thickness > 0.f)) return;
+    float t = std::min({thickness, rect.width * 0.5f, rect.height * 0.5f});
+    Rect path{rect.x + t * 0.5f, rect.y + t * 0.5f, rect.width - t, rect.height - t};
+    if (path.width <= 0.f || path.height <= 0.f) return FillRoundedRect(rect, radius, color);
+    RoundedRectOutline(path, std::max(radius - t * 0.5f, 0.f));
+    StrokeOutline(t, color);
+}
+
+void Renderer::EllipseOutline(Vector2 center, Vector2 radii, float rotationDegrees) {
+    _outline.clear();
+    int segments = Tessellator::CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)));
+    float rot = rotationDegrees * Mathf::Deg2Rad;
+    float cs = std::cos(rot), sn = std::sin(rot);
+    for (int i = 0; i < segments; ++i) {
+        float a = 2.f * Mathf::Pi * static_cast<float>(i) / static_cast<float>(segments);
+        float x = std::cos(a) * radii.x, y = std::sin(a) * radii.y;
+        _outline.push_back({center.x + x * cs - y * sn, center.y + x * sn + y * cs});
+    }
+}
+
+void Renderer::FillCircle(Vector2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
+
+void Renderer::StrokeCircle(Vector2 center, float radius, float thickness, Color color) {
+    StrokeEllipse(center, {radius, radius}, thickness, color);
+}
+
+void Renderer::FillEllipse(Vector2 center, Vector2 radii, Color color, float rotationDegrees) {
+    if (!(radii.x > 0.f) || !(radii.y > 0.f)) return;
+    EllipseOutline(center, radii, rotationDegrees);
+    FillOutline(color);
+}
+
+void Renderer::StrokeEllipse(Vector2 center, Vector2 radii, float thickness, Color color, float rotationDegrees) {
+    if (!(radii.x > 0.f) || !(radii.y > 0.f) || !(thickness > 0.f)) return;
+    EllipseOutline(center, radii, rotationDegrees);
+    StrokeOutline(thickness, color);
+}
+
+void Renderer::FillPolygon(std::span<const Vector2> points, Color color) {
+    _tessellator.Fill(points, color);
+    Flush();
+}
+
+void Renderer::DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap) {
+    Vector2 points[2] = {from, to};
+    StrokeStyle style;
+    style.width = width;
+    style.cap = cap;
+    DrawPolyline(points, style, color);
+}
+
+void Renderer::DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, Color color) {
+    _tessellator.Stroke(points, std::span<const Color>(&color, 1), style);
+    Flush();
+}
+
+void Renderer::DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, std::span<const Color> colors) {
+    _tessellator.Stroke(points, colors, style);
+    Flush();
+}
+
+void Renderer::DrawMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
+    if (vertices.empty() || indices.size() < 3) return;
+    Submit(vertices, indices.first(indices.size() - indices.size() % 3), texture);
+}
+
+TexturePtr Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
+    if (width <= 0 || height <= 0 || width > MaxTextureSide || height > MaxTextureSide || !rgba) {
+        Log::Error("CreateTexture: bad size " + std::to_string(width) + "x" + std::to_string(height) +
+                   (rgba ? "" : " or no pixels"));
+        return nullptr;
+    }
+    if (filter == TextureFilter::Linear) {
+        std::vector<std::uint8_t> bled(rgba, rgba + static_cast<size_t>(width) * height * 4);
+        BleedTransparent(bled, width, height);
+        return MakeTexture(width, height, bled.data(), filter);
+    }
+    return MakeTexture(width, height, rgba, filter);
+}
+
+TexturePtr Renderer::TextureFromSurface(SDL_Surface* surface, TextureFilter filter) {
+    if (!surface) return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!converted) {
+        Log::Error(std::string("Texture: cannot convert pixels: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> rgba(static_cast<size_t>(converted->w) * converted->h * 4);
+    SDL_LockSurface(converted);
+    for (int y = 0; y < converted->h; ++y)
+        std::memcpy(rgba.data() + static_cast<size_t>(y) * converted->w * 4,
+                    static_cast<const std::uint8_t*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch,
+                    static_cast<size_t>(converted->w) * 4);
+    SDL_UnlockSurface(converted);
+    int w = converted->w, h = converted->h;
+    SDL_FreeSurface(converted);
+    return CreateTexture(w, h, rgba.data(), filter);
+}
+
+TexturePtr Renderer::LoadTexture(const std::string& path, TextureFilter filter) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        Log::Error("LoadTexture: cannot read " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    TexturePtr texture = TextureFromSurface(surface, filter);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+void Renderer::DrawTexture(const Texture& texture, const Rect& dest, Color tint, float rotationDegrees,
+                           const Rect& uv) {
+    if (!(dest.width > 0.f) || !(dest.height > 0.f) || tint.a <= 0.f) return;
+    if (rotationDegrees == 0.f && DrawUprightTexture(texture, dest, tint, uv)) return;
+    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    Vector2 c = dest.Center();
+    float hw = dest.width * 0.5f, hh = dest.height * 0.5f;
+    float rot = rotationDegrees * Mathf::Deg2Rad;
+    float cs = std::cos(rot), sn = std::sin(rot);
+    auto corner = [&](float x, float y) { return Vector2{c.x + x * cs - y * sn, c.y + x * sn + y * cs}; };
+    Vertex quad[4] = {{corner(-hw, -hh), tint, {u0, v1}},
+                      {corner(hw, -hh), tint, {u1, v1}},
+                      {corner(hw, hh), tint, {u1, v0}},
+                      {corner(-hw, hh), tint, {u0, v0}}};
+    if (rotationDegrees != 0.f && AntiAliasing()) {
+        // Turned sprites get the fringe too; it repeats the edge texels fading out.
+        _tessellator.Fill(quad);
+    } else {
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        _tessellator.Mesh(quad, indices);
+    }
+    Flush(&texture);
+}
+
+void Renderer::DrawText(const TextStyle& style, std::string_view text, const Rect& box) {
+    if (!style.font || text.empty() || style.color.a <= 0.f) return;
+    const Font& font = *style.font;
+    const TextLayout& layout = font.Layout(text, style.richText);
+    float top = box.YMax();
+    if (style.verticalAlign == TextVerticalAlign::Middle) top = box.y + (box.height + layout.height) * 0.5f;
+    else if (style.verticalAlign == TextVerticalAlign::Bottom) top = box.y + layout.height;
+    float lineHeight = layout.lineHeight;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        float x = box.x;
+        if (style.align == TextAlign::Center) x = box.x + (box.width - line.width) * 0.5f;
+        else if (style.align == TextAlign::Right) x = box.XMax() - line.width;
+        // Whole pixels keep glyphs crisp.
+        x = std::round(x);
+        float lineTop = std::round(top - lineHeight * static_cast<float>(i));
+        for (const TextRun& run : line.runs) {
+            const Texture* texture = _texts->Get(font, run.text);
+            if (!texture) continue;
+            Color color = style.color;
+            if (run.hasColor) color = run.color.WithAlpha(run.color.a * style.color.a);
+            float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+            DrawTexture(*texture, {x + std::round(run.x), lineTop - h, w, h}, color);
+        }
+    }
+}
+
+void Renderer::DrawText(const TextStyle& style, std::string_view text, Vector2 anchor) {
+    DrawText(style, text, Rect{anchor.x, anchor.y, 0.f, 0.f});
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    float x0 = std::round(rect.x), y0 = std::round(rect.y);
+    float x1 = std::round(rect.XMax()), y1 = std::round(rect.YMax());
+    Rect bounds = _clips.empty() ? Rect{0.f, 0.f, static_cast<float>(Width()), static_cast<float>(Height())}
+                                 : _clips.back();
+    x0 = std::max(x0, bounds.x);
+    y0 = std::max(y0, bounds.y);
+    x1 = std::min(x1, bounds.XMax());
+    y1 = std::min(y1, bounds.YMax());
+    Rect clip{x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
+    if (!std::isfinite(clip.x) || !std::isfinite(clip.y)) clip = {0, 0, 0, 0};
+    _clips.push_back(clip);
+    ApplyClip(&_clips.back());
+}
+
+void Renderer::PopClip() {
+    if (_clips.empty()) {
+        Log::Warning("Renderer: PopClip without a matching PushClip");
+        return;
+    }
+    _clips.pop_back();
+    ApplyClip(_clips.empty() ? nullptr : &_clips.back());
+}
+
+void Renderer::RestoreClipDepth(int depth) {
+    if (depth < 0 || depth >= ClipDepth()) return;
+    _clips.resize(depth);
+    ApplyClip(_clips.empty() ? nullptr : &_clips.back());
+}
+
+std::optional<Rect> Renderer::ClipRect() const {
+    if (_clips.empty()) return std::nullopt;
+    return _clips.back();
+}
+
+}  // namespace Engine

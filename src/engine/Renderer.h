@@ -1,0 +1,128 @@
+#pragma once
+// The drawing interface. Coordinates are screen pixels with the origin at the BOTTOM LEFT and y up (the
+// game's screen convention); back ends flip to their own. Shapes are cut into triangles here, once, and handed
+// to the back end, so every back end draws the same triangles. Edges get a one-pixel transparent fringe
+// (anti-aliasing) unless turned off. Colours are straight alpha and blend "over".
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Tessellator.h"
+#include "engine/Texture.h"
+
+struct SDL_Surface;
+
+namespace Engine {
+
+class Font;
+class TextCache;
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    const Font* font = nullptr;  // nullptr draws nothing
+    Color color = Color::White();
+    TextAlign align = TextAlign::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
+    bool richText = true;  // honour <color=#...> tags
+};
+
+class Renderer {
+public:
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // --- Frame
+    // Starts a frame: clears to the colour and drops every clip rectangle.
+    void BeginFrame(Color clear);
+    // Ends the frame (the window back end presents it). Read pixels before this.
+    virtual void EndFrame() = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The pixels drawn so far this frame.
+    virtual Image ReadPixels() = 0;
+    bool SavePng(const std::string& path);
+
+    bool AntiAliasing() const { return _tessellator.Fringe() > 0.f; }
+    void SetAntiAliasing(bool enabled) { _tessellator.SetFringe(enabled ? 1.f : 0.f); }
+
+    // --- Shapes
+    void FillRect(const Rect& rect, Color color);
+    void FillRoundedRect(const Rect& rect, float radius, Color color);
+    // Outline inside the rectangle's edge; radius 0 gives square corners.
+    void StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color);
+    void FillCircle(Vector2 center, float radius, Color color);
+    // Ring centred on the radius.
+    void StrokeCircle(Vector2 center, float radius, float thickness, Color color);
+    void FillEllipse(Vector2 center, Vector2 radii, Color color, float rotationDegrees = 0.f);
+    void StrokeEllipse(Vector2 center, Vector2 radii, float thickness, Color color, float rotationDegrees = 0.f);
+    // Convex or concave (not self-crossing), either winding.
+    void FillPolygon(std::span<const Vector2> points, Color color);
+    void DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap = LineCap::Round);
+    void DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, Color color);
+    // One colour per point (a gradient along the line).
+    void DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, std::span<const Color> colors);
+    // Triangles as given (three indices each), per-vertex colour, optional texture; no edge smoothing.
+    void DrawMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture = nullptr);
+
+    // --- Textures
+    // From RGBA bytes (4 per pixel, top row first). nullptr (and a log line) on bad arguments.
+    TexturePtr CreateTexture(int width, int height, const std::uint8_t* rgba,
+                             TextureFilter filter = TextureFilter::Linear);
+    // From an image file (PNG); nullptr (and a log line) when it cannot be read.
+    TexturePtr LoadTexture(const std::string& path, TextureFilter filter = TextureFilter::Linear);
+    TexturePtr TextureFromSurface(SDL_Surface* surface, TextureFilter filter = TextureFilter::Linear);
+    // Into dest, tinted (tint.a is the alpha), rotated counter-clockwise about dest's centre. uv selects a part
+    // of the texture: u from uv.x to uv.x + uv.width, v from uv.y (top) to uv.y + uv.height.
+    void DrawTexture(const Texture& texture, const Rect& dest, Color tint = Color::White(),
+                     float rotationDegrees = 0.f, const Rect& uv = {0.f, 0.f, 1.f, 1.f});
+
+    // --- Text
+    // Aligned within the box (several lines at '\n' each aligned on their own).
+    void DrawText(const TextStyle& style, std::string_view text, const Rect& box);
+    // Aligned about a point: Left puts the text's left edge at the point, Top its top edge, and so on.
+    void DrawText(const TextStyle& style, std::string_view text, Vector2 anchor);
+    TextCache& Texts() { return *_texts; }
+
+    // --- Clipping: each pushed rectangle narrows the previous one until popped.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    int ClipDepth() const { return static_cast<int>(_clips.size()); }
+    // Back to this depth (pops what was pushed after).
+    void RestoreClipDepth(int depth);
+    // Current clip in whole pixels, nullopt when nothing clips.
+    std::optional<Rect> ClipRect() const;
+
+protected:
+    Renderer();
+    virtual void Clear(Color color) = 0;
+    // Triangles in screen coordinates (bottom-left origin).
+    virtual void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) = 0;
+    // Clip in whole pixels, bottom-left origin; nullptr: none.
+    virtual void ApplyClip(const Rect* pixels) = 0;
+    virtual TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) = 0;
+    // A back end may take over upright sprites (no rotation); true when it drew this one.
+    virtual bool DrawUprightTexture(const Texture&, const Rect&, Color, const Rect&) { return false; }
+
+private:
+    void Flush(const Texture* texture = nullptr);
+    void FillOutline(Color color);
+    void StrokeOutline(float thickness, Color color);
+    void RoundedRectOutline(const Rect& rect, float radius);
+    void EllipseOutline(Vector2 center, Vector2 radii, float rotationDegrees);
+
+    Tessellator _tessellator;
+    std::vector<Vector2> _outline;
+    std::vector<Rect> _clips;
+    std::unique_ptr<TextCache> _texts;
+};
+
+}  // namespace Engine

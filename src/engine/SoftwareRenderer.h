@@ -1,0 +1,52 @@
+#pragma once
+// Draws into an ARGB8888 SDL_Surface in memory, with no display or video subsystem, for headless runs,
+// screenshots and tests.
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Rasterizer.h"
+#include "engine/Renderer.h"
+
+struct SDL_Surface;
+
+namespace Engine {
+
+class SoftwareRenderer : public Renderer {
+public:
+    SoftwareRenderer(int width, int height);
+    ~SoftwareRenderer() override;
+
+    void EndFrame() override {}
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    Image ReadPixels() override;
+    SDL_Surface* Surface() const { return _surface; }
+
+protected:
+    void Clear(Color color) override;
+    void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
+    void ApplyClip(const Rect* pixels) override;
+    TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) override;
+    bool DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) override;
+
+private:
+    // Filtered sprites drawn upright are placed on whole pixels, resampled once at their drawn size and then
+    // copied, which is several times cheaper than filtering every frame.
+    struct Resampled {
+        TexturePtr texture;
+        std::list<std::string>::iterator age;
+    };
+    const Texture* ResampledFor(const Texture& texture, int width, int height, const Rect& uv);
+    std::unordered_map<std::string, Resampled> _resampled;
+    std::list<std::string> _resampledAges;  // most recently used first
+    size_t _resampledBytes = 0;
+
+    int _width;
+    int _height;
+    SDL_Surface* _surface = nullptr;
+    Rasterizer _rasterizer;
+    std::vector<RasterVertex> _raster;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+// The message trace: while open, every message dispatched on the bus is written as one JSON
+// line {"frame":N,"time":T,"type":"GpMessage…","fields":{…}} (frame count and game time of
+// the engine). Closed, a dispatch pays one branch.
+#include <atomic>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Woolvane {
+
+class MessageTrace {
+public:
+    // Starts writing to path (replacing the file and any trace already open). Logs an error and
+    // returns false when the file cannot be opened.
+    static bool Open(const std::string& path);
+    static void Close();
+    static bool IsOpen() { return _open.load(std::memory_order_relaxed); }
+
+    // Fills fields with the message's fields.
+    using Describe = void (*)(const void* message, nlohmann::ordered_json& fields);
+    // Writes one line; nothing when closed.
+    static void Write(std::string_view type, Describe describe, const void* message);
+
+private:
+    static inline std::atomic<bool> _open{false};
+};
+
+}  // namespace Woolvane

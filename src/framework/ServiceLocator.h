@@ -1,0 +1,66 @@
+#pragma once
+// The process-wide registry of services: one entry per type named by the caller, holding a
+// reference (never ownership). Main thread only; the map takes no lock.
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "framework/IService.h"
+
+namespace Woolvane {
+
+// Resolving a type that has no entry.
+class ServiceNotFoundException : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+class ServiceLocator {
+public:
+    // True when T has an entry, also when that entry is null.
+    template <class T>
+    static bool IsRegistered() {
+        return Entries().contains(Key<T>());
+    }
+
+    // Stores item under T (the type named here, not the item's dynamic type), replacing any
+    // entry T had. The old holder is not told.
+    template <class T>
+    static void Register(T* item) {
+        Entries().insert_or_assign(Key<T>(), static_cast<void*>(const_cast<std::remove_cv_t<T>*>(item)));
+    }
+
+    // The object stored under T (null when null was stored). Throws ServiceNotFoundException
+    // when T has no entry.
+    template <class T>
+    static T* Resolve() {
+        auto& entries = Entries();
+        auto it = entries.find(Key<T>());
+        if (it == entries.end()) ThrowMissing(typeid(T));
+        return static_cast<T*>(it->second);
+    }
+
+    // Removes T's entry, whoever registered it; nothing when there is none.
+    template <class T>
+    static void UnRegister() {
+        Entries().erase(Key<T>());
+    }
+
+    // Forgets every entry (tests only; the game never clears the registry).
+    static void Reset();
+
+private:
+    template <class T>
+    static std::type_index Key() {
+        static_assert(std::is_base_of_v<IService, std::remove_cv_t<T>>,
+                      "services are registered under types that implement IService");
+        return std::type_index(typeid(std::remove_cv_t<T>));
+    }
+    static std::unordered_map<std::type_index, void*>& Entries();
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
+};
+
+}  // namespace Woolvane

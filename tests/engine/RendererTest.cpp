@@ -1,0 +1,402 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Log.h"
+#include "engine/SdlWindowRenderer.h"
+#include "engine/SoftwareRenderer.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Background{0.f, 0.f, 0.f, 1.f};
+constexpr Color Red{1.f, 0.f, 0.f, 1.f};
+constexpr Color Green{0.f, 1.f, 0.f, 1.f};
+constexpr Color Blue{0.f, 0.f, 1.f, 1.f};
+
+::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 2.f / 255.f) {
+    if (std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+        std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ", "
+                                         << actual.a << ") expected (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ", " << expected.a << ")";
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { renderer.BeginFrame(Background); }
+    Color At(int x, int y) { return renderer.ReadPixels().At(x, y); }
+
+    SoftwareRenderer renderer{200, 200};
+};
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(Renderer&)> draw;
+    std::vector<Vector2> inside;
+    std::vector<Vector2> outside;
+};
+
+TEST_F(RendererTest, FilledShapesCoverTheirInsideOnly) {
+    const std::vector<Vector2> concave = {{20, 20}, {180, 20}, {180, 60}, {60, 60}, {60, 180}, {20, 180}};  // an L
+    const std::vector<ShapeCase> cases = {
+        // On whole pixels the edges are exact: first and last rows and columns full, none beyond.
+        {"rect", [](Renderer& r) { r.FillRect({50, 60, 100, 40}, Red); }, {{50, 60}, {149, 99}, {100, 80}},
+         {{49, 80}, {150, 80}, {100, 59}, {100, 100}}},
+        {"circle", [](Renderer& r) { r.FillCircle({100, 100}, 50, Red); }, {{100, 100}, {100, 147}, {53, 100}},
+         // (142, 142) is inside the bounding square but 59 px from the centre
+         {{100, 153}, {46, 100}, {142, 142}, {60, 58}}},
+        {"rounded rect corner", [](Renderer& r) { r.FillRoundedRect({40, 40, 120, 120}, 30, Red); },
+         {{100, 100}, {45, 100}, {100, 155}, {55, 55}},
+         // the very corner of the box is cut away by the radius
+         {{41, 41}, {158, 158}, {41, 158}, {158, 41}}},
+        {"concave polygon", [&](Renderer& r) { r.FillPolygon(concave, Red); }, {{30, 30}, {170, 40}, {40, 170}},
+         {{100, 100}, {150, 150}, {70, 70}, {10, 10}}},
+        {"ellipse", [](Renderer& r) { r.FillEllipse({100, 100}, {80, 20}, Red); }, {{25, 100}, {100, 117}},
+         {{100, 125}, {178, 115}}},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.BeginFrame(Background);
+        c.draw(renderer);
+        Image image = renderer.ReadPixels();
+        for (Vector2 p : c.inside) EXPECT_TRUE(Near(image.At(p.x, p.y), Red)) << p.x << "," << p.y;
+        for (Vector2 p : c.outside) EXPECT_TRUE(Near(image.At(p.x, p.y), Background)) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(RendererTest, OriginIsBottomLeft) {
+    renderer.FillRect({0, 0, 200, 1}, Red);
+    renderer.FillRect({0, 199, 10, 1}, Green);
+    Image image = renderer.ReadPixels();
+    // Raw rows run from the top: the rect at y = 0 is the last row.
+    EXPECT_EQ(image.pixels[199 * 200 + 5], 0xFFFF0000u);
+    EXPECT_EQ(image.pixels[5], 0xFF00FF00u);
+    EXPECT_TRUE(Near(image.At(5, 0), Red));
+    EXPECT_TRUE(Near(image.At(5, 1), Background));
+    EXPECT_THROW(image.At(200, 0), std::out_of_range);
+}
+
+TEST_F(RendererTest, EdgesAreSmoothedAndCanBeHard) {
+    // A pixel the circle's edge crosses gets partial coverage with smoothing, all-or-nothing without.
+    for (bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth);
+        renderer.SetAntiAliasing(smooth);
+        renderer.BeginFrame(Background);
+        renderer.FillCircle({100.f, 100.f}, 50.3f, Red);
+        renderer.FillRect({10.5f, 160.f, 20.f, 20.f}, Red);  // left edge through the middle of column 10
+        Image image = renderer.ReadPixels();
+        for (float edge : {image.At(150, 100).r, image.At(10, 170).r}) {
+            if (smooth) {
+                EXPECT_GT(edge, 0.15f);
+                EXPECT_LT(edge, 0.85f);
+            } else {
+                EXPECT_TRUE(edge == 0.f || edge == 1.f) << edge;
+            }
+        }
+    }
+}
+
+TEST_F(RendererTest, TranslucentShapesBlendEachPixelOnce) {
+    // Triangles of one shape share edges; a pixel on a shared edge must not be blended twice.
+    renderer.FillRoundedRect({20.3f, 20.3f, 160.f, 160.f}, 40.f, Red.WithAlpha(0.5f));
+    Image image = renderer.ReadPixels();
+    Color expected{0.5f, 0.f, 0.f, 1.f};
+    for (int i = 40; i <= 160; i += 3) {
+        EXPECT_TRUE(Near(image.At(i, i), expected)) << i;          // along the fan's diagonals
+        EXPECT_TRUE(Near(image.At(i, 100), expected)) << i;        // and across the middle
+    }
+}
+
+TEST_F(RendererTest, AlphaBlendsOverWhatIsThere) {
+    renderer.BeginFrame(Color::White());
+    renderer.FillRect({0, 0, 100, 100}, Red.WithAlpha(0.5f));
+    renderer.FillRect({50, 50, 100, 100}, Blue.WithAlpha(0.25f));
+    EXPECT_TRUE(Near(At(25, 25), {1.f, 0.5f, 0.5f, 1.f}));
+    EXPECT_TRUE(Near(At(75, 75), {0.75f, 0.375f, 0.625f, 1.f}));
+    EXPECT_TRUE(Near(At(125, 125), {0.75f, 0.75f, 1.f, 1.f}));
+}
+
+TEST_F(RendererTest, ThickPolylineHasItsWidthThroughJoins) {
+    const std::vector<Vector2> points = {{20, 100}, {100, 100}, {180, 100.5f}};
+    for (LineJoin join : {LineJoin::Round, LineJoin::Miter}) {
+        renderer.BeginFrame(Background);
+        StrokeStyle style;
+        style.width = 10.f;
+        style.join = join;
+        renderer.DrawPolyline(points, style, Red);
+        Image image = renderer.ReadPixels();
+        for (int x : {40, 100, 160}) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(Near(image.At(x, 100), Red));
+            EXPECT_TRUE(Near(image.At(x, 96), Red));
+            EXPECT_TRUE(Near(image.At(x, 104), Red));
+            EXPECT_TRUE(Near(image.At(x, 93), Background));
+            EXPECT_TRUE(Near(image.At(x, 107), Background));
+        }
+    }
+}
+
+TEST_F(RendererTest, LineCapsRoundOrButt) {
+    StrokeStyle style;
+    style.width = 20.f;
+    style.cap = LineCap::Round;
+    const std::vector<Vector2> round = {{50, 150}, {150, 150}};
+    const std::vector<Vector2> butt = {{50, 50}, {150, 50}};
+    renderer.DrawPolyline(round, style, Red);
+    style.cap = LineCap::Butt;
+    renderer.DrawPolyline(butt, style, Red);
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(43, 150), Red));  // round cap reaches half the width past the end
+    EXPECT_TRUE(Near(image.At(42, 158), Background));  // but not at the corner
+    EXPECT_TRUE(Near(image.At(47, 50), Background));  // butt cap stops at the end
+    EXPECT_TRUE(Near(image.At(52, 58), Red));
+}
+
+TEST_F(RendererTest, GradientPolylineRunsFromFirstToLastColour) {
+    const std::vector<Vector2> points = {{10, 100}, {100, 100}, {190, 100}};
+    const std::vector<Color> colors = {Red, Color::Lerp(Red, Blue, 0.5f), Blue};
+    StrokeStyle style;
+    style.width = 12.f;
+    style.cap = LineCap::Butt;
+    renderer.DrawPolyline(points, style, colors);
+    Image image = renderer.ReadPixels();
+    Color start = image.At(11, 100), middle = image.At(100, 100), end = image.At(188, 100);
+    EXPECT_GT(start.r, 0.95f);
+    EXPECT_LT(start.b, 0.05f);
+    EXPECT_GT(end.b, 0.95f);
+    EXPECT_LT(end.r, 0.05f);
+    EXPECT_NEAR(middle.r, 0.5f, 0.03f);
+    EXPECT_NEAR(middle.b, 0.5f, 0.03f);
+}
+
+TEST_F(RendererTest, MeshInterpolatesVertexColours) {
+    const Vertex vertices[] = {{{0, 0}, Red, {}}, {{200, 0}, Green, {}}, {{0, 200}, Blue, {}}, {{200, 200}, Red, {}}};
+    const int indices[] = {0, 1, 2, 1, 3, 9, 2};  // second triangle has a bad index, the trailing one is dropped
+    renderer.DrawMesh(vertices, indices);
+    Image image = renderer.ReadPixels();
+    Color c = image.At(66, 66);  // near the centroid: a third of each
+    EXPECT_NEAR(c.r, 1.f / 3.f, 0.03f);
+    EXPECT_NEAR(c.g, 1.f / 3.f, 0.03f);
+    EXPECT_NEAR(c.b, 1.f / 3.f, 0.03f);
+    EXPECT_TRUE(Near(image.At(190, 190), Background));
+}
+
+TEST_F(RendererTest, DegenerateShapesAreSafe) {
+    const float nan = std::nanf("");
+    const std::vector<std::vector<Vector2>> outlines = {
+        {},
+        {{10, 10}},
+        {{10, 10}, {50, 50}},
+        {{10, 10}, {50, 10}, {90, 10}, {130, 10}},                   // collinear
+        {{10, 10}, {10, 10}, {10, 10}},                              // one point repeated
+        {{10, 10}, {100, 100}, {100, 10}, {10, 100}},                // self-crossing bow tie
+        {{10, 10}, {nan, 50}, {100, 10}},                            // not a number
+        {{1e30f, 1e30f}, {2e30f, 1e30f}, {1e30f, 2e30f}},             // far outside the screen
+        {{20, 20}, {60, 20}, {60, 60}, {40, 30}, {20, 60}, {20, 20}},  // closing copy of the first point
+    };
+    StrokeStyle style;
+    style.width = 6.f;
+    for (const auto& outline : outlines) {
+        renderer.FillPolygon(outline, Red);
+        renderer.DrawPolyline(outline, style, Red);
+        style.closed = !style.closed;
+    }
+    renderer.FillRect({10, 10, -5, 20}, Red);
+    renderer.FillCircle({50, 50}, 0.f, Red);
+    renderer.FillRoundedRect({10, 10, 4, 100}, 50.f, Green);  // radius larger than the rect
+    renderer.DrawLine({100, 100}, {100, 100}, 10.f, Red);
+    renderer.DrawLine({100, 100}, {150, 100}, 0.f, Red);
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(12, 50), Green));
+    EXPECT_TRUE(Near(image.At(100, 150), Background));
+}
+
+TEST(TessellatorTest, EarClippingCoversTheAreaOfAConcaveOutline) {
+    // A comb: the triangles must add up to the outline's area, whatever the winding.
+    std::vector<Vector2> comb = {{0, 0}, {100, 0}, {100, 60}};
+    for (int tooth = 4; tooth >= 0; --tooth) {
+        float x = tooth * 20.f;
+        comb.insert(comb.end(), {{x + 15, 60}, {x + 15, 20}, {x + 5, 20}, {x + 5, 60}});
+    }
+    comb.push_back({0, 60});
+    for (bool reversed : {false, true}) {
+        std::vector<Vector2> outline = comb;
+        if (reversed) std::reverse(outline.begin(), outline.end());
+        std::vector<int> indices;
+        ASSERT_TRUE(Tessellator::Triangulate(outline, indices));
+        ASSERT_EQ(indices.size(), (outline.size() - 2) * 3);
+        float area = 0.f;
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            Vector2 a = outline[indices[i]], b = outline[indices[i + 1]], c = outline[indices[i + 2]];
+            area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        EXPECT_NEAR(area, std::fabs(Tessellator::SignedArea(outline)), 1e-2f);
+        EXPECT_NEAR(area, 100 * 60 - 5 * 10 * 40, 1e-2f);
+    }
+}
+
+TEST_F(RendererTest, ClipLimitsDrawingAndNests) {
+    renderer.PushClip({50, 50, 100, 100});
+    renderer.PushClip({100, 0, 200, 200});  // narrows to x 100..150
+    EXPECT_EQ(renderer.ClipRect(), (Rect{100, 50, 50, 100}));
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    renderer.PopClip();
+    renderer.FillCircle({60, 60}, 30, Green);
+    renderer.PopClip();
+    EXPECT_FALSE(renderer.ClipRect().has_value());
+    renderer.FillRect({0, 190, 200, 10}, Blue);
+
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(120, 100), Red));
+    EXPECT_TRUE(Near(image.At(99, 100), Background));
+    EXPECT_TRUE(Near(image.At(151, 100), Background));
+    EXPECT_TRUE(Near(image.At(120, 49), Background));
+    EXPECT_TRUE(Near(image.At(55, 55), Green));
+    EXPECT_TRUE(Near(image.At(45, 60), Background));  // the circle's left part is outside the outer clip
+    EXPECT_TRUE(Near(image.At(5, 195), Blue));        // nothing clips after the last pop
+    renderer.PopClip();                               // unbalanced: logged, no effect
+}
+
+TEST_F(RendererTest, DrawListSortsByLayerThenOrderThenSubmission) {
+    struct Case {
+        const char* name;
+        DrawKey first, second;
+        bool secondOnTop;
+    };
+    const Case cases[] = {
+        {"higher order on top though submitted first", {0, 2}, {0, 1}, false},
+        {"higher layer beats order", {1, -5}, {0, 10}, false},
+        {"same key keeps submission order", {3, 3}, {3, 3}, true},
+        {"higher order submitted later", {0, 1}, {0, 2}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.BeginFrame(Background);
+        DrawList list;
+        list.Add(c.first, [](Renderer& r) { r.FillCircle({100, 100}, 40, Red); });
+        list.Add(c.second, [](Renderer& r) { r.FillRect({60, 60, 80, 80}, Green); });
+        list.Execute(renderer);
+        EXPECT_EQ(list.Count(), 0u);
+        EXPECT_TRUE(Near(At(100, 100), c.secondOnTop ? Green : Red));
+    }
+}
+
+TEST_F(RendererTest, DrawListClipsCommandsAndSurvivesAThrowingOne) {
+    int errors = 0;
+    int id = Log::Subscribe([&](const LogEntry& e) { errors += e.level >= LogLevel::Error; });
+    DrawList list;
+    list.Add({0, 0}, Rect{0, 0, 100, 200}, [](Renderer& r) {
+        r.PushClip({0, 0, 50, 200});  // left pushed on purpose; the list restores the depth
+        throw std::runtime_error("broken widget");
+    });
+    list.Add({0, 1}, Rect{0, 0, 100, 200}, [](Renderer& r) { r.FillRect({0, 0, 200, 200}, Red); });
+    list.Add({0, 2}, [](Renderer& r) { r.FillRect({150, 0, 50, 50}, Green); });
+    list.Execute(renderer);
+    Log::Unsubscribe(id);
+    EXPECT_GE(errors, 1);
+    EXPECT_EQ(renderer.ClipDepth(), 0);
+    EXPECT_TRUE(Near(At(80, 100), Red));
+    EXPECT_TRUE(Near(At(120, 100), Background));
+    EXPECT_TRUE(Near(At(175, 25), Green));
+}
+
+TEST_F(RendererTest, TexturesAreDrawnUprightTintedAndRotated) {
+    // 2x2: top row red, green; bottom row blue, white.
+    const std::uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    TexturePtr texture = renderer.CreateTexture(2, 2, rgba, TextureFilter::Nearest);
+    ASSERT_TRUE(texture);
+    renderer.DrawTexture(*texture, {0, 100, 100, 100});
+    renderer.DrawTexture(*texture, {100, 100, 100, 100}, {1, 1, 1, 0.5f});
+    renderer.DrawTexture(*texture, {0, 0, 100, 100}, Color::White(), 90.f);  // quarter turn counter-clockwise
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(25, 175), Red));
+    EXPECT_TRUE(Near(image.At(75, 175), Green));
+    EXPECT_TRUE(Near(image.At(25, 125), Blue));
+    EXPECT_TRUE(Near(image.At(75, 125), Color::White()));
+    EXPECT_TRUE(Near(image.At(125, 175), {0.5f, 0, 0, 1}));
+    // After the turn the top-left texel sits bottom left, the top-right one top left.
+    EXPECT_TRUE(Near(image.At(25, 25), Red));
+    EXPECT_TRUE(Near(image.At(25, 75), Green));
+    EXPECT_TRUE(Near(image.At(75, 25), Blue));
+}
+
+TEST_F(RendererTest, LinearTexturesBlendNeighboursAndKeepEdgesClean) {
+    // A white texel next to transparent ones: filtering must not darken the visible edge.
+    const std::uint8_t rgba[] = {255, 255, 255, 255, 0, 0, 0, 0};
+    TexturePtr texture = renderer.CreateTexture(2, 1, rgba);
+    renderer.BeginFrame(Color::White());
+    renderer.DrawTexture(*texture, {0, 0, 200, 200}, Red);
+    Image image = renderer.ReadPixels();
+    Color middle = image.At(100, 100);
+    EXPECT_NEAR(middle.g, 0.5f, 0.05f);  // half red over white: (1, 0.5, 0.5)
+    EXPECT_NEAR(middle.r, 1.f, 0.02f);
+    EXPECT_TRUE(Near(image.At(10, 100), Red));
+}
+
+TEST_F(RendererTest, BadTexturesAreRefusedWithALogLine) {
+    int errors = 0;
+    int id = Log::Subscribe([&](const LogEntry& e) { errors += e.level == LogLevel::Error; });
+    EXPECT_EQ(renderer.CreateTexture(0, 4, nullptr), nullptr);
+    EXPECT_EQ(renderer.LoadTexture("/nonexistent/woolvane/sprite.png"), nullptr);
+    Log::Unsubscribe(id);
+    EXPECT_EQ(errors, 2);
+}
+
+TEST_F(RendererTest, SavePngWritesAnImageThatLoadsBack) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("woolvane-render-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    std::filesystem::create_directories(dir);
+    SoftwareRenderer wide(120, 80);
+    wide.BeginFrame(Background);
+    wide.FillRect({0, 0, 10, 10}, Red);
+    std::string path = (dir / "frame.png").string();
+    ASSERT_TRUE(wide.SavePng(path));
+
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 120);
+    EXPECT_EQ(loaded->h, 80);
+    TexturePtr back = renderer.TextureFromSurface(loaded, TextureFilter::Nearest);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(back);
+    renderer.DrawTexture(*back, {0, 0, 120, 80});
+    EXPECT_TRUE(Near(At(5, 5), Red));
+    EXPECT_TRUE(Near(At(15, 5), Background));
+
+    EXPECT_FALSE(wide.SavePng((dir / "missing-folder" / "x.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindowRenderer::Create(160, 120, "render test", false);
+    if (!window) GTEST_SKIP() << "no window could be opened";
+    SoftwareRenderer software(160, 120);
+    for (Renderer* r : {static_cast<Renderer*>(window.get()), static_cast<Renderer*>(&software)}) {
+        r->BeginFrame(Background);
+        r->FillRect({0, 0, 40, 20}, Red);
+        r->FillCircle({100, 60}, 30, Green);
+        r->PushClip({0, 100, 160, 20});
+        r->FillRect({0, 0, 160, 120}, Blue);
+        r->PopClip();
+    }
+    Image a = window->ReadPixels(), b = software.ReadPixels();
+    window->EndFrame();
+    ASSERT_EQ(a.width, 160);
+    for (Vector2 p : {Vector2{5, 5}, Vector2{100, 60}, Vector2{60, 110}, Vector2{60, 50}})
+        EXPECT_TRUE(Near(a.At(p.x, p.y), b.At(p.x, p.y), 0.05f)) << p.x << "," << p.y;
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "framework/ServiceLocator.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/ServiceLocatorExt.h"
+
+namespace Woolvane {
+namespace {
+
+class ILevelSource : public virtual IService {
+public:
+    virtual int Level() const = 0;
+};
+
+class LevelSource final : public ILevelSource {
+public:
+    explicit LevelSource(int level) : _level(level) {}
+    int Level() const override { return _level; }
+
+private:
+    int _level;
+};
+
+class ScoreService final : public virtual IService {};
+
+class ServiceLocatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { ServiceLocator::Reset(); }
+    void TearDown() override { ServiceLocator::Reset(); }
+};
+
+TEST_F(ServiceLocatorTest, RegisteringAgainReplacesAndUnRegisterCarriesNoIdentity) {
+    LevelSource a(1), b(2);
+    ServiceLocator::Register<ILevelSource>(&a);
+    ServiceLocator::Register<ILevelSource>(&b);
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &b);
+
+    // a's own unregister removes b's entry.
+    ServiceLocatorExt::UnRegisterService<ILevelSource>(&a);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<ILevelSource>());
+}
+
+TEST_F(ServiceLocatorTest, TheKeyIsTheTypeNamedAtRegistration) {
+    LevelSource a(1);
+    ServiceLocator::Register<ILevelSource>(&a);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<LevelSource>());
+    EXPECT_THROW(ServiceLocator::Resolve<LevelSource>(), ServiceNotFoundException);
+
+    LevelSource b(2);
+    ServiceLocator::Register(&b);  // deduced: under LevelSource
+    EXPECT_EQ(ServiceLocator::Resolve<LevelSource>(), &b);
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &a);
+
+    // One object under several types; removing one key leaves the other.
+    ServiceLocator::Register<ILevelSource>(&b);
+    ServiceLocator::UnRegister<LevelSource>();
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>()->Level(), 2);
+}
+
+TEST_F(ServiceLocatorTest, ResolvingAMissingTypeThrowsAndNamesIt) {
+    try {
+        ServiceLocatorExt::ResolveService<ScoreService>(this);
+        FAIL() << "expected a throw";
+    } catch (const ServiceNotFoundException& e) {
+        EXPECT_NE(std::string(e.what()).find("ScoreService"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ServiceLocatorTest, UnRegisteringAMissingTypeDoesNothing) {
+    LevelSource a(1);
+    ServiceLocator::Register<ILevelSource>(&a);
+    EXPECT_NO_THROW(ServiceLocator::UnRegister<ScoreService>());
+    EXPECT_NO_THROW(ServiceLocator::UnRegister<ScoreService>());
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &a);
+}
+
+TEST_F(ServiceLocatorTest, ANullEntryCountsAsRegistered) {
+    ServiceLocatorExt::RegisterService<ScoreService>(this, nullptr);
+    EXPECT_TRUE(ServiceLocatorExt::IsServiceRegistered<ScoreService>(this));
+    ScoreService other;
+    ScoreService* resolved = &other;
+    EXPECT_NO_THROW(resolved = ServiceLocator::Resolve<ScoreService>());
+    EXPECT_EQ(resolved, nullptr);
+
+    ServiceLocator::UnRegister<ScoreService>();
+    EXPECT_FALSE(ServiceLocator::IsRegistered<ScoreService>());
+}
+
+}  // namespace
+}  // namespace Woolvane
