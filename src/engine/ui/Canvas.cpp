@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/Renderer.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/Screen.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/CanvasScaler.h"
@@ -48,6 +51,16 @@ void Collect(const GameObject& o, const Canvas* root, std::vector<Graphic*>& out
     for (auto* g : o.GetComponents<Graphic>())
         if (g->IsActiveAndEnabled()) out.push_back(g);
     for (GameObject* child : o.Children()) Collect(*child, root, out);
+}
+
+struct DrawerIds {
+    int camera = 0;
+    int overlay = 0;
+};
+
+DrawerIds& Drawers() {
+    static DrawerIds ids;
+    return ids;
 }
 
 }  // namespace
@@ -181,9 +194,66 @@ void Canvas::UpdateCanvases() {
     }
 }
 
+void Canvas::Draw(Renderer& renderer) const {
+    if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
+    std::vector<Graphic*> graphics;
+    CollectGraphics(graphics);
+    Camera* camera = IsOverlay() ? nullptr : EventCamera();
+    int depth = renderer.ClipDepth();
+    if (camera) renderer.PushClip(camera->PixelRect());
+    for (const Graphic* g : graphics) g->Draw(renderer);
+    renderer.RestoreClipDepth(depth);
+}
+
+void Canvas::Submit(DrawList& list, DrawKey key) const {
+    Handle<Canvas> self(const_cast<Canvas*>(this));
+    list.Add(key, [self](Renderer& renderer) {
+        if (Canvas* c = self.Get()) c->Draw(renderer);
+    });
+}
+
+void Canvas::DrawAll(Renderer& renderer) {
+    UpdateCanvases();
+    for (Canvas* c : RootCanvases()) c->Draw(renderer);
+}
+
+void Canvas::SubmitAll(DrawList& list, int layer) {
+    UpdateCanvases();
+    int order = 0;
+    for (Canvas* c : RootCanvases()) c->Submit(list, {layer, order++});
+}
+
+void Canvas::InstallDrawers() {
+    UninstallDrawers();
+    Drawers().camera = Graphics::AddCameraDrawer([](const Camera& camera, DrawList& list) {
+        for (Canvas* c : RootCanvases()) {
+            if (c->IsOverlay() || c->EventCamera() != &camera || !camera.SeesLayer(c->GetGameObject()->Layer()))
+                continue;
+            c->UpdateRect();
+            c->UpdateLayout();
+            c->Submit(list, {c->_sortingLayer, c->_sortingOrder});
+        }
+    });
+    Drawers().overlay = Graphics::AddOverlayDrawer([](DrawList& list) {
+        for (Canvas* c : RootCanvases()) {
+            if (!c->IsOverlay()) continue;
+            c->UpdateRect();
+            c->UpdateLayout();
+            c->Submit(list, {0, c->_sortingOrder});
+        }
+    });
+}
+
+void Canvas::UninstallDrawers() {
+    if (Drawers().camera) Graphics::RemoveDrawer(Drawers().camera);
+    if (Drawers().overlay) Graphics::RemoveDrawer(Drawers().overlay);
+    Drawers() = {};
+}
+
 void Canvas::DumpFields(nlohmann::json& fields) const {
     fields["renderMode"] = ToString(_renderMode);
     fields["sortingOrder"] = _sortingOrder;
+    if (_sortingLayer) fields["sortingLayer"] = _sortingLayer;
     fields["scaleFactor"] = ScaleFactor();
 }
 

@@ -9,7 +9,11 @@
 // - ScreenSpaceCamera: covers the pixel rectangle of its camera, placed PlaneDistance in front of it and
 //   scaled so one canvas unit times the scale factor is one pixel. Without a camera it acts as an overlay.
 // - WorldSpace: placed and sized by its own transform and rect transform; seen through its camera
-//   (WorldCamera, else the main camera); SortingOrder orders it among the other canvases.
+//   (WorldCamera, else the main camera); SortingLayer and SortingOrder place it among the camera's
+//   world components and the other canvases.
+//
+// Drawing: InstallDrawers hooks every canvas into the frame's drawing (Graphics); Draw, Submit and DrawAll
+// draw canvases by hand.
 //
 // A canvas below another canvas is nested: it is laid out like any rect and drawn as part of its root.
 #include <string>
@@ -25,8 +29,11 @@
 namespace Engine {
 
 class Camera;
+class DrawList;
 class Graphic;
 class RectTransform;
+class Renderer;
+struct DrawKey;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -43,6 +50,9 @@ public:
     void SetPlaneDistance(float d);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    // With a camera, canvases sort among the world's drawn components by layer, then order.
+    int SortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(int layer) { _sortingLayer = layer; }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
@@ -73,6 +83,23 @@ public:
     // and after the late update; the draw pass runs it too.
     static void UpdateCanvases();
 
+    // Draws this root canvas's graphics in hierarchy order (back to front), within its camera's pixel
+    // rectangle when it has a camera. Nothing for a disabled, inactive or nested canvas.
+    void Draw(Renderer& renderer) const;
+    // The same as one command of a draw list.
+    void Submit(DrawList& list, DrawKey key) const;
+    // Updates the canvases, then draws every root canvas in RootCanvases order: what the frame's draw
+    // phase calls once the scene's cameras have drawn.
+    static void DrawAll(Renderer& renderer);
+    // Every root canvas into the draw list on one layer, ordered as RootCanvases.
+    static void SubmitAll(DrawList& list, int layer);
+    // Hooks the canvases into the frame's drawing (Graphics): canvases seen through a camera join that
+    // camera's draw list at (sorting layer, sorting order) after its world components (and only when
+    // the camera's culling mask has the canvas's layer); overlay canvases join the overlay list by
+    // sorting order. Installing again replaces the earlier hooks (also after Graphics::Reset).
+    static void InstallDrawers();
+    static void UninstallDrawers();
+
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
@@ -80,6 +107,7 @@ private:
     Handle<Camera> _worldCamera;
     float _planeDistance = 100.f;
     int _sortingOrder = 0;
+    int _sortingLayer = 0;
 };
 
 // Returns a string name of a render mode ("ScreenSpaceOverlay").

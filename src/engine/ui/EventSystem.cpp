@@ -156,8 +156,8 @@ void Release(Vector2 position) {
 }  // namespace
 
 void EventSystem::Install() {
+    Uninstall();
     EventState& s = S();
-    if (s.updateHook) return;
     s.updateHook = FrameLoop::AddHook(FramePhase::Update, [] {
         Canvas::UpdateCanvases();
         Process();

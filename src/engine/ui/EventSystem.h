@@ -12,7 +12,8 @@
 //
 // Install() hooks it into the frame loop: after the components' Update (FramePhase::Update) it updates
 // the canvases' layout and processes the pointer; after the late update it updates the layout again so
-// drawing sees the frame's changes. Tests that Reset the frame loop install it again.
+// drawing sees the frame's changes. Installing again replaces the earlier hooks (tests that Reset the
+// frame loop install it again).
 #include <string_view>
 #include <vector>
 

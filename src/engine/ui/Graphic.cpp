@@ -38,6 +38,13 @@ Engine::Color Graphic::DrawColor() const {
     return c;
 }
 
+const Camera* Graphic::CanvasCamera() const {
+    Canvas* canvas = GetCanvas();
+    if (!canvas) return nullptr;
+    Canvas* root = canvas->RootCanvas();
+    return root->IsOverlay() ? nullptr : root->EventCamera();
+}
+
 bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
     RectTransform* rt = GetRectTransform();
     return rt && rt->ContainsScreenPoint(screen, camera);

@@ -15,6 +15,7 @@ namespace Engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class Renderer;
 
 class Graphic : public Component {
 public:
@@ -40,6 +41,13 @@ public:
     virtual bool Raycast(Vector2 screen, const Camera* camera) const;
     std::optional<Rect> ScreenRect() const override;
     void DumpFields(nlohmann::json& fields) const override;
+
+    // Draws the graphic on screen; its canvas calls it in hierarchy order (see Canvas::Draw).
+    virtual void Draw(Renderer& renderer) const = 0;
+
+protected:
+    // The canvas camera the graphic is seen through (null: overlay).
+    const Camera* CanvasCamera() const;
 
 private:
     Engine::Color _color = Engine::Color::White();

@@ -182,6 +182,15 @@ Vector2 RectTransform::WorldToScreen(Vector3 world, const Camera* camera) {
     return camera->WorldToScreenPoint(world).XY();
 }
 
+Affine2D RectTransform::LocalToScreen(const Camera* camera) const {
+    SyncWithParents();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    Vector2 origin = WorldToScreen(m.MultiplyPoint({0, 0, 0}), camera);
+    Vector2 x = WorldToScreen(m.MultiplyPoint({1, 0, 0}), camera) - origin;
+    Vector2 y = WorldToScreen(m.MultiplyPoint({0, 1, 0}), camera) - origin;
+    return {x.x, x.y, y.x, y.y, origin.x, origin.y};
+}
+
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
     SyncWithParents();
     const Transform& t = GetTransform();

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Affine2D.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -71,6 +72,9 @@ public:
     std::optional<Rect> ScreenRect() const override;
     // World point to screen pixels through the canvas's camera (null: overlay, world is pixels).
     static Vector2 WorldToScreen(Vector3 world, const Camera* camera);
+    // The mapping of the rectangle's local space to screen pixels through camera (x and y; an
+    // orthographic view keeps it affine).
+    Affine2D LocalToScreen(const Camera* camera) const;
 
     // Brings the transform's local position up to date for this object and every rect below it.
     void ApplyLayout() const;

@@ -1,11 +1,12 @@
 #pragma once
-// A label of the screen interface: a string drawn in a font (by name) at a pixel size (canvas units),
+// A label of the screen interface: a string drawn in a font (by name, see Fonts) at a size in canvas units,
 // aligned in its rectangle. Rich text colour tags <color=#RRGGBB> (or #RRGGBBAA) ... </color> recolour parts.
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -35,11 +36,16 @@ public:
     // Strips <color=...> and </color> tags.
     static std::string StripColorTags(std::string_view text);
 
+    // Size of the text in canvas units at the font size, measured by the font (zero without the font).
+    Vector2 PreferredSize() const;
+
     void DumpFields(nlohmann::json& fields) const override;
+    // Draws the text aligned in the rectangle's screen box, the font at the size the canvas scale gives.
+    void Draw(Renderer& renderer) const override;
 
 private:
     std::string _text;
-    std::string _fontName = "default";
+    std::string _fontName = Fonts::Regular;
     int _fontSize = 36;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;

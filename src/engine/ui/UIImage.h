@@ -50,6 +50,9 @@ public:
     std::vector<Vector2> RadialFillPolygon() const;
 
     void DumpFields(nlohmann::json& fields) const override;
+    // The sprite's texture (or, without one or when it cannot be loaded, the colour) over the rectangle,
+    // cut to the fill. Turned or sheared rectangles are drawn as polygons (without rounded corners).
+    void Draw(Renderer& renderer) const override;
 
 private:
     SpritePtr _sprite;
