@@ -10,6 +10,7 @@
 // to 1 and "SoundClipConfigs" to no clips.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
