@@ -14,7 +14,7 @@ class GameplaySession;
 class GameplayModule : public Engine::Component {
 public:
     // Stores the owning session.
-    void Inject(GameplaySession* gameplaySession) { _gameplaySession = gameplaySession; }
+    void Inject(GameplaySession* gameplaySession);
 
     void Begin() { DoBegin(); }
     void End() { DoEnd(); }

@@ -29,7 +29,8 @@ void ObjectWriter::WriteString(std::string_view value) {
 }
 
 void ObjectWriter::WriteCount(size_t count) {
-    if (count > MaxCount) throw std::length_error("ObjectWriter: a count of " + std::to_string(count) + " is too large");
+    if (count > MaxCount)
+        throw std::length_error("ObjectWriter: a count of " + std::to_string(count) + " is too large");
     WriteUInt32(static_cast<uint32_t>(count));
 }
 

@@ -62,7 +62,8 @@ public:
     static constexpr std::string_view NewChallengesActiveLevelKey = "NewChallengesActiveLevel";
     static constexpr std::string_view NewChallengesHasNotSeenIndicatorKey = "NewChallengesHasNotSeenIndicator";
     static constexpr std::string_view SkippedLevelsCountKey = "SkippedLevelsCount";
-    static constexpr std::string_view CachedTotalLevelAcquiredExtraLayersCountKey = "CachedTotalLevelAcquiredExtraLayersCount";
+    static constexpr std::string_view CachedTotalLevelAcquiredExtraLayersCountKey =
+        "CachedTotalLevelAcquiredExtraLayersCount";
     static constexpr std::string_view CachedTotalLevelRollbacksKey = "CachedTotalLevelRollbacks";
     static constexpr std::string_view CachedTotalLevelRestartsKey = "CachedTotalLevelRestarts";
     static constexpr std::string_view ApplicationVersionKey = "CurrentApplicationVersion";

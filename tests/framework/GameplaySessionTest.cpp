@@ -194,7 +194,8 @@ TEST_F(GameplaySessionTest, BeginSwitchesOnTheModulesWhoseConditionHolds) {
 
 TEST_F(GameplaySessionTest, PauseAndResumeReachEveryModuleSwitchedOnOrNot) {
     BuildGame();
-    const Calls all = {"Input", "Interaction", "Moves", "Time", "ChallengeOnly", "OrdinaryOnly", "TutorialA", "TutorialB"};
+    const Calls all = {"Input",        "Interaction",  "Moves",     "Time",
+                       "ChallengeOnly", "OrdinaryOnly", "TutorialA", "TutorialB"};
 
     _session->TryPause();  // no context: nothing
     _session->TryResume();

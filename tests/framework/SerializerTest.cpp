@@ -75,7 +75,8 @@ struct ForgedBoard {
 };
 
 Board SampleBoard() {
-    return Board{638000000000000000, {{"Player", true, 35, 0.5f}, {"Ümit 🧶", false, 1200, 1.0f}, {"", false, 500, 0}}};
+    return Board{638000000000000000,
+                 {{"Player", true, 35, 0.5f}, {"Ümit 🧶", false, 1200, 1.0f}, {"", false, 500, 0}}};
 }
 
 class SerializerTest : public ::testing::Test {
