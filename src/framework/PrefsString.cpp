@@ -1,0 +1,33 @@
+#include "framework/PrefsString.h"
+
+#include <utility>
+
+#include "engine/PlayerPrefs.h"
+
+namespace Woolvane {
+
+// The text before construction is "none", which differs from every text, so construction
+// always writes and raises (nobody can have subscribed yet).
+PrefsString::PrefsString(std::string key) : _key(std::move(key)) { Store(Engine::PlayerPrefs::GetString(_key)); }
+
+PrefsString::PrefsString(std::string key, std::string valueIfNone) : _key(std::move(key)) {
+    // A value of another type reads as the default (the store logs it) and is replaced by it.
+    Store(Engine::PlayerPrefs::HasKey(_key) ? Engine::PlayerPrefs::GetString(_key, valueIfNone)
+                                            : std::move(valueIfNone));
+}
+
+void PrefsString::SetValue(std::string value) {
+    if (value == _valueCached) return;
+    Store(std::move(value));
+}
+
+void PrefsString::Store(std::string value) {
+    _valueCached = std::move(value);
+    Engine::PlayerPrefs::SetString(_key, _valueCached);
+    Engine::PlayerPrefs::Save();
+    // A copy: a subscriber may set the value again while the others still run.
+    std::string raised = _valueCached;
+    _onChanged.Invoke(raised);
+}
+
+}  // namespace Woolvane

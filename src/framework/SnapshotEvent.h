@@ -1,0 +1,74 @@
+#pragma once
+// A multicast event whose subscriber list is immutable and replaced by compare-and-swap
+// (AtomicSnapshot) on every Add and Remove, the same scheme as the bus channels.
+//
+// Invoke reads the list once and calls that snapshot synchronously, oldest first: a
+// subscriber added while the event is raised is not called by that raise, one removed
+// while it is raised still is when it comes later. An exception from a subscriber stops
+// the remaining ones and reaches the code that raised the event.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "framework/AtomicSnapshot.h"
+
+namespace Woolvane {
+
+template <class... Args>
+class SnapshotEvent {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    SnapshotEvent() = default;
+    SnapshotEvent(const SnapshotEvent&) = delete;
+    SnapshotEvent& operator=(const SnapshotEvent&) = delete;
+
+    // Appends the subscriber; returns the id that Remove takes.
+    int Add(Handler handler) {
+        int id = _lastId.fetch_add(1) + 1;
+        _subscribers.Update([&](const List* current) -> std::optional<std::unique_ptr<List>> {
+            auto next = current ? std::make_unique<List>(*current) : std::make_unique<List>();
+            next->emplace_back(id, handler);
+            return next;
+        });
+        return id;
+    }
+
+    // Removes the subscriber with this id; nothing when there is none.
+    void Remove(int id) {
+        _subscribers.Update([id](const List* current) -> std::optional<std::unique_ptr<List>> {
+            if (!current) return std::nullopt;
+            auto next = std::make_unique<List>();
+            next->reserve(current->size());
+            for (const auto& entry : *current)
+                if (entry.first != id) next->push_back(entry);
+            if (next->size() == current->size()) return std::nullopt;
+            if (next->empty()) return std::unique_ptr<List>();
+            return next;
+        });
+    }
+
+    size_t Count() const {
+        auto snapshot = _subscribers.Read();
+        return snapshot.Get() ? snapshot.Get()->size() : 0;
+    }
+
+    void Invoke(Args... args) const {
+        auto snapshot = _subscribers.Read();
+        const List* list = snapshot.Get();
+        if (!list) return;
+        for (const auto& entry : *list) entry.second(args...);
+    }
+
+private:
+    using List = std::vector<std::pair<int, Handler>>;
+
+    AtomicSnapshot<List> _subscribers;
+    std::atomic<int> _lastId{0};
+};
+
+}  // namespace Woolvane
