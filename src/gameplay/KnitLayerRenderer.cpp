@@ -134,15 +134,19 @@ void KnitLayerRenderer::Draw(const Engine::DrawContext& context) {
         }
     }
 
-    // Darker yarn along the sides of the finished rows and a soft sheen on the left.
+    // Darker yarn along the sides of the finished rows, a shadow under the roll and light on
+    // its top edge: the band reads as a plump knitted ring.
     if (filledTop > _band.bottomY) {
         KnitBand done = _band;
         done.topY = filledTop;
         for (float side : {-1.f, 1.f}) canvas.Stroke(done.Side(side), 0.02f, edge);
-        float mid = (done.bottomY + done.topY) * 0.5f;
-        float hw = done.HalfWidthAt(mid);
-        canvas.FillPolygon(done.SliceOutline(done.bottomY, done.topY, -hw * 0.7f, -hw * 0.48f),
-                           Color::White().WithAlpha(0.13f));
+        float shadowTop = done.bottomY + std::min(done.Height(), rowHeight) * 0.35f;
+        canvas.FillPolygon(done.SliceOutline(done.bottomY, shadowTop, -1e6f, 1e6f), Color(0.f, 0.f, 0.f, 0.16f));
+        if (filledTop >= _band.topY) {
+            float y = _band.topY - rowHeight * 0.16f;
+            float hw = _band.HalfWidthAt(y) * 0.78f;
+            canvas.Line({-hw, y}, {hw, y}, rowHeight * 0.14f, Color::White().WithAlpha(0.22f));
+        }
     }
 
     if (fx > 0.f) canvas.Stroke(_band.Outline(), 0.03f * fx, Color(1.f, 1.f, 0.92f, 0.75f * fx), true);
