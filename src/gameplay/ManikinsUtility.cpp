@@ -231,7 +231,7 @@ bool ManikinsUtility::IsAllManikinsCompleted() {
 }
 
 bool ManikinsUtility::HasAvailableTransition(std::span<Manikin* const> manikins) {
-    // A missing manikin takes part in no move: it reads as four locked slots.
+    // A missing manikin joins no move: it reads as four locked slots.
     static constexpr std::array<int32_t, 4> Absent{LockedColorId, LockedColorId, LockedColorId, LockedColorId};
     return AnyTransition(manikins.size(), [&](size_t i) {
         return manikins[i] ? std::span<const int32_t>(manikins[i]->CurrentColors()) : std::span<const int32_t>(Absent);

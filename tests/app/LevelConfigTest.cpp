@@ -39,7 +39,7 @@ TEST(LevelConfigTest, ReadsSpacedTextAndIgnoresOtherKeys) {
 struct BadText {
     std::string name;
     std::string text;
-    std::string reason;  // a piece of the error
+    std::string reason;  // a fragment of the error
 };
 
 class BadLevelTextTest : public ::testing::TestWithParam<BadText> {};
