@@ -80,7 +80,6 @@ TEST(PredefinedLevelsTest, DifficultyRisesAlongEachList) {
         if (list.name == "easy") continue;
         SCOPED_TRACE(list.name);
         int32_t previousColors = 0;
-        size_t previousPositions = 0;
         std::vector<size_t> positions;
         for (size_t i = 0; i < list.texts.size(); ++i) {
             const LevelConfig level = Read(list.texts[i]);
@@ -89,16 +88,16 @@ TEST(PredefinedLevelsTest, DifficultyRisesAlongEachList) {
             previousColors = colors;
             positions.push_back(solver.Solve(level.Manikins).positions);
         }
+        // The list ends near the generator's colour counts.
         EXPECT_GE(previousColors, 6);
-        // The positions a level can reach grow along the list: compare the thirds.
-        size_t third = positions.size() / 3;
+        // The positions searched before a win grow from each third of the list to the next.
+        const size_t third = positions.size() / 3;
         auto sum = [&](size_t from, size_t to) {
-            size_t s = 0;
-            for (size_t i = from; i < to; ++i) s += positions[i];
-            return s;
+            size_t total = 0;
+            for (size_t i = from; i < to; ++i) total += positions[i];
+            return total;
         };
-        previousPositions = sum(0, third);
-        EXPECT_LT(previousPositions, sum(third, 2 * third));
+        EXPECT_LT(sum(0, third), sum(third, 2 * third));
         EXPECT_LT(sum(third, 2 * third), sum(2 * third, positions.size()));
     }
 }
