@@ -23,7 +23,8 @@ ManikinGridEntryConfig ManikinGridEntryConfig::FromJson(const nlohmann::json& js
     const nlohmann::json& margins = Assets::RequireArray(json, "margins", file);
     for (size_t i = 0; i < margins.size(); ++i) {
         const nlohmann::json& entry = margins[i];
-        if (!entry.is_object()) throw Engine::AssetError(file, "field \"margins[" + std::to_string(i) + "]\": expected object");
+        if (!entry.is_object())
+            throw Engine::AssetError(file, "field \"margins[" + std::to_string(i) + "]\": expected object");
         config.margins.push_back({Assets::Require<int>(entry, "columnCount", file),
                                   Assets::Require<float>(entry, "marginVertical", file),
                                   Assets::Require<float>(entry, "marginHorizontal", file)});

@@ -47,7 +47,8 @@ ColorPalette ColorPalette::FromJson(const nlohmann::json& json, std::string_view
     for (size_t id = 0; id < colors.size(); ++id) {
         Engine::Color color;
         if (!Engine::Color::FromHex(colors[id].c_str(), color)) {
-            throw Engine::AssetError(file, "field \"Colors[" + std::to_string(id) + "]\": expected a colour such as #3A7BD5");
+            throw Engine::AssetError(file,
+                                     "field \"Colors[" + std::to_string(id) + "]\": expected a colour such as #3A7BD5");
         }
         auto material = std::make_shared<Engine::Material>(shader);
         material->SetName(shader + "/" + std::to_string(id));

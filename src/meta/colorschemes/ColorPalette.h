@@ -20,7 +20,8 @@ public:
     static constexpr float FaintMatcapIntensity = 0.1f;
 
     ColorPalette() = default;
-    explicit ColorPalette(std::vector<std::shared_ptr<Engine::Material>> materials, bool isModifyMatcapIntensity = true);
+    explicit ColorPalette(std::vector<std::shared_ptr<Engine::Material>> materials,
+                          bool isModifyMatcapIntensity = true);
 
     // The material of the colour id; when the palette modifies intensity its "_Matcap_Intensity"
     // is first set to FaintMatcapIntensity for rope skin 8 ("RopeSkin"), else to the authored
