@@ -11,14 +11,14 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/Saves.h"
-#include "support/TempDir.h"
+#include "support/ScratchDir.h"
 
 namespace Woolvane {
 
 class PrefsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Files::SetDataDir(_dir.Path().string());
+        Engine::Files::SetDataDir(_dir.Path());
         Engine::PlayerPrefs::Reset();
         Saves::Reset();
     }
@@ -28,7 +28,7 @@ protected:
         Engine::Files::SetDataDir("");
     }
 
-    std::string StorePath() const { return _dir.File("prefs.sqlite"); }
+    std::string StorePath() const { return (_dir / ("prefs.sqlite")); }
 
     // Closes the store (and forgets the registry); the next use opens the same file again.
     void Reopen() {
@@ -76,7 +76,7 @@ protected:
         sqlite3_close(db);
     }
 
-    TestSupport::TempDir _dir;
+    ScratchDir _dir;
 };
 
 }  // namespace Woolvane

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PrefsFixture.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "framework/PrefsDouble.h"
 #include "framework/PrefsFloat.h"
 #include "framework/PrefsIntArray.h"

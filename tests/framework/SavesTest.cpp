@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PrefsFixture.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Files.h"
-#include "engine/LogCapture.h"
-#include "support/TempDir.h"
+#include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 
 namespace Woolvane {
 namespace {
@@ -81,10 +81,10 @@ Board SampleBoard() {
 
 class SerializerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Files::SetDataDir(_dir.Path().string()); }
+    void SetUp() override { Engine::Files::SetDataDir(_dir.Path()); }
     void TearDown() override { Engine::Files::SetDataDir(""); }
 
-    std::string PathOf(const std::string& name) const { return _dir.File(name + ".dat"); }
+    std::string PathOf(const std::string& name) const { return (_dir / (name + ".dat")); }
     std::vector<char> ReadBytes(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -99,7 +99,7 @@ protected:
         return n;
     }
 
-    TestSupport::TempDir _dir;
+    ScratchDir _dir;
 };
 
 TEST_F(SerializerTest, ABoardRoundTripsThroughItsFile) {
@@ -251,7 +251,7 @@ TEST_F(SerializerTest, NamesWithAFolderAreRefused) {
         EXPECT_FALSE(Serializer::IsFileExist(name));
         EXPECT_GE(Problems(log), 1u);
     }
-    EXPECT_FALSE(std::filesystem::exists(_dir.Path().parent_path() / "Board.dat"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(_dir.Path()).parent_path() / "Board.dat"));
 }
 
 TEST_F(SerializerTest, TheWriterRefusesWhatTheReaderWouldReject) {
