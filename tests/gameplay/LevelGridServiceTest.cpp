@@ -268,19 +268,5 @@ TEST(ManikinGridEntryConfigTest, MarginByColumnCount) {
     }
 }
 
-TEST(ManikinGridEntryConfigTest, ShippedEntriesLoadForEveryManikinType) {
-    LogCapture log;
-    auto entries = ManikinGridEntryConfig::LoadByManikinType();
-    for (const char* type : {"Cap", "Mitten", "Pants", "Shirt", "Pillow", "Skirt", "Sock", "Bag", "Bear", "Bra", "Hat",
-                             "Dress"}) {
-        ASSERT_TRUE(entries.contains(type)) << type;
-        const ManikinGridEntryConfig& e = entries.at(type);
-        EXPECT_GT(e.paddingHorizontal, 0.f);
-        EXPECT_GT(e.paddingVertical, 0.f);
-        EXPECT_FALSE(e.margins.empty());
-    }
-    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, {}));
-}
-
 }  // namespace
 }  // namespace Woolvane

@@ -22,7 +22,7 @@ void ColorPalette::SetupDefaultMatcapIntensityList() {
     }
 }
 
-std::shared_ptr<Engine::Material> ColorPalette::GetMaterial(int colorId) const {
+std::shared_ptr<Engine::Material> ColorPalette::GetMaterial(int32_t colorId) const {
     if (colorId < 0 || colorId >= static_cast<int>(_materials.size()) || !_materials[static_cast<size_t>(colorId)]) {
         throw std::out_of_range("ColorPalette: no material for colour id " + std::to_string(colorId));
     }
