@@ -65,8 +65,12 @@ TEST_F(FirebaseRemoteConfigServiceTest, TextsToValuesCompareExactly) {
     };
     for (const auto& [text, expected] : schemes) EXPECT_EQ(F::ToColorSchemesType(text), expected) << '"' << text << '"';
     const std::pair<const char*, NewModeType> modes[] = {
-        {"old", NewModeType::Old},          {"question", NewModeType::Question}, {"new_challenge", NewModeType::NewChallenge},
-        {"together", NewModeType::Together}, {"Question", NewModeType::Old},      {"", NewModeType::Old},
+        {"old", NewModeType::Old},
+        {"question", NewModeType::Question},
+        {"new_challenge", NewModeType::NewChallenge},
+        {"together", NewModeType::Together},
+        {"Question", NewModeType::Old},
+        {"", NewModeType::Old},
         {"new challenge", NewModeType::Old},
     };
     for (const auto& [text, expected] : modes) EXPECT_EQ(F::ToNewModeType(text), expected) << '"' << text << '"';

@@ -69,7 +69,8 @@ TEST_F(RemoteConfigServiceTest, SuccessfulRunSetsDefaultsThenActivatesFetchedVal
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"Tarvix:I: Initialize Firebase RemoteConfig"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"Tarvix:I: [RemoteConfig] Defaults are set"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"[RemoteConfig] Fetching is completed"}));
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"[RemoteConfig] Remote data loaded and ready for use. Last fetch time "}));
+    EXPECT_TRUE(
+        log.Has(Engine::LogLevel::Info, {"[RemoteConfig] Remote data loaded and ready for use. Last fetch time "}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"[RemoteConfig] Current values:\n", "new_mode: question\n",
                                                  "play_without_internet: true\n"}));
     EXPECT_EQ(SinkCalls(), (std::vector<std::string>{"RemoteConfig.SetDefaultsAsync", "RemoteConfig.FetchAsync",
@@ -107,7 +108,8 @@ TEST_F(RemoteConfigServiceTest, FailedFetchKeepsTheDefaultsAndNeverRaisesInitial
             EXPECT_EQ(events, (std::vector<std::string>{"defaults", "initialized"}));
         } else {
             EXPECT_EQ(events, (std::vector<std::string>{"defaults"}));
-            EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Tarvix:E: [RemoteConfig] Fetching failed (Failure) reason: Error"}));
+            EXPECT_TRUE(
+                log.Has(Engine::LogLevel::Error, {"Tarvix:E: [RemoteConfig] Fetching failed (Failure) reason: Error"}));
         }
         EXPECT_EQ(RemoteConfigService::GetString("new_mode"), "old");
         EXPECT_TRUE(RemoteConfigService::GetBool("play_without_internet"));
