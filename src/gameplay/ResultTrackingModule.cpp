@@ -46,8 +46,8 @@ void ResultTrackingModule::TryCompletedLevel(bool isLevelCompleted) {
         MessageExt::DispatchMessage(this, Gameplay::GpMessageAllManikinsCompleted{});
         _completeLevelRoutine = StartRoutine(CoCompleteLevel());
     }
-    MessageExt::DispatchMessage(this,
-                                Gameplay::GpMessageResultTrackingHasAnalyzedTransition{.IsLevelCompleted = isLevelCompleted});
+    Gameplay::GpMessageResultTrackingHasAnalyzedTransition verdict{.IsLevelCompleted = isLevelCompleted};
+    MessageExt::DispatchMessage(this, verdict);
 }
 
 Engine::Routine ResultTrackingModule::CoCompleteLevel() {
@@ -63,8 +63,10 @@ Engine::Routine ResultTrackingModule::CoCompleteLevel() {
 
     const GameplaySession* session = _gameplaySession.Get();
     const SessionContext* context = session ? session->GetSessionContext() : nullptr;
-    if (context && context->IsChallengeLevel()) MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelChallengeCompleted{});
-    else MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelCompleted{});
+    if (context && context->IsChallengeLevel())
+        MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelChallengeCompleted{});
+    else
+        MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelCompleted{});
 }
 
 }  // namespace Woolvane
