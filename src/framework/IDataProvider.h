@@ -1,7 +1,7 @@
 #pragma once
 // The data record handed to a panel when it opens.
 //
-// GetData<T>() gives the part of the record of kind T, or null. The game's panel records keep the
+// GetData<T>() gives the value of kind T that the record holds, or null. The game's panel records keep the
 // default (always null): their consumers test the record's concrete type instead, and ignore null
 // and records of another type.
 #include <any>
@@ -19,7 +19,7 @@ public:
     }
 
 protected:
-    // The part holding exactly this type, or null.
+    // The value of exactly this type, or null.
     virtual const std::any* FindData(const std::type_info& /*kind*/) const { return nullptr; }
 };
 
