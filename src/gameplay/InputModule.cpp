@@ -79,8 +79,8 @@ void InputModule::Step() {
             float width = static_cast<float>(std::max(1, Engine::Screen::Width()));
             float height = static_cast<float>(std::max(1, Engine::Screen::Height()));
             Engine::Vector2 delta{(p.x - _inputPositionPrevious.x) / width, (p.y - _inputPositionPrevious.y) / height};
-            MessageExt::DispatchMessage(this,
-                                        Gameplay::GpMessageInputDrag{.inputPosition = p, .normalizedDeltaInput = delta});
+            Gameplay::GpMessageInputDrag drag{.inputPosition = p, .normalizedDeltaInput = delta};
+            MessageExt::DispatchMessage(this, drag);
         }
         _inputPositionPrevious = p;
     } else if (Engine::Input::GetMouseButtonUp(PrimaryPointer)) {

@@ -77,11 +77,11 @@ LevelQuestionLayersConfig QuestionLayersService::ConvertManikinsToQuestionLayers
     return config;
 }
 
-void QuestionLayersService::SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins) const {
+void QuestionLayersService::SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins) {
     Saves::CachedLevelQuestionLayersConfig().SetValue(ConvertManikinsToQuestionLayersConfig(manikins).ToJson());
 }
 
-void QuestionLayersService::ClearSavedQuestionLayersConfig() const { Saves::ClearCachedQuestionLayers(); }
+void QuestionLayersService::ClearSavedQuestionLayersConfig() { Saves::ClearCachedQuestionLayers(); }
 
 LevelQuestionLayersConfig QuestionLayersService::DropInvalidEntries(const LevelQuestionLayersConfig& config,
                                                                     Stacks levelStacks) {

@@ -44,9 +44,9 @@ public:
     // One entry per manikin whose QuestionLayerIndexes is not empty: its list index and a copy.
     static LevelQuestionLayersConfig ConvertManikinsToQuestionLayersConfig(std::span<Manikin* const> manikins);
     // Stores ConvertManikinsToQuestionLayersConfig as JSON (when an unfinished level is saved).
-    void SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins) const;
+    static void SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins);
     // Empties the stored record (when the saved level state is cleared).
-    void ClearSavedQuestionLayersConfig() const;
+    static void ClearSavedQuestionLayersConfig();
     // Applies the hidden sets to the built manikins (after all of them exist). Entries naming a
     // manikin or layer that is not there are skipped with a log line.
     void FillQuestionLayers(const LevelQuestionLayersConfig& config, std::span<Manikin* const> manikins,

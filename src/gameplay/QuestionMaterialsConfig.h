@@ -30,7 +30,8 @@ public:
     // Knit: the knit material, any other skin: the other material), material k with
     // "_ColorLineHeight" = heights[k]. The previous three are forgotten here (the manikins that
     // use them keep them). A missing source or height is logged and left at its default.
-    const Materials& CreateManikinMaterials(RopeType ropeSkin, const ManikinQuestionHeightsConfig* questionHeightsConfig);
+    const Materials& CreateManikinMaterials(RopeType ropeSkin,
+                                            const ManikinQuestionHeightsConfig* questionHeightsConfig);
     const Materials& CachedMaterials() const { return _cachedMaterials; }
 
 private:

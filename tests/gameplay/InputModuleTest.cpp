@@ -38,7 +38,9 @@ protected:
             this, [this](const GpMessageInputDown& m) { sent.push_back({"down", m.inputPosition, {}}); }));
         MessageManager<GpMessageInputDrag>::Register(MessageDelegate<GpMessageInputDrag>::Bind(
             this,
-            [this](const GpMessageInputDrag& m) { sent.push_back({"drag", m.inputPosition, m.normalizedDeltaInput}); }));
+            [this](const GpMessageInputDrag& m) {
+                sent.push_back({"drag", m.inputPosition, m.normalizedDeltaInput});
+            }));
         MessageManager<GpMessageInputUp>::Register(MessageDelegate<GpMessageInputUp>::Bind(
             this, [this](const GpMessageInputUp& m) { sent.push_back({"up", m.inputPosition, {}}); }));
 
