@@ -1,14 +1,3 @@
 #pragma once
-// One-shot sounds by key, as gameplay asks for them.
-#include <string_view>
-
-#include "framework/IService.h"
-
-namespace Woolvane {
-
-class ISoundService : public virtual IService {
-public:
-    virtual void PlayOneShot(std::string_view soundKey) = 0;
-};
-
-}  // namespace Woolvane
+// Gameplay plays sounds through the sound service's interface (its implementation stays in meta).
+#include "meta/sound/ISoundService.h"

@@ -77,7 +77,11 @@ protected:
 
 class FakeSound : public ISoundService {
 public:
+    bool IsMuted() const override { return false; }
+    void Mute(bool) override {}
     void PlayOneShot(std::string_view key) override { played.emplace_back(key); }
+    void PlayLoop(std::string_view) override {}
+    void StopLoop(std::string_view) override {}
     std::vector<std::string> played;
 };
 
