@@ -180,6 +180,7 @@ Engine::ParticleSystem* AddBurst(GameObject* parent, const std::string& name, Ve
     fx->startColorMax = Color::White();
     fx->useColorOverLifetime = true;
     fx->colorOverLifetime = Engine::Gradient(Color::White(), Color::White().WithAlpha(0.f));
+    fx->Stop(true);  // it woke up playing: it waits for its cue
     return fx;
 }
 
