@@ -1,0 +1,174 @@
+// The puzzle's rules on colour stacks: the move rule, applying moves, completion, opening
+// locked slots and the solved and dead-end tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/ManikinsUtility.h"
+
+namespace Woolvane {
+namespace {
+
+using Stack = std::vector<int32_t>;
+
+struct MoveCase {
+    std::string name;
+    Stack from, to;
+    bool legal;
+    ManikinTransitionParam param;  // expected; all zeros when refused
+    Stack fromAfter, toAfter;      // after ApplyTransition (legal moves only)
+};
+
+class MoveRuleTest : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveRuleTest, DecidesAndAppliesTheMove) {
+    const MoveCase& c = GetParam();
+    // A stale result from an earlier call must not survive a refusal.
+    ManikinTransitionParam param{9, 9, 9, 9, 9};
+    EXPECT_EQ(ManikinsUtility::CalculateCanPerformTransition(c.from, c.to, param), c.legal);
+    EXPECT_EQ(param, c.param);
+    if (!c.legal) return;
+    Stack from = c.from;
+    Stack to = c.to;
+    ManikinsUtility::ApplyTransition(from, to, param);
+    EXPECT_EQ(from, c.fromAfter);
+    EXPECT_EQ(to, c.toAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveRuleTest,
+    ::testing::Values(
+        MoveCase{"TargetTopOfAnotherColour", {1, 2, 2, 0}, {3, 0, 0, 0}, false, {}, {}, {}},
+        MoveCase{"RunOfTwoOntoItsColour", {1, 2, 2, 0}, {2, 0, 0, 0}, true, {1, 2, 1, 2, 2}, {1, 0, 0, 0},
+                 {2, 2, 2, 0}},
+        MoveCase{"RunLongerThanTheRoomMovesWhatFits", {1, 2, 2, 2}, {2, 2, 0, 0}, true, {2, 3, 2, 3, 2},
+                 {1, 2, 0, 0}, {2, 2, 2, 2}},
+        MoveCase{"EmptyTargetTakesTheRunFromTheBottom", {4, 3, 1, 1}, {0, 0, 0, 0}, true, {2, 3, 0, 1, 1},
+                 {4, 3, 0, 0}, {1, 1, 0, 0}},
+        MoveCase{"WholeStackOntoEmpty", {5, 5, 5, 0}, {0, 0, 0, 0}, true, {0, 2, 0, 2, 5}, {0, 0, 0, 0},
+                 {5, 5, 5, 0}},
+        MoveCase{"FullTargetHasNoRoom", {1, 0, 0, 0}, {1, 2, 3, 4}, false, {}, {}, {}},
+        MoveCase{"FullTargetOfTheSameColourHasNoRoom", {1, 0, 0, 0}, {2, 1, 1, 1}, false, {}, {}, {}},
+        MoveCase{"EmptySourceHasNoRun", {0, 0, 0, 0}, {0, 0, 0, 0}, false, {}, {}, {}},
+        MoveCase{"LockedSourceHasNoRun", {-1, -1, -1, -1}, {0, 0, 0, 0}, false, {}, {}, {}},
+        MoveCase{"LockedTargetHasNoRoom", {1, 0, 0, 0}, {-1, -1, -1, -1}, false, {}, {}, {}},
+        MoveCase{"PartlyOpenExtraTargetSkipsItsLockedTop", {3, 2, 2, 2}, {0, 0, -1, -1}, true, {2, 3, 0, 1, 2},
+                 {3, 2, 0, 0}, {2, 2, -1, -1}},
+        MoveCase{"PartlyOpenExtraTargetWithThread", {1, 1, 0, 0}, {1, 0, 0, -1}, true, {0, 1, 1, 2, 1},
+                 {0, 0, 0, 0}, {1, 1, 1, -1}},
+        MoveCase{"PartlyOpenExtraTargetOfAnotherColour", {1, 1, 0, 0}, {2, 0, -1, -1}, false, {}, {}, {}},
+        MoveCase{"ExtraSourceSkipsItsLockedTop", {2, 2, -1, -1}, {2, 0, 0, 0}, true, {0, 1, 1, 2, 2},
+                 {0, 0, -1, -1}, {2, 2, 2, 0}},
+        MoveCase{"RunStopsAtTheFirstOtherColour", {3, 1, 3, 3}, {0, 0, 0, 0}, true, {2, 3, 0, 1, 3},
+                 {3, 1, 0, 0}, {3, 3, 0, 0}},
+        MoveCase{"SingleLayerRunOfTheTopColour", {1, 2, 3, 4}, {4, 0, 0, 0}, true, {3, 3, 1, 1, 4}, {1, 2, 3, 0},
+                 {4, 4, 0, 0}},
+        MoveCase{"OneSlotLeftTakesOneLayer", {6, 6, 6, 0}, {6, 6, 6, 0}, true, {2, 2, 3, 3, 6}, {6, 6, 0, 0},
+                 {6, 6, 6, 6}}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
+
+TEST(MoveRuleTest, UndoAppliesTheMoveWithRolesSwapped) {
+    Stack from{1, 2, 2, 2};
+    Stack to{2, 2, 0, 0};
+    ManikinTransitionParam move;
+    ASSERT_TRUE(ManikinsUtility::CalculateCanPerformTransition(from, to, move));
+    ManikinsUtility::ApplyTransition(from, to, move);
+    const ManikinTransitionParam undo{move.ToBottomIndex, move.ToTopIndex, move.FromBottomIndex, move.FromTopIndex,
+                                      move.ToColorId};
+    ManikinsUtility::ApplyTransition(to, from, undo);
+    EXPECT_EQ(from, (Stack{1, 2, 2, 2}));
+    EXPECT_EQ(to, (Stack{2, 2, 0, 0}));
+}
+
+struct StackCase {
+    Stack stack;
+    bool completed;          // IsCompleted(false)
+    bool completedOrEmpty;   // IsCompleted(true)
+    bool empty;              // IsEmpty
+    int32_t topNotEmptyLayer;
+    int32_t topNonZeroColor;
+};
+
+class StackQueryTest : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(StackQueryTest, AnswersEveryQuery) {
+    const StackCase& c = GetParam();
+    SCOPED_TRACE(::testing::PrintToString(c.stack));
+    EXPECT_EQ(ManikinsUtility::IsCompleted(c.stack, false), c.completed);
+    EXPECT_EQ(ManikinsUtility::IsCompleted(c.stack, true), c.completedOrEmpty);
+    EXPECT_EQ(ManikinsUtility::CanBeSelected(c.stack), !c.completed);
+    EXPECT_EQ(ManikinsUtility::IsEmpty(c.stack), c.empty);
+    EXPECT_EQ(ManikinsUtility::TopNotEmptyLayer(c.stack), c.topNotEmptyLayer);
+    EXPECT_EQ(ManikinsUtility::GetTopNonZeroColor(c.stack), c.topNonZeroColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StackQueryTest,
+                         ::testing::Values(StackCase{{3, 3, 3, 3}, true, true, false, 4, 3},
+                                           StackCase{{-1, -1, -1, -1}, true, true, true, 0, 0},
+                                           StackCase{{0, 0, 0, 0}, false, true, true, 0, 0},
+                                           StackCase{{0, 0, -1, -1}, false, false, true, 0, 0},
+                                           StackCase{{2, 2, -1, -1}, false, false, false, 2, 2},
+                                           StackCase{{1, 2, 0, 0}, false, false, false, 2, 2},
+                                           StackCase{{2, 2, 2, 0}, false, false, false, 3, 2},
+                                           StackCase{{1, 1, 1, 2}, false, false, false, 4, 2},
+                                           StackCase{{4, 0, 0, 0}, false, false, false, 1, 4}));
+
+TEST(StackQueryTest, TopNotEmptyLayerLooksAtTheFourManikinLayersOnly) {
+    EXPECT_EQ(ManikinsUtility::TopNotEmptyLayer(Stack{1, 0, 0, 0, 7}), 1);
+    EXPECT_EQ(ManikinsUtility::TopNotEmptyLayer(Stack{1, 2}), 2);
+}
+
+struct UnlockCase {
+    Stack before;
+    int32_t count;
+    Stack after;
+};
+
+class UnlockLayersTest : public ::testing::TestWithParam<UnlockCase> {};
+
+TEST_P(UnlockLayersTest, OpensFromTheLowestLockedSlotUp) {
+    const UnlockCase& c = GetParam();
+    Stack stack = c.before;
+    ManikinsUtility::UnlockLayers(stack, c.count);
+    EXPECT_EQ(stack, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnlockLayersTest,
+                         ::testing::Values(UnlockCase{{0, 0, -1, -1}, 1, {0, 0, 0, -1}},
+                                           UnlockCase{{-1, -1, -1, -1}, 4, {0, 0, 0, 0}},
+                                           UnlockCase{{0, -1, -1, -1}, 4, {0, 0, 0, 0}},
+                                           UnlockCase{{-1, -1, -1, -1}, 1, {0, -1, -1, -1}},
+                                           UnlockCase{{2, 2, 0, 0}, 4, {2, 2, 0, 0}}));
+
+struct LevelCase {
+    std::string name;
+    std::vector<Stack> stacks;
+    bool solved;
+    bool hasMove;
+};
+
+class LevelStateTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(LevelStateTest, SolvedAndDeadEnd) {
+    const LevelCase& c = GetParam();
+    EXPECT_EQ(ManikinsUtility::IsAllCompleted(c.stacks), c.solved);
+    EXPECT_EQ(ManikinsUtility::HasAvailableTransition(c.stacks), c.hasMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelStateTest,
+    ::testing::Values(
+        LevelCase{"SolvedWithEmptyAndOpenedExtra", {{2, 2, 2, 2}, {0, 0, 0, 0}, {0, 0, -1, -1}}, true, false},
+        LevelCase{"HalfFilledManikinKeepsItUnsolved", {{2, 2, 2, 2}, {2, 2, 0, 0}, {0, 0, 0, 0}}, false, true},
+        LevelCase{"ExtraHoldingThreadKeepsItUnsolved", {{1, 1, 1, 1}, {2, 2, 0, 0}, {2, 2, -1, -1}}, false, true},
+        LevelCase{"LockedExtraCountsAsDone", {{1, 1, 1, 1}, {-1, -1, -1, -1}}, true, false},
+        LevelCase{"NoManikins", {}, true, false},
+        LevelCase{"DeadEnd", {{1, 2, 1, 2}, {2, 1, 2, 1}}, false, false},
+        LevelCase{"CompleteManikinIsNeverASource", {{3, 3, 3, 3}, {0, 0, 0, 0}}, true, false},
+        LevelCase{"OnlyMoveIsIntoTheOpenedExtraSlot", {{1, 2, 1, 2}, {2, 1, 2, 1}, {0, -1, -1, -1}}, false, true},
+        LevelCase{"EmptyManikinTakesAnyRun", {{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}}, false, true}),
+    [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Woolvane
