@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/MessageManager.h"
+#include "framework/ServiceLocator.h"
 
 namespace {
 
@@ -42,5 +43,19 @@ void BM_RegisterUnRegister(benchmark::State& state) {
     Channel::Reset();
 }
 BENCHMARK(BM_RegisterUnRegister)->Arg(1)->Arg(10)->Arg(50);
+
+}  // namespace
+
+namespace {
+
+class BenchService final : public virtual Woolvane::IService {};
+
+void BM_ResolveService(benchmark::State& state) {
+    BenchService service;
+    Woolvane::ServiceLocator::Register<BenchService>(&service);
+    for (auto _ : state) benchmark::DoNotOptimize(Woolvane::ServiceLocator::Resolve<BenchService>());
+    Woolvane::ServiceLocator::UnRegister<BenchService>();
+}
+BENCHMARK(BM_ResolveService);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "devtools/WidgetsScene.h"
 #include "engine/GameObject.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
             return false;
         }
         Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
+        Woolvane::WidgetsScene::Register();
         return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };

@@ -6,23 +6,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "gameplay/ManikinGridEntryConfig.h"
 #include "gameplay/ManikinType.h"
 
 namespace Woolvane {
-
-struct MarginByColumnCount {
-    int32_t columnCount = 0;
-    float marginVertical = 0.f;
-    float marginHorizontal = 0.f;
-
-    bool operator==(const MarginByColumnCount&) const = default;
-};
-
-struct ManikinGridEntryConfig {
-    float paddingHorizontal = 0.f;
-    float paddingVertical = 0.f;
-    std::vector<MarginByColumnCount> margins;
-};
 
 struct ManikinConfig {
     ManikinType manikinType = ManikinType::None;
@@ -34,7 +21,7 @@ struct ManikinConfig {
     // Resource path of the unlock widget's icons.
     std::string extraManikinIconsConfig;
 
-    // The first margin entry for that column count, else the last entry (zeros without any).
+    // The grid entry's margin for that column count (ManikinGridEntryConfig::GetMargin).
     MarginByColumnCount GetMargin(int32_t columnCount) const;
 
     // Reads one entry of the application configuration; file names the asset in errors

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+// Debug lines reach subscribers and the log file; stderr shows Info and above unless asked.
+enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
 const char* ToString(LogLevel level);
 
@@ -32,6 +33,7 @@ class Log {
 public:
     using Subscriber = std::function<void(const LogEntry&)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -25,6 +25,8 @@
 #include "engine/Web.h"
 #include "engine/Window.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -135,6 +137,8 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
 
     Routines::Install();
     Tweens::Install();
+    EventSystem::Install();
+    Canvas::InstallDrawers();
     Audio::Init(options.headless);
     Web::SetOpenUrlEnabled(!options.headless);
 

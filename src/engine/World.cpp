@@ -99,48 +99,35 @@ void World::RunLateUpdate() {
 
 namespace {
 
+// Calls every woken component (only the active and enabled ones unless told otherwise),
+// logging what a callback throws.
 template <class F>
-void ForEachAwake(F&& f) {
+void Broadcast(const char* name, bool activeOnly, F&& call) {
     auto& list = W().behaviours;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (!c->IsDestroyed()) f(c);
+        if (c->IsDestroyed() || (activeOnly && !c->IsActiveAndEnabled())) continue;
+        try {
+            call(c);
+        } catch (...) {
+            Log::CurrentException(c->TypeName() + "." + name);
+        }
     }
 }
 
 }  // namespace
 
 void World::BroadcastFocus(bool hasFocus) {
-    ForEachAwake([&](Component* c) {
-        if (!c->IsActiveAndEnabled()) return;
-        try {
-            c->OnApplicationFocus(hasFocus);
-        } catch (...) {
-            Log::CurrentException(c->TypeName() + ".OnApplicationFocus");
-        }
-    });
+    Broadcast("OnApplicationFocus", true, [&](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastPause(bool paused) {
-    ForEachAwake([&](Component* c) {
-        if (!c->IsActiveAndEnabled()) return;
-        try {
-            c->OnApplicationPause(paused);
-        } catch (...) {
-            Log::CurrentException(c->TypeName() + ".OnApplicationPause");
-        }
-    });
+    Broadcast("OnApplicationPause", true, [&](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void World::BroadcastQuit() {
-    ForEachAwake([&](Component* c) {
-        try {
-            c->OnApplicationQuit();
-        } catch (...) {
-            Log::CurrentException(c->TypeName() + ".OnApplicationQuit");
-        }
-    });
+    Broadcast("OnApplicationQuit", false, [](Component* c) { c->OnApplicationQuit(); });
 }
 
 void World::FreeDestroyed() {

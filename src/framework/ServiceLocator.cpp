@@ -1,5 +1,6 @@
 #include "framework/ServiceLocator.h"
 
+#include "engine/Log.h"
 #include "engine/TypeName.h"
 
 namespace Woolvane {
@@ -14,6 +15,11 @@ void ServiceLocator::Reset() { Entries().clear(); }
 void ServiceLocator::ThrowMissing(const std::type_info& type) {
     throw ServiceNotFoundException("ServiceLocator: no service is registered under " +
                                    Engine::ShortTypeName(type));
+}
+
+void ServiceLocator::LogForeignUnRegister(const std::type_info& type) {
+    Engine::Log::Debug("ServiceLocator: " + Engine::ShortTypeName(type) +
+                       " was unregistered by an object that did not hold the entry");
 }
 
 }  // namespace Woolvane

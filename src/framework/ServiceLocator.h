@@ -48,6 +48,16 @@ public:
     static void UnRegister() {
         Entries().erase(Key<T>());
     }
+    // The same, from the object that believes it holds the entry: the entry goes whoever holds
+    // it (callers rely on that), with a debug line when it was someone else's.
+    template <class T>
+    static void UnRegister(const T* caller) {
+        auto& entries = Entries();
+        auto it = entries.find(Key<T>());
+        if (it == entries.end()) return;
+        if (it->second != static_cast<const void*>(caller)) LogForeignUnRegister(typeid(T));
+        entries.erase(it);
+    }
 
     // Forgets every entry (tests only; the game never clears the registry).
     static void Reset();
@@ -61,6 +71,7 @@ private:
     }
     static std::unordered_map<std::type_index, void*>& Entries();
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
+    static void LogForeignUnRegister(const std::type_info& type);
 };
 
 }  // namespace Woolvane

@@ -1,6 +1,8 @@
 #pragma once
 // The registry's operations as helpers any object can call with itself as the first argument
-// (the caller is not used): ServiceLocatorExt::ResolveService<LevelGridService>(this).
+// (UnRegisterService checks it): ServiceLocatorExt::ResolveService<LevelGridService>(this).
+#include <type_traits>
+
 #include "framework/ServiceLocator.h"
 
 namespace Woolvane {
@@ -19,9 +21,11 @@ public:
     static T* ResolveService(const void* /*caller*/) {
         return ServiceLocator::Resolve<T>();
     }
-    template <class T>
-    static void UnRegisterService(const void* /*caller*/) {
-        ServiceLocator::UnRegister<T>();
+    // The caller's own entry is expected; another object's entry goes too, with a debug line.
+    template <class T, class Caller>
+    static void UnRegisterService(const Caller* caller) {
+        if constexpr (std::is_convertible_v<const Caller*, const T*>) ServiceLocator::UnRegister<T>(caller);
+        else ServiceLocator::UnRegister<T>();
     }
 };
 

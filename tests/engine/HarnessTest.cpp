@@ -156,3 +156,23 @@ TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
     EXPECT_EQ(shot->h, 400);
     SDL_FreeSurface(shot);
 }
+
+TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
+    ScratchDir dir;
+    std::ofstream(dir / "taps.txt") << "0.5 tap-object Canvas/CountButton\n1.0 tap-object Canvas/CountButton\n";
+    auto run = TestSupport::RunGame({"--headless", "--scene", "widgets", "--seconds", "1.5", "--data-dir", dir.Path(),
+                                     "--input-script", dir / "taps.txt", "--dump-scene", dir / "out.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    std::ifstream file(dir / "out.json");
+    auto dump = nlohmann::json::parse(file);
+    std::string label;
+    for (auto& object : dump["objects"]) {
+        if (object["path"] == "Canvas/CountButton") {
+            EXPECT_TRUE(object.contains("rect"));
+        }
+        if (object["path"] != "Canvas/CountButton/Label") continue;
+        for (auto& component : object["components"])
+            if (component["type"] == "Text") label = component["fields"]["text"];
+    }
+    EXPECT_EQ(label, "Clicked 2 times");
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "framework/ServiceLocatorExt.h"
 
 namespace Woolvane {
@@ -35,9 +36,22 @@ TEST_F(ServiceLocatorTest, RegisteringAgainReplacesAndUnRegisterCarriesNoIdentit
     ServiceLocator::Register<ILevelSource>(&b);
     EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &b);
 
-    // a's own unregister removes b's entry.
+    // a's own unregister removes b's entry, and says so on the debug log.
+    std::vector<std::string> debug;
+    int id = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+        if (e.level == Engine::LogLevel::Debug) debug.push_back(e.text);
+    });
     ServiceLocatorExt::UnRegisterService<ILevelSource>(&a);
     EXPECT_FALSE(ServiceLocator::IsRegistered<ILevelSource>());
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_NE(debug[0].find("ILevelSource"), std::string::npos);
+
+    // The holder's own unregister is quiet.
+    ServiceLocator::Register<ILevelSource>(&b);
+    ServiceLocatorExt::UnRegisterService<ILevelSource>(&b);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<ILevelSource>());
+    EXPECT_EQ(debug.size(), 1u);
+    Engine::Log::Unsubscribe(id);
 }
 
 TEST_F(ServiceLocatorTest, TheKeyIsTheTypeNamedAtRegistration) {

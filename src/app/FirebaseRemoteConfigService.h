@@ -1,0 +1,123 @@
+#pragma once
+// The game's single entry to remote configuration: one named key per switch, typed getters
+// that read the SDK's RemoteConfigService when asked, developer overrides, and the two flags
+// that tell whether defaults are in place and whether remote values have arrived.
+// Process-wide static state, main thread only.
+//
+// Gameplay, screens and features read the switches through IRemoteConfigSwitches, which
+// SubscribeFirebaseEvents registers in the ServiceLocator.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/IRemoteConfigSwitches.h"
+
+namespace Woolvane {
+
+class FirebaseRemoteConfigService {
+public:
+    using ColorSchemesType = Woolvane::ColorSchemesType;
+    using NewModeType = Woolvane::NewModeType;
+
+    static constexpr std::string_view IsForceKnitFlowKey = "new_meta_enter";
+    static constexpr std::string_view IsNewLevelsKey = "new_levels";
+    static constexpr std::string_view IsDailyBonusesEnabledKey = "daily_bonus_on";
+    static constexpr std::string_view IsOverrideLevelWithEasyKey = "new_lvl31";
+    static constexpr std::string_view IsChallengesEnabledKey = "challenge_on";
+    static constexpr std::string_view IsAutoChangeSkinsKey = "store_autochange_on";
+    static constexpr std::string_view IsKeyChestsEnabledKey = "prize_panel_on";
+    static constexpr std::string_view IsUseLevelGridLayoutsKey = "new_object_location";
+    static constexpr std::string_view RateUsShowLevelKey = "rateus_show_lvl";
+    static constexpr std::string_view RateUsUseNativeKey = "rateus_use_native";
+    static constexpr std::string_view IsAcquireExtraManikinByLayersKey = "boost_ad_object";
+    static constexpr std::string_view IsPlayWithoutInternetKey = "play_without_internet";
+    static constexpr std::string_view ColorSchemesKey = "color_schemes";
+    static constexpr std::string_view NewModeKey = "new_mode";
+    static constexpr std::string_view AbGroupKey = "AbTestGroup";
+    static constexpr std::string_view AbTestNameKey = "AbTestName";
+    // The only level index that the easy level can replace (level number 31).
+    static constexpr int EasyLevelIndex = 30;
+
+    // Defaults are set in the remote-configuration service / fetched values are active.
+    // Neither goes back to false.
+    static bool IsConfigAvailable();
+    static bool IsRemoteConfigReceived();
+
+    // Developer overrides (written by the developer tools only). While DebugIsOverrideValues is
+    // true every overridable getter answers its override.
+    static bool DebugIsOverrideValues();
+    static void SetDebugIsOverrideValues(bool value);
+    static bool DebugIsNewLevels();
+    static void SetDebugIsNewLevels(bool value);
+    static bool DebugIsDailyBonusEnabled();
+    static void SetDebugIsDailyBonusEnabled(bool value);
+    static bool DebugIsNewThirtyOneLevel();
+    static void SetDebugIsNewThirtyOneLevel(bool value);
+    static bool DebugIsChallengesEnabled();
+    static void SetDebugIsChallengesEnabled(bool value);
+    static bool DebugIsUseLevelGridLayouts();
+    static void SetDebugIsUseLevelGridLayouts(bool value);
+    static bool DebugIsAcquireExtraManikinByLayers();
+    static void SetDebugIsAcquireExtraManikinByLayers(bool value);
+    static bool DebugIsPlayWithoutInternet();
+    static void SetDebugIsPlayWithoutInternet(bool value);
+    static ColorSchemesType DebugColorSchemesType();
+    static void SetDebugColorSchemesType(ColorSchemesType value);
+    static NewModeType DebugNewModeType();
+    static void SetDebugNewModeType(NewModeType value);
+    static bool DebugIsRateUsUseNative();
+    static void SetDebugIsRateUsUseNative(bool value);
+
+    // Typed getters.
+    static bool IsForceKnitFlow();
+    static bool IsNewLevels();
+    static bool IsDailyBonusesEnabled();
+    // False for every index but EasyLevelIndex, without reading the key.
+    static bool IsOverrideLevelWithEasyOne(int levelIndex);
+    static bool IsChallengesEnabled();
+    static bool IsAutoChangeSkinsEnabled();
+    static bool IsKeyChestsEnabled();
+    static bool IsUseLevelGridLayouts();
+    static int GetRateUsLevelNumber();
+    static bool IsRateUsUseNative();
+    static bool IsAcquireExtraManikinByLayers();
+    static bool IsPlayWithoutInternet();
+    // New0 while the defaults are not set (whatever the override says), then the override
+    // when overriding, else the key's text through the map.
+    static ColorSchemesType GetColorSchemesType();
+    static NewModeType GetNewModeType();
+
+    // Generic reads; GetInt cuts the 64-bit value to int.
+    static bool GetBool(std::string_view key);
+    static int GetInt(std::string_view key);
+    static std::string GetString(std::string_view key);
+
+    // The maps' value for a text they hold (compared exactly), else New0 / Old.
+    static ColorSchemesType ToColorSchemesType(std::string_view text);
+    static NewModeType ToNewModeType(std::string_view text);
+
+    // Called by the entry point when it is created / destroyed: subscribe OnRemoteConfigReceived
+    // and OnDefaultConfigSet to the SDK's events, and register / unregister the switches under
+    // IRemoteConfigSwitches.
+    static void SubscribeFirebaseEvents();
+    static void UnsubscribeFirebaseEvents();
+    static void OnDefaultConfigSet();
+    // Forwards an A/B assignment, dispatches MessageFirebaseRemoteConfigReceived, sets the flag.
+    static void OnRemoteConfigReceived();
+
+    // Where an A/B-test assignment goes: the SDK's Veltrics service, SetAbProperties(eventName,
+    // properties). Until the SDK's service container is wired in, start-up hands this a function
+    // that reaches it; none set means no Veltrics service is there, and nothing is forwarded.
+    using AbPropertiesForwarder =
+        std::function<void(std::string_view eventName, const std::map<std::string, std::string>& properties)>;
+    static void SetAbPropertiesForwarder(AbPropertiesForwarder forwarder);
+
+    // The switches object registered under IRemoteConfigSwitches.
+    static IRemoteConfigSwitches& Switches();
+
+    // Tests: flags, overrides and subscriptions back to their start values.
+    static void Reset();
+};
+
+}  // namespace Woolvane

@@ -1,0 +1,247 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+nlohmann::json Json(Vector2 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+RectTransform* RectTransform::Ensure(GameObject& object) {
+    if (auto* rt = object.GetComponent<RectTransform>()) return rt;
+    return object.AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() { Sync(); }
+
+RectTransform* RectTransform::ParentRect() const {
+    GameObject* o = GetGameObject();
+    GameObject* parent = o ? o->Parent() : nullptr;
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::Size() const {
+    RectTransform* parent = ParentRect();
+    Vector2 parentSize = parent ? parent->Size() : Vector2{};
+    return Mul(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = Size();
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    RectTransform* parent = ParentRect();
+    Rect p = parent ? parent->GetRect() : Rect{};
+    Vector2 at = _anchorMin + Mul(_anchorMax - _anchorMin, _pivot);
+    return {p.x + p.width * at.x, p.y + p.height * at.y};
+}
+
+Rect RectTransform::RectInParent() const {
+    Vector2 size = Size();
+    Vector2 pivotAt = AnchorReference() + AnchoredPosition();
+    return {pivotAt.x - _pivot.x * size.x, pivotAt.y - _pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::Sync() const {
+    if (!GetGameObject()) return;
+    Transform& t = GetTransform();
+    Vector3 local = t.LocalPosition();
+    Vector2 reference = AnchorReference();
+    if (!_synced || local.XY() != _written) {
+        // First use, or the transform was moved directly: that placement is the anchored position now.
+        _anchoredPosition = local.XY() - reference;
+        _written = local.XY();
+        _synced = true;
+        return;
+    }
+    Vector2 wanted = reference + _anchoredPosition;
+    if (wanted != _written) {
+        t.SetLocalPosition({wanted.x, wanted.y, local.z});
+        _written = wanted;
+    }
+}
+
+void RectTransform::SyncWithParents() const {
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+void RectTransform::ApplyLayout() const {
+    Sync();
+    GameObject* o = GetGameObject();
+    if (!o) return;
+    for (GameObject* child : o->Children())
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyLayout();
+}
+
+void RectTransform::Changed() {
+    // The anchor point moved (or the size changed): place this rect and the ones below it again.
+    Vector2 wanted = AnchorReference() + _anchoredPosition;
+    if (GetGameObject()) {
+        Transform& t = GetTransform();
+        Vector3 local = t.LocalPosition();
+        if (wanted != local.XY()) t.SetLocalPosition({wanted.x, wanted.y, local.z});
+        _written = wanted;
+        _synced = true;
+    }
+    ApplyLayout();
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    Sync();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    Sync();
+    if (v == _anchoredPosition) return;
+    _anchoredPosition = v;
+    Changed();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == _anchorMin && _synced) return;
+    Sync();
+    _anchorMin = v;
+    Changed();
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == _anchorMax && _synced) return;
+    Sync();
+    _anchorMax = v;
+    Changed();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == _anchorMin && max == _anchorMax && _synced) return;
+    Sync();
+    _anchorMin = min;
+    _anchorMax = max;
+    Changed();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == _pivot && _synced) return;
+    Sync();
+    _pivot = v;
+    Changed();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == _sizeDelta && _synced) return;
+    Sync();
+    _sizeDelta = v;
+    Changed();
+}
+
+void RectTransform::StretchToParent() {
+    Sync();
+    _anchorMin = {0, 0};
+    _anchorMax = {1, 1};
+    _sizeDelta = {0, 0};
+    _anchoredPosition = {0, 0};
+    Changed();
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    SyncWithParents();
+    Rect r = GetRect();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    return {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.YMax(), 0}),
+            m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.y, 0})};
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    GameObject* o = GetGameObject();
+    return o ? o->GetComponentInParent<Canvas>(true) : nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* c = GetCanvas();
+    return c ? c->RootCanvas() : nullptr;
+}
+
+Vector2 RectTransform::WorldToScreen(Vector3 world, const Camera* camera) {
+    if (!camera) return world.XY();
+    return camera->WorldToScreenPoint(world).XY();
+}
+
+Affine2D RectTransform::LocalToScreen(const Camera* camera) const {
+    SyncWithParents();
+    Matrix4x4 m = GetTransform().LocalToWorldMatrix();
+    Vector2 origin = WorldToScreen(m.MultiplyPoint({0, 0, 0}), camera);
+    Vector2 x = WorldToScreen(m.MultiplyPoint({1, 0, 0}), camera) - origin;
+    Vector2 y = WorldToScreen(m.MultiplyPoint({0, 1, 0}), camera) - origin;
+    return {x.x, x.y, y.x, y.y, origin.x, origin.y};
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
+    SyncWithParents();
+    const Transform& t = GetTransform();
+    Vector3 origin, direction;
+    if (camera) {
+        Ray ray = camera->ScreenPointToRay(screen);
+        origin = ray.origin;
+        direction = ray.direction;
+    } else {
+        origin = {screen.x, screen.y, 0.f};
+        direction = {0.f, 0.f, 1.f};
+    }
+    Vector3 normal = t.Rotation() * Vector3::Forward();
+    float facing = Vector3::Dot(direction, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    float distance = Vector3::Dot(t.Position() - origin, normal) / facing;
+    if (camera && distance < 0.f) return false;  // behind the camera
+    Vector3 hit = origin + direction * distance;
+    local = t.InverseTransformPoint(hit).XY();
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screen, camera, local) && GetRect().Contains(local);
+}
+
+std::optional<Rect> RectTransform::ScreenRect() const {
+    GameObject* o = GetGameObject();
+    if (!o || !o->ActiveInHierarchy()) return std::nullopt;
+    Canvas* root = RootCanvas();
+    if (!root) return std::nullopt;
+    const Camera* camera = root->EventCamera();
+    auto corners = GetWorldCorners();
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Vector3& c : corners) {
+        Vector2 s = WorldToScreen(c, camera);
+        minX = std::min(minX, s.x);
+        minY = std::min(minY, s.y);
+        maxX = std::max(maxX, s.x);
+        maxY = std::max(maxY, s.y);
+    }
+    return Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+void RectTransform::DumpFields(nlohmann::json& fields) const {
+    fields["anchorMin"] = Json(_anchorMin);
+    fields["anchorMax"] = Json(_anchorMax);
+    fields["pivot"] = Json(_pivot);
+    fields["anchoredPosition"] = Json(AnchoredPosition());
+    fields["sizeDelta"] = Json(_sizeDelta);
+}
+
+}  // namespace Engine

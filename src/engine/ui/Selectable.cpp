@@ -1,0 +1,40 @@
+#include "engine/ui/Selectable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+void Selectable::Awake() { RectTransform::Ensure(*GetGameObject()); }
+
+bool Selectable::IsInteractable() const {
+    return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*GetGameObject());
+}
+
+RectTransform* Selectable::GetRectTransform() const {
+    return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button == 0 && IsInteractable()) _pressed = true;
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button == 0) _pressed = false;
+}
+
+std::optional<Rect> Selectable::ScreenRect() const {
+    RectTransform* rt = GetRectTransform();
+    return rt ? rt->ScreenRect() : std::nullopt;
+}
+
+void Selectable::DumpFields(nlohmann::json& fields) const {
+    fields["interactable"] = _interactable;
+    fields["isInteractable"] = IsInteractable();
+}
+
+}  // namespace Engine

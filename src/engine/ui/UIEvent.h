@@ -1,0 +1,41 @@
+#pragma once
+// The listener list of a widget event (a click, a value change). Listeners bound while the screen is
+// built ("persistent") stay; listeners added at run time are the ones RemoveAllListeners drops.
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include "engine/Event.h"
+
+namespace Engine {
+
+template <class... Args>
+class UIEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    // A run-time listener; returns an id for RemoveListener.
+    int AddListener(Listener listener) { return _runtime.Add(std::move(listener)); }
+    void RemoveListener(int id) { _runtime.Remove(id); }
+    // Drops every run-time listener; persistent ones stay.
+    void RemoveAllListeners() { _runtime.Clear(); }
+
+    // A listener that is part of the screen's set-up (survives RemoveAllListeners).
+    int AddPersistentListener(Listener listener) { return _persistent.Add(std::move(listener)); }
+    void RemovePersistentListener(int id) { _persistent.Remove(id); }
+
+    size_t ListenerCount() const { return _runtime.Count(); }
+    size_t PersistentListenerCount() const { return _persistent.Count(); }
+
+    // Persistent listeners first, then run-time ones, each oldest first.
+    void Invoke(Args... args) const {
+        _persistent.Invoke(args...);
+        _runtime.Invoke(args...);
+    }
+
+private:
+    Event<Args...> _persistent;
+    Event<Args...> _runtime;
+};
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#include "gameplay/ManikinCubes.h"
+
+#include "engine/GameObject.h"
+#include "gameplay/IColorPalette.h"
+
+namespace Woolvane {
+
+namespace {
+constexpr int32_t EmptyColorId = 0;   // an empty slot
+constexpr int32_t LockedColorId = -1; // a locked slot of the extra manikin
+}  // namespace
+
+void ManikinCubes::DoSetupView() {
+    const auto& colors = CurrentColors();
+    for (size_t i = 0; i < colors.size() && i < _segments.size(); ++i) {
+        Engine::RenderComponent* segment = _segments[i].Get();
+        if (!segment) continue;
+        const int32_t c = colors[i];
+        segment->GetGameObject()->SetActive(c != EmptyColorId);
+        // A locked slot (-1) has no palette material: it shows with the template's own.
+        if (Palette() && c != LockedColorId) segment->SetSharedMaterial(Palette()->GetMaterial(c));
+    }
+}
+
+}  // namespace Woolvane

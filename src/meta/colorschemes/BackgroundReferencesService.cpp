@@ -1,0 +1,62 @@
+#include "meta/colorschemes/BackgroundReferencesService.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "framework/ServiceLocator.h"
+
+namespace Woolvane {
+namespace {
+
+Engine::Color ColorField(const nlohmann::json& json, std::string_view field, std::string_view file) {
+    std::string text = Engine::Assets::Require<std::string>(json, field, file);
+    Engine::Color color;
+    if (!Engine::Color::FromHex(text.c_str(), color)) {
+        throw Engine::AssetError(file, "field \"" + std::string(field) + "\": expected a colour such as #3A7BD5");
+    }
+    return color;
+}
+
+}  // namespace
+
+void BackgroundReferencesService::Awake() { ServiceLocator::Register<BackgroundReferencesService>(this); }
+
+void BackgroundReferencesService::OnDestroy() {
+    if (ServiceLocator::IsRegistered<BackgroundReferencesService>() &&
+        ServiceLocator::Resolve<BackgroundReferencesService>() == this) {
+        ServiceLocator::UnRegister<BackgroundReferencesService>();
+    }
+}
+
+void BackgroundReferencesService::EnableGameplayBackground(GameplayBackgroundType type) {
+    for (const GoByGameplayBackgroundType& entry : _gameplayBackgroundList) {
+        if (Engine::GameObject* go = entry.GoBackground.Get()) go->SetActive(entry.gameplayBackgroundType == type);
+    }
+}
+
+std::map<std::string, BackgroundReferencesService::BackgroundLook> BackgroundReferencesService::LoadLooks(
+    std::string_view path) {
+    std::map<std::string, BackgroundLook> looks;
+    nlohmann::json json;
+    try {
+        json = Engine::Assets::LoadJson(path);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("Background looks not loaded: ") + e.what());
+        return looks;
+    }
+    if (!json.is_object()) {
+        Engine::Log::Error(std::string(path) + ": expected an object of background looks by name");
+        return looks;
+    }
+    for (const auto& [name, entry] : json.items()) {
+        try {
+            looks[name] = BackgroundLook{ColorField(entry, "Top", path), ColorField(entry, "Bottom", path)};
+        } catch (const std::exception& e) {
+            Engine::Log::Error("Background look \"" + name + "\" left out: " + e.what());
+        }
+    }
+    return looks;
+}
+
+}  // namespace Woolvane

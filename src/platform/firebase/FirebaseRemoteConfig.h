@@ -1,0 +1,118 @@
+#pragma once
+// Stand-in for the remote-configuration back end on this machine.
+//
+// Defaults are what the game hands in; the "server" is the file
+// <data-dir>/platform/firebase-remote-config.json when present: one JSON object of key to
+// value (text, number or true/false), for example {"new_mode":"question"}. When that file
+// sets "offline": true, every fetch fails as it would without a network.
+//
+// Operations complete on the back end's own worker thread: the completion is called there,
+// and callers hand it over to the main thread themselves. Reads may come from any thread.
+// Every operation asked for is recorded in the Firebase call record (FirebaseSink).
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Platform::Firebase {
+
+enum class LastFetchStatus { Success, Failure, Pending };
+enum class FetchFailureReason { Invalid, Throttled, Error };
+enum class ValueSource { StaticValue, DefaultValue, RemoteValue };
+
+const char* ToString(LastFetchStatus status);
+const char* ToString(FetchFailureReason reason);
+
+// One configuration value, kept as text and converted on request:
+// - boolean: "1", "true", "t", "yes", "y", "on" (any letter case) are true, anything else false;
+// - long: the whole text as a decimal integer (a whole-number decimal such as "7.0" too), else 0;
+// - double: the whole text as a decimal number, else 0.
+class ConfigValue {
+public:
+    ConfigValue() = default;
+    ConfigValue(std::string data, ValueSource source) : _data(std::move(data)), _source(source) {}
+
+    ValueSource Source() const { return _source; }
+    bool BooleanValue() const;
+    int64_t LongValue() const;
+    double DoubleValue() const;
+    const std::string& StringValue() const { return _data; }
+    std::vector<uint8_t> ByteArrayValue() const { return {_data.begin(), _data.end()}; }
+
+private:
+    std::string _data;
+    ValueSource _source = ValueSource::StaticValue;
+};
+
+struct ConfigInfo {
+    LastFetchStatus FetchStatus = LastFetchStatus::Pending;
+    FetchFailureReason FailureReason = FetchFailureReason::Invalid;
+    std::chrono::system_clock::time_point FetchTime{};
+};
+
+class FirebaseRemoteConfig {
+public:
+    static constexpr std::string_view ScriptFileName = "platform/firebase-remote-config.json";
+
+    // Called on the worker thread. SetDefaults and Fetch report whether the operation
+    // completed; Activate whether fetched values were newer than the active ones.
+    using Completion = std::function<void(bool)>;
+
+    static FirebaseRemoteConfig& DefaultInstance();
+
+    void SetDefaultsAsync(const std::map<std::string, std::string>& defaults, Completion done);
+    // Reads the server file now; the result arrives through done. The cache age is recorded only:
+    // the stand-in never throttles.
+    void FetchAsync(std::chrono::seconds minimumCacheAge, Completion done);
+    // The values of the last successful fetch become the active ones.
+    void ActivateAsync(Completion done);
+
+    // Active remote value, else default, else the static default (empty text).
+    ConfigValue GetValue(std::string_view key) const;
+    // Every key that has a default or an active remote value.
+    std::map<std::string, ConfigValue> AllValues() const;
+    ConfigInfo Info() const;
+
+    // Tests: finishes queued work, then forgets defaults, values and fetch information.
+    static void Reset();
+
+    FirebaseRemoteConfig(const FirebaseRemoteConfig&) = delete;
+    FirebaseRemoteConfig& operator=(const FirebaseRemoteConfig&) = delete;
+    ~FirebaseRemoteConfig();
+
+private:
+    FirebaseRemoteConfig() = default;
+
+    struct ServerAnswer {
+        bool ok = false;
+        std::map<std::string, std::string> values;
+    };
+    // The server file read on the calling thread; failures are logged there.
+    static ServerAnswer ReadServer();
+
+    void Enqueue(std::function<void()> job);
+    void StopWorker();
+    void RunWorker();
+
+    mutable std::mutex _stateMutex;
+    std::map<std::string, std::string> _defaults;
+    std::optional<std::map<std::string, std::string>> _fetched;  // not yet activated
+    std::map<std::string, std::string> _active;
+    ConfigInfo _info;
+
+    std::mutex _queueMutex;
+    std::condition_variable _queueSignal;
+    std::deque<std::function<void()>> _queue;
+    bool _stopping = false;
+    std::thread _worker;
+};
+
+}  // namespace Platform::Firebase

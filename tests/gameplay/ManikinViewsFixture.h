@@ -1,0 +1,89 @@
+#pragma once
+// A headless drawing surface, a main camera and a fresh preference store for the manikin views,
+// with the game's classic palette.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/ManikinPalette.h"
+#include "engine/Camera.h"
+#include "engine/Files.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Routine.h"
+#include "engine/Screen.h"
+#include "engine/SoftwareRenderer.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "framework/Saves.h"
+#include "framework/ServiceLocator.h"
+#include "support/ScratchDir.h"
+
+namespace Woolvane {
+
+class ManikinViewsFixture : public ::testing::Test {
+protected:
+    static constexpr int Width = 540;
+    static constexpr int Height = 960;
+
+    void SetUp() override {
+        Engine::Files::SetDataDir(_dir.Path());
+        Engine::PlayerPrefs::Reset();
+        Saves::Reset();
+        ServiceLocator::Reset();
+        Engine::World::Reset();
+        Engine::FrameLoop::Reset();
+        Engine::Time::Reset();
+        Engine::Tweens::Reset();
+        Engine::Tweens::Install();
+        Engine::Routines::Install();
+        Engine::Screen::SetSize(Width, Height);
+        Engine::Graphics::SetRenderer(std::make_unique<Engine::SoftwareRenderer>(Width, Height));
+        auto* o = Engine::GameObject::Create("Main Camera");
+        o->SetTag("MainCamera");
+        o->GetTransform().SetLocalPosition({0, 0, -1});
+        camera = o->AddComponent<Engine::Camera>();
+        camera->SetOrthographicSize(2.f);  // 240 pixels per unit
+        camera->SetFarClipPlane(1.2f);
+        camera->SetBackgroundColor(Background);
+        palette = std::make_unique<ManikinPalette>(ColorPaletteGroup::CreateDefault(), 0);
+    }
+    void TearDown() override {
+        Engine::Tweens::Reset();
+        Engine::Graphics::Reset();
+        Engine::World::Reset();
+        Engine::FrameLoop::Reset();
+        Engine::Screen::Reset();
+        ServiceLocator::Reset();
+        Saves::Reset();
+        Engine::PlayerPrefs::Reset();
+        Engine::Files::SetDataDir("");
+    }
+
+    Engine::Image Render() {
+        Engine::Graphics::Render();
+        return Engine::Graphics::Current()->ReadPixels();
+    }
+    // Saves the frame when WOOLVANE_SHOTS names a folder (for looking at the figures).
+    void MaybeSave(const std::string& name) {
+        if (const char* dir = std::getenv("WOOLVANE_SHOTS")) {
+            Engine::Graphics::Render();
+            Engine::Graphics::Current()->SavePng(std::string(dir) + "/" + name + ".png");
+        }
+    }
+    static void RunFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Engine::FrameLoop::RunFrame();
+    }
+
+    static constexpr Engine::Color Background{0.56f, 0.68f, 0.61f, 1.f};
+    ScratchDir _dir;
+    Engine::Camera* camera = nullptr;
+    std::unique_ptr<ManikinPalette> palette;
+};
+
+}  // namespace Woolvane
