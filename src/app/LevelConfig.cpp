@@ -1,6 +1,7 @@
 #include "app/LevelConfig.h"
 
 #include <array>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -68,8 +69,13 @@ bool LevelConfig::TryFromJson(std::string_view text, LevelConfig& out, std::stri
                 error = Where(m) + "[" + std::to_string(layer) + "]: expected an integer";
                 return false;
             }
-            // Out-of-range integers are caught below; keep them distinguishable from valid ids.
-            const int64_t v = value.is_number_unsigned() ? INT64_MAX : value.get<int64_t>();
+            // Integers beyond 32 bits are pinned to the ends, so the range check below names them.
+            int64_t v = INT32_MAX;
+            if (!value.is_number_unsigned()) {
+                v = value.get<int64_t>();
+            } else if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)) {
+                v = static_cast<int64_t>(value.get<uint64_t>());
+            }
             layers.push_back(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
         }
         if (!CheckStack(layers, m, error)) return false;

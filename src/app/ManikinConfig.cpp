@@ -7,11 +7,7 @@
 namespace Woolvane {
 
 MarginByColumnCount ManikinConfig::GetMargin(int32_t columnCount) const {
-    const auto& margins = manikinGridEntryConfig.margins;
-    for (const MarginByColumnCount& margin : margins) {
-        if (margin.columnCount == columnCount) return margin;
-    }
-    return margins.empty() ? MarginByColumnCount{} : margins.back();
+    return manikinGridEntryConfig.GetMargin(columnCount);
 }
 
 ManikinConfig ManikinConfig::FromJson(const nlohmann::json& json, std::string_view file) {

@@ -21,7 +21,7 @@ struct ManikinConfig {
     // Resource path of the unlock widget's icons.
     std::string extraManikinIconsConfig;
 
-    // The first margin entry for that column count, else the last entry (zeros without any).
+    // The grid entry's margin for that column count (ManikinGridEntryConfig::GetMargin).
     MarginByColumnCount GetMargin(int32_t columnCount) const;
 
     // Reads one entry of the application configuration; file names the asset in errors

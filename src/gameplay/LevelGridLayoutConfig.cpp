@@ -37,7 +37,8 @@ std::optional<LevelGridLayoutConfig> LevelGridLayoutConfig::TryParse(std::string
 
 int LevelGridLayoutConfig::GetManikinsCount() const {
     int count = 0;
-    for (const auto& row : Rows) count += static_cast<int>(std::count_if(row.begin(), row.end(), [](int c) { return c > 0; }));
+    for (const auto& row : Rows)
+        count += static_cast<int>(std::count_if(row.begin(), row.end(), [](int c) { return c > 0; }));
     return count;
 }
 

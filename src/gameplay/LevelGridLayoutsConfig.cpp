@@ -85,7 +85,8 @@ bool LevelGridLayoutsConfig::TryGetRandomLayout(int manikinsCount, LevelGridLayo
 
 void LevelGridLayoutsConfig::FillConfigValues() {
     for (LevelGridLayoutsConfigEntry& entry : _layoutList) {
-        if (auto layout = LevelGridLayoutConfig::TryParse(entry.RawLayoutConfig)) entry.ManikinsCount = layout->GetManikinsCount();
+        if (auto layout = LevelGridLayoutConfig::TryParse(entry.RawLayoutConfig))
+            entry.ManikinsCount = layout->GetManikinsCount();
     }
     Engine::Log::Info("Filled config values");
 }

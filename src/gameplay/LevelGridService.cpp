@@ -68,7 +68,8 @@ GridConfig LevelGridService::GetGrid(int manikinsCount, const ManikinGridEntryCo
     LevelGridLayoutConfig layout;
     bool haveLayout = false;
     if (!isForceUseAutoGridInTutorial && IsUseLevelGridLayouts()) {
-        if (_layoutsConfig.TryGetLayoutByIndex(cachedLayoutIndex, layout) && layout.GetManikinsCount() == manikinsCount) {
+        if (_layoutsConfig.TryGetLayoutByIndex(cachedLayoutIndex, layout) &&
+            layout.GetManikinsCount() == manikinsCount) {
             haveLayout = true;
             selectedLayoutIndex = cachedLayoutIndex;
         } else {
@@ -107,8 +108,9 @@ GridConfig LevelGridService::GetGrid(int manikinsCount, const ManikinGridEntryCo
 
     // Bars that leave no room would divide by zero: keep at least one pixel of band.
     float freeHeight = std::max(height - (top + bottom) * height, 1.f);
-    float verticalSpan = std::fabs(topLeft.y + static_cast<float>(rows) * paddingVertical + 2.f * margin.marginVertical) *
-                         width / freeHeight;
+    float verticalSpan =
+        std::fabs(topLeft.y + static_cast<float>(rows) * paddingVertical + 2.f * margin.marginVertical) * width /
+        freeHeight;
     float horizontalSpan =
         std::fabs(topLeft.x + static_cast<float>(columns) * paddingHorizontal + 2.f * margin.marginHorizontal);
     float span = verticalSpan > horizontalSpan ? verticalSpan : horizontalSpan;

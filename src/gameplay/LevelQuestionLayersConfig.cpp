@@ -1,16 +1,30 @@
 #include "gameplay/LevelQuestionLayersConfig.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace Woolvane {
 
+namespace {
+
+bool ReadInt(const nlohmann::json& value, int32_t& out) {
+    if (!value.is_number_integer()) return false;
+    auto v = value.get<int64_t>();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+}  // namespace
+
 std::string LevelQuestionLayersConfig::ToJson() const {
     nlohmann::ordered_json configs = nlohmann::ordered_json::array();
-    for (const auto& config : ManikinConfigs) {
-        nlohmann::ordered_json entry;
-        entry["ManikinIndex"] = config.ManikinIndex;
-        entry["QuestionLayersIndexes"] = config.QuestionLayersIndexes;
-        configs.push_back(std::move(entry));
+    for (const ManikinQuestionLayersConfig& entry : ManikinConfigs) {
+        nlohmann::ordered_json item;
+        item["ManikinIndex"] = entry.ManikinIndex;
+        item["QuestionLayersIndexes"] = entry.QuestionLayersIndexes;
+        configs.push_back(std::move(item));
     }
     nlohmann::ordered_json root;
     root["ManikinConfigs"] = std::move(configs);
@@ -19,37 +33,40 @@ std::string LevelQuestionLayersConfig::ToJson() const {
 
 bool LevelQuestionLayersConfig::TryFromJson(std::string_view text, LevelQuestionLayersConfig& out,
                                             std::string& error) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
         error = "not JSON";
         return false;
     }
-    auto configs = json.is_object() ? json.find("ManikinConfigs") : json.end();
-    if (!json.is_object() || configs == json.end() || !configs->is_array()) {
-        error = "expected an object with the list \"ManikinConfigs\"";
+    if (!root.is_object() || !root.contains("ManikinConfigs") || !root["ManikinConfigs"].is_array()) {
+        error = "no \"ManikinConfigs\" list";
         return false;
     }
-    LevelQuestionLayersConfig result;
-    for (const auto& entry : *configs) {
-        auto index = entry.is_object() ? entry.find("ManikinIndex") : entry.end();
-        auto layers = entry.is_object() ? entry.find("QuestionLayersIndexes") : entry.end();
-        if (!entry.is_object() || index == entry.end() || !index->is_number_integer() || layers == entry.end() ||
-            !layers->is_array()) {
-            error = "each entry needs an integer \"ManikinIndex\" and a list \"QuestionLayersIndexes\"";
+    LevelQuestionLayersConfig read;
+    for (const nlohmann::json& item : root["ManikinConfigs"]) {
+        ManikinQuestionLayersConfig entry;
+        if (!item.is_object() || !item.contains("ManikinIndex") || !ReadInt(item["ManikinIndex"], entry.ManikinIndex)) {
+            error = "an entry without an integer \"ManikinIndex\"";
             return false;
         }
-        ManikinQuestionLayersConfig config;
-        config.ManikinIndex = index->get<int32_t>();
-        for (const auto& layer : *layers) {
-            if (!layer.is_number_integer()) {
-                error = "layer indexes must be integers";
+        if (item.contains("QuestionLayersIndexes")) {
+            const nlohmann::json& indexes = item["QuestionLayersIndexes"];
+            if (!indexes.is_array()) {
+                error = "\"QuestionLayersIndexes\" is not a list";
                 return false;
             }
-            config.QuestionLayersIndexes.push_back(layer.get<int32_t>());
+            for (const nlohmann::json& index : indexes) {
+                int32_t value = 0;
+                if (!ReadInt(index, value)) {
+                    error = "a layer index that is not an integer";
+                    return false;
+                }
+                entry.QuestionLayersIndexes.push_back(value);
+            }
         }
-        result.ManikinConfigs.push_back(std::move(config));
+        read.ManikinConfigs.push_back(std::move(entry));
     }
-    out = std::move(result);
+    out = std::move(read);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A level's hidden (question) layers: for each manikin that hides some, its index in the level's
-// manikin list and the hidden layer indexes. JSON form:
-//   {"ManikinConfigs":[{"ManikinIndex":0,"QuestionLayersIndexes":[1,0]}]}
-// and {"ManikinConfigs":[]} for a level without hidden layers.
+// The hidden (question) layers of a level: per manikin, its index in the level's manikin list
+// and the hidden layer indexes (0 = bottom), listed from the top down.
+// JSON form: {"ManikinConfigs":[{"ManikinIndex":m,"QuestionLayersIndexes":[i,...]},...]};
+// a level without hidden layers is {"ManikinConfigs":[]}.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,19 +15,16 @@ struct ManikinQuestionLayersConfig {
     std::vector<int32_t> QuestionLayersIndexes;
 
     bool operator==(const ManikinQuestionLayersConfig&) const = default;
-    void Log() const {}
 };
 
 struct LevelQuestionLayersConfig {
     std::vector<ManikinQuestionLayersConfig> ManikinConfigs;
 
     bool operator==(const LevelQuestionLayersConfig&) const = default;
-    void Log() const {
-        for (const auto& config : ManikinConfigs) config.Log();
-    }
 
     std::string ToJson() const;
-    // False with a reason for a text that is not such a record; out is left untouched then.
+    // Reads the JSON form. False with a reason in error when the text is not that form (out is
+    // left untouched then). Indexes are not checked against any level here.
     static bool TryFromJson(std::string_view text, LevelQuestionLayersConfig& out, std::string& error);
 };
 

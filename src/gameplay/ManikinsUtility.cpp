@@ -1,6 +1,9 @@
 #include "gameplay/ManikinsUtility.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "framework/ServiceLocator.h"
 #include "gameplay/ILevelManikins.h"
@@ -13,6 +16,129 @@ constexpr int32_t EmptyColorId = 0;
 constexpr int32_t LockedColorId = -1;
 
 bool IsFree(int32_t value) { return value == EmptyColorId || value == LockedColorId; }
+
+// The source side of the move rule: the topmost colour and the layers of that colour right
+// below it (empty and locked slots skipped).
+struct SourceRun {
+    int32_t count = 0;
+    int32_t color = 0;
+    int32_t top = 0;
+};
+
+// The target side: the empty slots above its topmost colour (locked slots skipped), the lowest
+// of them, and that colour (0 when none).
+struct TargetRoom {
+    int32_t count = 0;
+    int32_t bottom = 0;
+    int32_t color = 0;
+};
+
+// The four-layer case of both walks, on bit sets of the layers (bit k = layer k): the move rule
+// runs on every pick and for every pair of the dead-end scan, over stacks whose shapes vary from
+// call to call, and a layer-by-layer walk there mostly pays for mispredicted branches.
+inline uint32_t Bits4(const int32_t* layers, int32_t equalTo) {
+    return static_cast<uint32_t>(layers[0] == equalTo) | static_cast<uint32_t>(layers[1] == equalTo) << 1 |
+           static_cast<uint32_t>(layers[2] == equalTo) << 2 | static_cast<uint32_t>(layers[3] == equalTo) << 3;
+}
+
+// Layers holding a colour (neither 0 nor -1).
+inline uint32_t FilledBits4(const int32_t* layers) {
+    auto filled = [](int32_t value) { return static_cast<uint32_t>(static_cast<uint32_t>(value + 1) > 1u); };
+    return filled(layers[0]) | filled(layers[1]) << 1 | filled(layers[2]) << 2 | filled(layers[3]) << 3;
+}
+
+// Set bits of a 4-bit value, from a table packed into one word.
+inline int32_t Count4(uint32_t bits) { return static_cast<int32_t>((0x4332322132212110ull >> (bits * 4)) & 0xF); }
+
+inline SourceRun FindSourceRun4(const int32_t* layers) {
+    const uint32_t filled = FilledBits4(layers);
+    if (filled == 0) return {};
+    const int32_t top = std::bit_width(filled) - 1;
+    const int32_t color = layers[top];
+    const uint32_t same = Bits4(layers, color);
+    // The run ends at the highest layer of another colour below the top.
+    const uint32_t above = ~((1u << std::bit_width(filled & ~same)) - 1u);
+    return {Count4(same & above & 0xF), color, top};
+}
+
+inline TargetRoom FindTargetRoom4(const int32_t* layers) {
+    const int32_t colorTop = std::bit_width(FilledBits4(layers));  // index + 1 of the topmost colour, or 0
+    const uint32_t room = Bits4(layers, EmptyColorId) >> colorTop;
+    return {Count4(room), colorTop + (room ? std::countr_zero(room) : 0), colorTop ? layers[colorTop - 1] : 0};
+}
+
+SourceRun FindSourceRun(std::span<const int32_t> stack) {
+    if (stack.size() == 4) return FindSourceRun4(stack.data());
+    SourceRun run;
+    for (int32_t k = static_cast<int32_t>(stack.size()) - 1; k >= 0; --k) {
+        const int32_t value = stack[k];
+        if (IsFree(value)) continue;
+        if (run.count == 0) {
+            run = {1, value, k};
+        } else if (value == run.color) {
+            ++run.count;
+        } else {
+            break;
+        }
+    }
+    return run;
+}
+
+TargetRoom FindTargetRoom(std::span<const int32_t> stack) {
+    if (stack.size() == 4) return FindTargetRoom4(stack.data());
+    TargetRoom room;
+    for (int32_t k = static_cast<int32_t>(stack.size()) - 1; k >= 0; --k) {
+        const int32_t value = stack[k];
+        if (value == LockedColorId) continue;
+        if (value != EmptyColorId) {
+            room.color = value;
+            break;
+        }
+        ++room.count;
+        room.bottom = k;
+    }
+    return room;
+}
+
+bool Fits(const SourceRun& run, const TargetRoom& room) {
+    return run.count != 0 && room.count != 0 && (room.color == 0 || room.color == run.color);
+}
+
+// The dead-end scan on any list of stacks: each stack's run and room are found once, and a pair
+// allows a move exactly when the run fits the room.
+template <class GetStack>
+bool AnyTransition(size_t count, GetStack stackAt) {
+    constexpr size_t MaxOnStack = 32;
+    if (count > MaxOnStack) {
+        ManikinTransitionParam param;
+        for (size_t i = 0; i < count; ++i) {
+            if (ManikinsUtility::IsCompleted(stackAt(i), false)) continue;
+            for (size_t j = 0; j < count; ++j) {
+                if (i != j && !ManikinsUtility::IsCompleted(stackAt(j), false) &&
+                    ManikinsUtility::CalculateCanPerformTransition(stackAt(i), stackAt(j), param)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    std::array<SourceRun, MaxOnStack> runs;
+    std::array<TargetRoom, MaxOnStack> rooms;
+    std::array<bool, MaxOnStack> open;
+    for (size_t i = 0; i < count; ++i) {
+        const std::span<const int32_t> stack = stackAt(i);
+        open[i] = !ManikinsUtility::IsCompleted(stack, false);
+        runs[i] = FindSourceRun(stack);
+        rooms[i] = FindTargetRoom(stack);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!open[i] || runs[i].count == 0) continue;
+        for (size_t j = 0; j < count; ++j) {
+            if (i != j && open[j] && Fits(runs[i], rooms[j])) return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -44,49 +170,17 @@ int32_t ManikinsUtility::GetTopNonZeroColor(Stack stack) {
 }
 
 bool ManikinsUtility::CalculateCanPerformTransition(Stack from, Stack to, ManikinTransitionParam& result) {
-    // Source run: the topmost colour and the layers of that colour right below it.
-    int32_t runCount = 0;
-    int32_t runColor = 0;
-    int32_t runTop = 0;
-    for (int32_t k = static_cast<int32_t>(from.size()) - 1; k >= 0; --k) {
-        const int32_t value = from[k];
-        if (IsFree(value)) continue;
-        if (runCount == 0) {
-            runColor = value;
-            runTop = k;
-            runCount = 1;
-        } else if (value == runColor) {
-            ++runCount;
-        } else {
-            break;
-        }
-    }
-
-    // Target room: the empty slots above its topmost colour (locked slots do not count).
-    int32_t roomCount = 0;
-    int32_t roomBottom = 0;
-    int32_t targetColor = 0;
-    for (int32_t k = static_cast<int32_t>(to.size()) - 1; k >= 0; --k) {
-        const int32_t value = to[k];
-        if (value == LockedColorId) continue;
-        if (value == EmptyColorId) {
-            ++roomCount;
-            roomBottom = k;
-            continue;
-        }
-        targetColor = value;
-        break;
-    }
-
+    // Manikins always have four layers; that case is unrolled.
+    const SourceRun run = from.size() == 4 ? FindSourceRun4(from.data()) : FindSourceRun(from);
+    const TargetRoom room = to.size() == 4 ? FindTargetRoom4(to.data()) : FindTargetRoom(to);
     result = ManikinTransitionParam{};
-    if (runCount == 0 || roomCount == 0 || (targetColor != 0 && targetColor != runColor)) return false;
-
-    const int32_t moved = std::min(runCount, roomCount);
-    result.FromBottomIndex = runTop - moved + 1;
-    result.FromTopIndex = runTop;
-    result.ToBottomIndex = roomBottom;
-    result.ToTopIndex = roomBottom + moved - 1;
-    result.ToColorId = runColor;
+    if (!Fits(run, room)) return false;
+    const int32_t moved = run.count < room.count ? run.count : room.count;
+    result.FromBottomIndex = run.top - moved + 1;
+    result.FromTopIndex = run.top;
+    result.ToBottomIndex = room.bottom;
+    result.ToTopIndex = room.bottom + moved - 1;
+    result.ToColorId = run.color;
     return true;
 }
 
@@ -114,15 +208,7 @@ bool ManikinsUtility::IsAllCompleted(std::span<const std::vector<int32_t>> stack
 }
 
 bool ManikinsUtility::HasAvailableTransition(std::span<const std::vector<int32_t>> stacks) {
-    ManikinTransitionParam param;
-    for (size_t i = 0; i < stacks.size(); ++i) {
-        if (IsCompleted(stacks[i], false)) continue;
-        for (size_t j = 0; j < stacks.size(); ++j) {
-            if (i == j || IsCompleted(stacks[j], false)) continue;
-            if (CalculateCanPerformTransition(stacks[i], stacks[j], param)) return true;
-        }
-    }
-    return false;
+    return AnyTransition(stacks.size(), [&](size_t i) { return std::span<const int32_t>(stacks[i]); });
 }
 
 bool ManikinsUtility::CalculateCanPerformTransition(const Manikin& fromManikin, const Manikin& toManikin,
@@ -145,17 +231,11 @@ bool ManikinsUtility::IsAllManikinsCompleted() {
 }
 
 bool ManikinsUtility::HasAvailableTransition(std::span<Manikin* const> manikins) {
-    ManikinTransitionParam param;
-    for (size_t i = 0; i < manikins.size(); ++i) {
-        const Manikin* from = manikins[i];
-        if (from == nullptr || from->IsCompleted(false)) continue;
-        for (size_t j = 0; j < manikins.size(); ++j) {
-            const Manikin* to = manikins[j];
-            if (i == j || to == nullptr || to->IsCompleted(false)) continue;
-            if (CalculateCanPerformTransition(*from, *to, param)) return true;
-        }
-    }
-    return false;
+    // A missing manikin joins no move: it reads as four locked slots.
+    static constexpr std::array<int32_t, 4> Absent{LockedColorId, LockedColorId, LockedColorId, LockedColorId};
+    return AnyTransition(manikins.size(), [&](size_t i) {
+        return manikins[i] ? std::span<const int32_t>(manikins[i]->CurrentColors()) : std::span<const int32_t>(Absent);
+    });
 }
 
 }  // namespace Woolvane

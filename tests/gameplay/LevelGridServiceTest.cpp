@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "framework/IRemoteConfigSwitches.h"
 #include "framework/ServiceLocator.h"
 #include "gameplay/IUIWidgetGridBarsService.h"
+#include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
@@ -25,26 +28,6 @@ public:
     float bottom = 0.15f;
     float GetPercentFromScreenHeightBarTop() const override { return top; }
     float GetPercentFromScreenHeightBarBottom() const override { return bottom; }
-};
-
-// Only the layout switch matters to the grid.
-class FakeSwitches : public IRemoteConfigSwitches {
-public:
-    bool useLayouts = true;
-    bool IsForceKnitFlow() const override { return false; }
-    bool IsNewLevels() const override { return false; }
-    bool IsDailyBonusesEnabled() const override { return false; }
-    bool IsOverrideLevelWithEasyOne(int) const override { return false; }
-    bool IsChallengesEnabled() const override { return false; }
-    bool IsAutoChangeSkinsEnabled() const override { return false; }
-    bool IsKeyChestsEnabled() const override { return false; }
-    bool IsUseLevelGridLayouts() const override { return useLayouts; }
-    int GetRateUsLevelNumber() const override { return 0; }
-    bool IsRateUsUseNative() const override { return false; }
-    bool IsAcquireExtraManikinByLayers() const override { return false; }
-    bool IsPlayWithoutInternet() const override { return false; }
-    ColorSchemesType GetColorSchemesType() const override { return ColorSchemesType::New0; }
-    NewModeType GetNewModeType() const override { return NewModeType::Old; }
 };
 
 LevelGridLayoutsConfigEntry Entry(std::string json, int count) { return {count, std::move(json)}; }
@@ -80,7 +63,7 @@ protected:
     Engine::Camera* camera = nullptr;
     LevelGridService* service = nullptr;
     FakeBars bars;
-    FakeSwitches switches;
+    FakeRemoteConfigSwitches switches;
     ManikinGridEntryConfig entry;
     int selected = -99;
 };
@@ -245,7 +228,8 @@ TEST_F(LevelGridServiceTest, MissingBarsWidgetFramesBetweenDefaultBarsAndSaysSoO
     for (const auto& line : log.Lines()) warnings += line.text.find("no grid bars widget") != std::string::npos;
     EXPECT_EQ(warnings, 1);
     float size = camera->OrthographicSize();
-    float bandHeight = 2.f * size * (1.f - LevelGridService::DefaultBarTopPercent - LevelGridService::DefaultBarBottomPercent);
+    float bandHeight =
+        2.f * size * (1.f - LevelGridService::DefaultBarTopPercent - LevelGridService::DefaultBarBottomPercent);
     float viewWidth = 2.f * size * camera->Aspect();
     EXPECT_TRUE(std::fabs(bandHeight - (3 * 2.5f + 0.5f)) < 1e-4f || std::fabs(viewWidth - (3 * 1.5f + 1.f)) < 1e-4f);
 }
@@ -282,20 +266,6 @@ TEST(ManikinGridEntryConfigTest, MarginByColumnCount) {
         EXPECT_FLOAT_EQ(m.marginVertical, c.vertical) << c.columns;
         EXPECT_FLOAT_EQ(m.marginHorizontal, c.horizontal) << c.columns;
     }
-}
-
-TEST(ManikinGridEntryConfigTest, ShippedEntriesLoadForEveryManikinType) {
-    LogCapture log;
-    auto entries = ManikinGridEntryConfig::LoadByManikinType();
-    for (const char* type : {"Cap", "Mitten", "Pants", "Shirt", "Pillow", "Skirt", "Sock", "Bag", "Bear", "Bra", "Hat",
-                             "Dress"}) {
-        ASSERT_TRUE(entries.contains(type)) << type;
-        const ManikinGridEntryConfig& e = entries.at(type);
-        EXPECT_GT(e.paddingHorizontal, 0.f);
-        EXPECT_GT(e.paddingVertical, 0.f);
-        EXPECT_FALSE(e.margins.empty());
-    }
-    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, {}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // locked slots and the solved and dead-end tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,96 @@ TEST(MoveRuleTest, UndoAppliesTheMoveWithRolesSwapped) {
     ManikinsUtility::ApplyTransition(to, from, undo);
     EXPECT_EQ(from, (Stack{1, 2, 2, 2}));
     EXPECT_EQ(to, (Stack{2, 2, 0, 0}));
+}
+
+// The rule as a plain walk over the layers, for comparing the game's faster form against it.
+bool ReferenceRule(const Stack& from, const Stack& to, ManikinTransitionParam& result) {
+    int32_t i = 0, c = 0, a = 0;
+    for (int32_t k = static_cast<int32_t>(from.size()) - 1; k >= 0; --k) {
+        if (from[k] == 0 || from[k] == -1) continue;
+        if (i == 0) {
+            c = from[k];
+            a = k;
+            i = 1;
+        } else if (from[k] == c) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    int32_t j = 0, d = 0, e = 0;
+    for (int32_t k = static_cast<int32_t>(to.size()) - 1; k >= 0; --k) {
+        if (to[k] == -1) continue;
+        if (to[k] != 0) {
+            e = to[k];
+            break;
+        }
+        ++j;
+        d = k;
+    }
+    result = {};
+    if (i == 0 || j == 0 || (e != 0 && e != c)) return false;
+    const int32_t n = std::min(i, j);
+    result = {a - n + 1, a, d, d + n - 1, c};
+    return true;
+}
+
+std::vector<Stack> EveryStackOf(std::initializer_list<int32_t> values) {
+    std::vector<Stack> stacks;
+    for (int32_t a : values)
+        for (int32_t b : values)
+            for (int32_t c : values)
+                for (int32_t d : values) stacks.push_back({a, b, c, d});
+    return stacks;
+}
+
+TEST(MoveRuleTest, AgreesWithTheLayerWalkOnEveryPairOfStacks) {
+    // Every stack of -1, 0, 1, 2 and 3, also shapes that play never makes (gaps, locked slots
+    // below threads), against every other.
+    const std::vector<Stack> stacks = EveryStackOf({-1, 0, 1, 2, 3});
+    ManikinTransitionParam expected, actual;
+    int64_t legal = 0;
+    for (const Stack& from : stacks) {
+        for (const Stack& to : stacks) {
+            const bool reference = ReferenceRule(from, to, expected);
+            ASSERT_EQ(ManikinsUtility::CalculateCanPerformTransition(from, to, actual), reference)
+                << ::testing::PrintToString(from) << " -> " << ::testing::PrintToString(to);
+            ASSERT_EQ(actual, expected) << ::testing::PrintToString(from) << " -> " << ::testing::PrintToString(to);
+            legal += reference;
+        }
+    }
+    EXPECT_GT(legal, 0);
+    // Lists longer or shorter than a manikin's four layers take the plain walk.
+    const Stack longFrom{1, 2, 2, 0, 2};
+    const Stack shortTo{2, 0};
+    EXPECT_EQ(ManikinsUtility::CalculateCanPerformTransition(longFrom, shortTo, actual),
+              ReferenceRule(longFrom, shortTo, expected));
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(MoveRuleTest, TheDeadEndScanAgreesWithTryingEveryPair) {
+    const std::vector<Stack> stacks = EveryStackOf({-1, 0, 1, 2});
+    uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    int withMove = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<Stack> level;
+        // Now and then more manikins than the scan keeps on its stack.
+        const size_t count = round % 50 == 0 ? 33 + next() % 8 : 2 + next() % 11;
+        for (size_t m = 0; m < count; ++m) level.push_back(stacks[next() % stacks.size()]);
+        bool expected = false;
+        ManikinTransitionParam param;
+        for (size_t i = 0; i < count && !expected; ++i) {
+            for (size_t j = 0; j < count && !expected; ++j) {
+                expected = i != j && ManikinsUtility::CanBeSelected(level[i]) &&
+                           ManikinsUtility::CanBeSelected(level[j]) && ReferenceRule(level[i], level[j], param);
+            }
+        }
+        ASSERT_EQ(ManikinsUtility::HasAvailableTransition(level), expected) << round;
+        withMove += expected;
+    }
+    EXPECT_GT(withMove, 1000);
+    EXPECT_LT(withMove, 20000);
 }
 
 struct StackCase {

@@ -43,7 +43,9 @@ public:
     Engine::GameObject* GoGameplayBackgroundsParent() const { return _goGameplayBackgroundsParent.Get(); }
     void SetGoGameplayBackgroundsParent(Engine::GameObject* go) { _goGameplayBackgroundsParent = go; }
     const std::vector<GoByGameplayBackgroundType>& GameplayBackgroundList() const { return _gameplayBackgroundList; }
-    void SetGameplayBackgroundList(std::vector<GoByGameplayBackgroundType> list) { _gameplayBackgroundList = std::move(list); }
+    void SetGameplayBackgroundList(std::vector<GoByGameplayBackgroundType> list) {
+        _gameplayBackgroundList = std::move(list);
+    }
 
     // Each listed background is active exactly when its type is this one.
     void EnableGameplayBackground(GameplayBackgroundType type);

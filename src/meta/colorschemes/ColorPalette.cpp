@@ -22,7 +22,7 @@ void ColorPalette::SetupDefaultMatcapIntensityList() {
     }
 }
 
-std::shared_ptr<Engine::Material> ColorPalette::GetMaterial(int colorId) const {
+std::shared_ptr<Engine::Material> ColorPalette::GetMaterial(int32_t colorId) const {
     if (colorId < 0 || colorId >= static_cast<int>(_materials.size()) || !_materials[static_cast<size_t>(colorId)]) {
         throw std::out_of_range("ColorPalette: no material for colour id " + std::to_string(colorId));
     }
@@ -47,7 +47,8 @@ ColorPalette ColorPalette::FromJson(const nlohmann::json& json, std::string_view
     for (size_t id = 0; id < colors.size(); ++id) {
         Engine::Color color;
         if (!Engine::Color::FromHex(colors[id].c_str(), color)) {
-            throw Engine::AssetError(file, "field \"Colors[" + std::to_string(id) + "]\": expected a colour such as #3A7BD5");
+            throw Engine::AssetError(file,
+                                     "field \"Colors[" + std::to_string(id) + "]\": expected a colour such as #3A7BD5");
         }
         auto material = std::make_shared<Engine::Material>(shader);
         material->SetName(shader + "/" + std::to_string(id));

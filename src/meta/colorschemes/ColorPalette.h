@@ -2,6 +2,7 @@
 // The materials of one look of the thread colours, indexed by colour id (0 the empty base
 // layer, 1 to 9 the thread colours). The materials are shared by everything that draws with
 // them: taking one adjusts its matcap intensity for the stored rope skin in place.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,10 +10,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Material.h"
+#include "gameplay/IColorPalette.h"
 
 namespace Woolvane {
 
-class ColorPalette {
+class ColorPalette : public IColorPalette {
 public:
     static constexpr std::string_view MatcapIntensityProperty = "_Matcap_Intensity";
     // The rope skin whose look wants a faint matcap, and that intensity.
@@ -20,12 +22,13 @@ public:
     static constexpr float FaintMatcapIntensity = 0.1f;
 
     ColorPalette() = default;
-    explicit ColorPalette(std::vector<std::shared_ptr<Engine::Material>> materials, bool isModifyMatcapIntensity = true);
+    explicit ColorPalette(std::vector<std::shared_ptr<Engine::Material>> materials,
+                          bool isModifyMatcapIntensity = true);
 
     // The material of the colour id; when the palette modifies intensity its "_Matcap_Intensity"
     // is first set to FaintMatcapIntensity for rope skin 8 ("RopeSkin"), else to the authored
     // value. Throws std::out_of_range for an id the palette has no material for.
-    std::shared_ptr<Engine::Material> GetMaterial(int colorId) const;
+    std::shared_ptr<Engine::Material> GetMaterial(int32_t colorId) const override;
 
     // Records every material's authored "_Matcap_Intensity" (done when the palette is made).
     void SetupDefaultMatcapIntensityList();

@@ -23,10 +23,10 @@ const ColorPalette& ColorPaletteGroup::GetColorPaletteByRopeSkin(int ropeSkin) c
 }
 
 ColorPaletteGroup ColorPaletteGroup::FromJson(const nlohmann::json& json, std::string_view file) {
-    return ColorPaletteGroup(PaletteFromGroup(json, "Knit", file), PaletteFromGroup(json, "NewDots", file),
-                             PaletteFromGroup(json, "Other", file),
-                             Woolvane::UIColorPalette::FromJson(Engine::Assets::RequireObject(json, "UIColorPalette", file),
-                                                                file));
+    return ColorPaletteGroup(
+        PaletteFromGroup(json, "Knit", file), PaletteFromGroup(json, "NewDots", file),
+        PaletteFromGroup(json, "Other", file),
+        Woolvane::UIColorPalette::FromJson(Engine::Assets::RequireObject(json, "UIColorPalette", file), file));
 }
 
 std::map<std::string, std::shared_ptr<ColorPaletteGroup>> ColorPaletteGroup::LoadAll(std::string_view path) {

@@ -154,7 +154,8 @@ void ColorSchemeService::LoadColorSchemes(std::string_view path, std::string_vie
         std::vector<ColorScheme> schemes;
         auto it = json.find(field);
         if (it == json.end() || !it->is_array()) {
-            Engine::Log::Error(std::string(path) + ": field \"" + std::string(field) + "\": expected array; left empty");
+            Engine::Log::Error(std::string(path) + ": field \"" + std::string(field) +
+                               "\": expected array; left empty");
             SetColorSchemes(type, {});
             continue;
         }

@@ -28,7 +28,8 @@ std::shared_ptr<Engine::Material> MaterialFromJson(const nlohmann::json& json, s
 }  // namespace
 
 void RopeMaterialConfig::Begin() {
-    if (!_materialRope || !_materialRopeOverlay) throw std::logic_error("RopeMaterialConfig: rope materials are not set");
+    if (!_materialRope || !_materialRopeOverlay)
+        throw std::logic_error("RopeMaterialConfig: rope materials are not set");
     _cachedMaterialRopePool.clear();
     for (int i = 0; i < PoolSize; ++i) _cachedMaterialRopePool.push_back(_materialRope->Instance());
     _poolCounter = 0;

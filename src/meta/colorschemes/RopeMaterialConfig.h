@@ -22,7 +22,8 @@ public:
     static constexpr int PoolSize = 5;
 
     RopeMaterialConfig() = default;
-    RopeMaterialConfig(std::shared_ptr<Engine::Material> materialRope, std::shared_ptr<Engine::Material> materialRopeOverlay)
+    RopeMaterialConfig(std::shared_ptr<Engine::Material> materialRope,
+                       std::shared_ptr<Engine::Material> materialRopeOverlay)
         : _materialRope(std::move(materialRope)), _materialRopeOverlay(std::move(materialRopeOverlay)) {}
 
     void Begin();

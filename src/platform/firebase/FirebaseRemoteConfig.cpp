@@ -142,7 +142,8 @@ ConfigValue FirebaseRemoteConfig::GetValue(std::string_view key) const {
     std::lock_guard lock(_stateMutex);
     std::string name(key);
     if (auto it = _active.find(name); it != _active.end()) return ConfigValue(it->second, ValueSource::RemoteValue);
-    if (auto it = _defaults.find(name); it != _defaults.end()) return ConfigValue(it->second, ValueSource::DefaultValue);
+    if (auto it = _defaults.find(name); it != _defaults.end())
+        return ConfigValue(it->second, ValueSource::DefaultValue);
     return ConfigValue();
 }
 
@@ -184,7 +185,8 @@ FirebaseRemoteConfig::ServerAnswer FirebaseRemoteConfig::ReadServer() {
                            " is not a JSON object of key to value; the fetch fails");
         return answer;
     }
-    if (auto offline = script.find("offline"); offline != script.end() && offline->is_boolean() && offline->get<bool>()) {
+    if (auto offline = script.find("offline");
+        offline != script.end() && offline->is_boolean() && offline->get<bool>()) {
         return answer;
     }
     for (const auto& [key, value] : script.items()) {

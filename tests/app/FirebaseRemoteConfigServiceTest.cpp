@@ -1,0 +1,212 @@
+#include "app/FirebaseRemoteConfigService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "framework/AppMessages.h"
+#include "framework/MessageManager.h"
+#include "framework/ServiceLocator.h"
+#include "sdk/RemoteConfigService.h"
+#include "sdk/RemoteConfigTestSupport.h"
+
+namespace Woolvane {
+namespace {
+
+using F = FirebaseRemoteConfigService;
+using ReceivedMessage = AppMessages::MessageFirebaseRemoteConfigReceived;
+
+int g_received = 0;
+bool g_receivedOnMainThread = true;
+void OnReceived(const ReceivedMessage&) {
+    ++g_received;
+    g_receivedOnMainThread = g_receivedOnMainThread && Engine::MainThread::IsMainThread();
+}
+
+class FirebaseRemoteConfigServiceTest : public RemoteConfigFixture {
+protected:
+    void SetUp() override {
+        RemoteConfigFixture::SetUp();
+        F::Reset();
+        ServiceLocator::Reset();
+        MessageManager<ReceivedMessage>::Reset();
+        MessageManager<ReceivedMessage>::Register(MessageDelegate<ReceivedMessage>(&OnReceived));
+        g_received = 0;
+        g_receivedOnMainThread = true;
+    }
+    void TearDown() override {
+        F::Reset();
+        MessageManager<ReceivedMessage>::Reset();
+        ServiceLocator::Reset();
+        RemoteConfigFixture::TearDown();
+    }
+
+    // The start-up: subscribe, then the SDK's sequence with these defaults, until it is over.
+    void Start(const std::map<std::string, std::string>& defaults) {
+        F::SubscribeFirebaseEvents();
+        bool failed = false;
+        int id = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+            failed = failed || e.text.find("Fetching failed") != std::string::npos;
+        });
+        Tarvix::RemoteConfigService::Initialize(defaults);
+        EXPECT_TRUE(RunFramesUntil([&] { return F::IsRemoteConfigReceived() || failed; }));
+        Engine::Log::Unsubscribe(id);
+    }
+};
+
+TEST_F(FirebaseRemoteConfigServiceTest, TextsToValuesCompareExactly) {
+    const std::pair<const char*, ColorSchemesType> schemes[] = {
+        {"new_0", ColorSchemesType::New0}, {"new_1", ColorSchemesType::New1},   {"new_2", ColorSchemesType::New2},
+        {"new_1_2", ColorSchemesType::New12}, {"NEW_1", ColorSchemesType::New0}, {"new_3", ColorSchemesType::New0},
+        {"", ColorSchemesType::New0},         {" new_1", ColorSchemesType::New0},
+    };
+    for (const auto& [text, expected] : schemes) EXPECT_EQ(F::ToColorSchemesType(text), expected) << '"' << text << '"';
+    const std::pair<const char*, NewModeType> modes[] = {
+        {"old", NewModeType::Old},
+        {"question", NewModeType::Question},
+        {"new_challenge", NewModeType::NewChallenge},
+        {"together", NewModeType::Together},
+        {"Question", NewModeType::Old},
+        {"", NewModeType::Old},
+        {"new challenge", NewModeType::Old},
+    };
+    for (const auto& [text, expected] : modes) EXPECT_EQ(F::ToNewModeType(text), expected) << '"' << text << '"';
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, RemoteValuesThenDeveloperOverrides) {
+    // Every switch the opposite of its developer-override default, so each getter shows its source.
+    WriteServer(R"({"new_levels": false, "daily_bonus_on": true, "new_lvl31": true, "challenge_on": false,
+                    "new_object_location": true, "boost_ad_object": true, "play_without_internet": false,
+                    "rateus_use_native": true, "color_schemes": "new_1_2", "new_mode": "together",
+                    "new_meta_enter": true, "store_autochange_on": true, "prize_panel_on": true,
+                    "rateus_show_lvl": 9})");
+    Start({});
+    ASSERT_TRUE(F::IsRemoteConfigReceived());
+
+    struct Case {
+        const char* getter;
+        bool (*read)();
+        bool remote;
+        bool overridden;
+    };
+    const Case cases[] = {
+        {"IsNewLevels", &F::IsNewLevels, false, true},
+        {"IsDailyBonusesEnabled", &F::IsDailyBonusesEnabled, true, false},
+        {"IsOverrideLevelWithEasyOne(30)", [] { return F::IsOverrideLevelWithEasyOne(30); }, true, false},
+        {"IsOverrideLevelWithEasyOne(29)", [] { return F::IsOverrideLevelWithEasyOne(29); }, false, false},
+        {"IsChallengesEnabled", &F::IsChallengesEnabled, false, true},
+        {"IsUseLevelGridLayouts", &F::IsUseLevelGridLayouts, true, false},
+        {"IsAcquireExtraManikinByLayers", &F::IsAcquireExtraManikinByLayers, true, false},
+        {"IsPlayWithoutInternet", &F::IsPlayWithoutInternet, false, true},
+        {"IsRateUsUseNative", &F::IsRateUsUseNative, true, false},
+        // no override: the remote value either way
+        {"IsForceKnitFlow", &F::IsForceKnitFlow, true, true},
+        {"IsAutoChangeSkinsEnabled", &F::IsAutoChangeSkinsEnabled, true, true},
+        {"IsKeyChestsEnabled", &F::IsKeyChestsEnabled, true, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.read(), c.remote) << c.getter << " (remote)";
+    EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New12);
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::Together);
+    EXPECT_EQ(F::GetRateUsLevelNumber(), 9);
+
+    F::SetDebugIsOverrideValues(true);
+    for (const Case& c : cases) EXPECT_EQ(c.read(), c.overridden) << c.getter << " (overridden)";
+    EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New0);
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::Old);
+    EXPECT_EQ(F::GetRateUsLevelNumber(), 9);
+
+    F::SetDebugNewModeType(NewModeType::Question);
+    F::SetDebugColorSchemesType(ColorSchemesType::New2);
+    F::SetDebugIsUseLevelGridLayouts(true);
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::Question);
+    EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New2);
+    EXPECT_TRUE(F::IsUseLevelGridLayouts());
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, EnumerationsAnswerFirstValuesUntilDefaultsAreSet) {
+    F::SetDebugIsOverrideValues(true);
+    F::SetDebugNewModeType(NewModeType::Together);
+    F::SetDebugColorSchemesType(ColorSchemesType::New1);
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::Old);
+    EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New0);
+    F::OnDefaultConfigSet();
+    EXPECT_TRUE(F::IsConfigAvailable());
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::Together);
+    EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New1);
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, OfflineStartKeepsDefaultsAndNeverReportsReception) {
+    WriteServer(R"({"offline": true, "new_mode": "question"})");
+    Start({{"new_mode", "new_challenge"}, {"play_without_internet", "true"}});
+    EXPECT_TRUE(F::IsConfigAvailable());
+    EXPECT_FALSE(F::IsRemoteConfigReceived());
+    EXPECT_EQ(g_received, 0);
+    EXPECT_EQ(F::GetNewModeType(), NewModeType::NewChallenge);
+    EXPECT_TRUE(F::IsPlayWithoutInternet());
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, ReceptionDispatchesOnTheMainThreadAndForwardsAnAbAssignment) {
+    struct Case {
+        const char* name;
+        const char* server;
+        std::vector<std::map<std::string, std::string>> forwarded;
+    };
+    const Case cases[] = {
+        {"both present", R"({"AbTestName": "tutor_test", "AbTestGroup": "b"})", {{{"tutor_test", "b"}}}},
+        {"group empty", R"({"AbTestName": "tutor_test", "AbTestGroup": ""})", {}},
+        {"name absent", R"({"AbTestGroup": "b"})", {}},
+        {"neither", R"({})", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        F::Reset();
+        Tarvix::RemoteConfigService::Reset();
+        g_received = 0;
+        std::vector<std::map<std::string, std::string>> forwarded;
+        F::SetAbPropertiesForwarder([&](std::string_view eventName, const std::map<std::string, std::string>& props) {
+            EXPECT_EQ(eventName, "FBS");
+            forwarded.push_back(props);
+        });
+        WriteServer(c.server);
+        Start({});
+        EXPECT_TRUE(F::IsRemoteConfigReceived());
+        EXPECT_EQ(g_received, 1);
+        EXPECT_TRUE(g_receivedOnMainThread);
+        EXPECT_EQ(forwarded, c.forwarded);
+    }
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, ReceptionWithoutAForwarderStillCompletes) {
+    WriteServer(R"({"AbTestName": "t", "AbTestGroup": "a"})");
+    Start({});
+    EXPECT_TRUE(F::IsRemoteConfigReceived());
+    EXPECT_EQ(g_received, 1);
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, SwitchesAreRegisteredWhileSubscribed) {
+    EXPECT_FALSE(ServiceLocator::IsRegistered<IRemoteConfigSwitches>());
+    F::SubscribeFirebaseEvents();
+    ASSERT_TRUE(ServiceLocator::IsRegistered<IRemoteConfigSwitches>());
+    F::SetDebugIsOverrideValues(true);
+    EXPECT_TRUE(ServiceLocator::Resolve<IRemoteConfigSwitches>()->IsPlayWithoutInternet());
+    F::UnsubscribeFirebaseEvents();
+    EXPECT_FALSE(ServiceLocator::IsRegistered<IRemoteConfigSwitches>());
+
+    // Unsubscribed, the SDK's events no longer reach the facade.
+    Tarvix::RemoteConfigService::OnDefaultConfigSet.Invoke();
+    EXPECT_FALSE(F::IsConfigAvailable());
+}
+
+TEST_F(FirebaseRemoteConfigServiceTest, GenericReads) {
+    WriteServer(R"({"big": 4294967301, "flag": "yes", "text": "hello"})");
+    Start({});
+    EXPECT_EQ(F::GetInt("big"), 5);  // the low 32 bits of 2^32 + 5
+    EXPECT_TRUE(F::GetBool("flag"));
+    EXPECT_EQ(F::GetString("text"), "hello");
+}
+
+}  // namespace
+}  // namespace Woolvane
