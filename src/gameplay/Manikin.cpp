@@ -149,6 +149,7 @@ Engine::Vector3 Manikin::GetExtraWidgetByLayerSpotPosition(int32_t acquiredLayer
 
 void Manikin::UnlockLayers(bool isForAds) {
     IExtraManikinService* service = ServiceLocator::Resolve<IExtraManikinService>();
+    if (!service) throw ServiceNotFoundException("IExtraManikinService is registered as null");
     const int32_t count = service->AcquireCurrentExtraManikinLayers(isForAds);
     ManikinsUtility::UnlockLayers(_currentColors, count);
     SetBaseLayers(_palette, _lockedMaterial);

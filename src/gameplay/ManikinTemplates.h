@@ -26,6 +26,9 @@ public:
     // The factory registered under name; an empty factory when there is none.
     static Engine::GameObject::Factory Find(std::string_view name);
     static void Register(std::string name, Engine::GameObject::Factory factory);
+    // Serves every template name as an addressable asset (a GameObject::Factory), for the
+    // on-demand template source.
+    static void RegisterAddressables();
     // Back to the built-in templates only (tests).
     static void Reset();
 
