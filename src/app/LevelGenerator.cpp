@@ -85,14 +85,18 @@ const ManikinConfig& LevelGenerator::FallbackManikinConfig() const {
     return cap ? *cap : _fallbackManikinConfig;
 }
 
-std::shared_ptr<ManikinPalette> LevelGenerator::MakePalette(int ropeSkin) const {
-    std::shared_ptr<ColorPaletteGroup> group;
+std::shared_ptr<const ColorPaletteGroup> LevelGenerator::CurrentPaletteGroup() {
+    std::shared_ptr<const ColorPaletteGroup> group;
     if (ServiceLocator::IsRegistered<ColorSchemeService>()) {
         if (const ColorSchemeService* schemes = ServiceLocator::Resolve<ColorSchemeService>()) {
             group = schemes->GetCurrentColorPaletteGroup();
         }
     }
-    return std::make_shared<ManikinPalette>(std::move(group), ropeSkin);
+    if (!group) {
+        static const std::shared_ptr<const ColorPaletteGroup> classic = ColorPaletteGroup::CreateDefault();
+        group = classic;
+    }
+    return group;
 }
 
 bool LevelGenerator::IsTemplateServiceOldFlow() {
@@ -202,8 +206,9 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     camera->SetFarClipPlane(gridConfig.CameraFarClipPlane);
 
     // 8. The palette, the locked-slot materials and the unlock-button chooser.
-    _previousPalette = std::move(_palette);
-    _palette = MakePalette(static_cast<int>(ropeType));
+    _previousPaletteGroup = std::move(_paletteGroup);
+    _paletteGroup = CurrentPaletteGroup();
+    const ColorPalette* palette = &_paletteGroup->GetColorPaletteByRopeSkin(static_cast<int>(ropeType));
     ExtraManikinService* extra = ServiceLocator::Resolve<ExtraManikinService>();
     const ExtraManikinLockedMaterial lockedMaterial = extra->GetExtraManikinLockedMaterial();
     ExtraManikinPrefabWidgetHelper* widgetHelper = extra->GetExtraManikinPrefabWidgetHelper();
@@ -224,7 +229,7 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
             throw std::runtime_error("LevelGenerator: the manikin template has no manikin");
         }
         object->SetName("Manikin_" + std::to_string(i));
-        manikin->Setup(stacks[i], _palette.get(), lockedMaterial, &_manikinShadersConfig);
+        manikin->Setup(stacks[i], palette, lockedMaterial, &_manikinShadersConfig);
         if (HasLocked(stacks[i])) {
             manikin->SetupExtraManikinWidget(manikinConfig->manikinType, extraManikinConfig, widgetHelper, nullptr);
         }
@@ -239,7 +244,7 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     // 11. Hidden layers.
     if (levelQuestionLayersConfig) {
         ServiceLocator::Resolve<QuestionLayersService>()->FillQuestionLayers(*levelQuestionLayersConfig, _manikins,
-                                                                            static_cast<int>(ropeType));
+                                                                            ropeType);
     }
 
     // 12.

@@ -17,7 +17,6 @@
 #include "app/AppConfig.h"
 #include "app/LevelConfig.h"
 #include "app/ManikinConfig.h"
-#include "app/ManikinPalette.h"
 #include "app/ManikinShadersConfig.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
@@ -32,6 +31,7 @@
 #include "gameplay/ILevelManikins.h"
 #include "gameplay/LevelQuestionLayersConfig.h"
 #include "gameplay/Manikin.h"
+#include "meta/colorschemes/ColorPaletteGroup.h"
 
 namespace Woolvane {
 
@@ -97,7 +97,7 @@ public:
 
 private:
     const ManikinConfig& FallbackManikinConfig() const;
-    std::shared_ptr<ManikinPalette> MakePalette(int ropeSkin) const;
+    static std::shared_ptr<const ColorPaletteGroup> CurrentPaletteGroup();
     static bool IsTemplateServiceOldFlow();
     static bool HasActiveSession();
 
@@ -110,9 +110,10 @@ private:
     std::optional<LevelConfig> _cachedLevelConfig;
     LevelQuestionLayersConfig _cachedLevelQuestionLayersConfig;
     const AppConfig* _appConfig = nullptr;
-    // The palette the live manikins were set up with (they keep a pointer to it).
-    std::shared_ptr<ManikinPalette> _palette;
-    std::shared_ptr<ManikinPalette> _previousPalette;
+    // The palette group the live manikins were set up with (they keep a pointer to one of its
+    // palettes), and the one before until the old manikins are freed.
+    std::shared_ptr<const ColorPaletteGroup> _paletteGroup;
+    std::shared_ptr<const ColorPaletteGroup> _previousPaletteGroup;
     ManikinConfig _fallbackManikinConfig;
     bool _isGenerating = false;
     int _manikinsSkinSubscription = -1;

@@ -1,8 +1,10 @@
 #include "devtools/SandboxScene.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -18,10 +20,10 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/Routine.h"
 #include "engine/Runner.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "framework/App.h"
 #include "framework/IAppFlow.h"
 #include "framework/Saves.h"
@@ -39,9 +41,6 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
-
-// How long start-up waits for fetched remote values, in frame time.
-constexpr float RemoteConfigWait = 2.f;
 
 // The sandbox stands in for the application flow: its level is the level shown.
 class SandboxAppFlow : public IAppFlow {
@@ -130,17 +129,20 @@ private:
     }
 
     Engine::Routine CoRun() {
-        // Remote configuration as at start-up: defaults, fetch, activation; wait at most 2 s.
+        // Remote configuration as at start-up: defaults, fetch, activation. The back end answers
+        // on its own thread; its answers are taken here within this frame (at most 2 s of wall
+        // time), so that the level is the same however fast the frames run.
         FirebaseRemoteConfigService::SubscribeFirebaseEvents();
         Tarvix::RemoteConfigService::Initialize();
-        float waited = 0.f;
-        while (!FirebaseRemoteConfigService::IsRemoteConfigReceived() && waited < RemoteConfigWait) {
-            co_await Engine::NextFrame{};
-            waited += Engine::Time::DeltaTime();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!FirebaseRemoteConfigService::IsRemoteConfigReceived() && std::chrono::steady_clock::now() < deadline) {
+            Engine::MainThread::RunPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
             Engine::Log::Warning("sandbox: no remote configuration after 2 s; building with the defaults");
         }
+        co_await Engine::NextFrame{};
 
         _appConfig = AppConfig::LoadOrDefault();
         LevelConfig level;
@@ -255,7 +257,9 @@ void SandboxScene::Build() {
     GameObject::Create("ExtraManikinService", appObject)
         ->AddComponent<ExtraManikinService>()
         ->SetExtraManikinLockedMaterial(MakeLockedMaterial());
-    GameObject::Create("QuestionLayersService", appObject)->AddComponent<QuestionLayersService>();
+    GameObject::Create("QuestionLayersService", appObject)
+        ->AddComponent<QuestionLayersService>()
+        ->SetQuestionMaterialsConfig(ManikinTemplates::QuestionMaterials());
     auto* manikins = GameObject::Create("Manikins", root);
     GameObject::Create("LevelGenerator", appObject)->AddComponent<LevelGenerator>()->SetManikinsParent(manikins);
 

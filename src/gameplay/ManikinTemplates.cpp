@@ -26,6 +26,7 @@
 #include "gameplay/OutlineGlowRenderer.h"
 #include "gameplay/PlainSegmentRenderer.h"
 #include "gameplay/QuestionMarkRenderer.h"
+#include "gameplay/QuestionMaterialsConfig.h"
 
 namespace Woolvane {
 
@@ -357,6 +358,23 @@ Engine::GameObject::Factory ManikinTemplates::Find(std::string_view name) {
 
 void ManikinTemplates::Register(std::string name, Engine::GameObject::Factory factory) {
     Registered()[std::move(name)] = std::move(factory);
+}
+
+QuestionMaterialsConfig* ManikinTemplates::QuestionMaterials() {
+    static QuestionMaterialsConfig* config = [] {
+        auto make = [](const char* shader, Color color) {
+            auto material = std::make_shared<Engine::Material>(shader);
+            material->SetMainColor(color);
+            return material;
+        };
+        auto* c = new QuestionMaterialsConfig();
+        c->SetMaterialBaseLayer(make("Woolvane/Felt", {0.5f, 0.51f, 0.55f}));
+        c->SetMaterialKnit(make("Woolvane/KnitQuestion", {0.64f, 0.65f, 0.69f}));
+        c->SetMaterialNewDots(make("Woolvane/DotsQuestion", {0.64f, 0.65f, 0.69f}));
+        c->SetMaterialOther(make("Woolvane/RopeQuestion", {0.64f, 0.65f, 0.69f}));
+        return c;
+    }();
+    return config;
 }
 
 void ManikinTemplates::RegisterAddressables() {

@@ -60,7 +60,9 @@ protected:
         app = root->AddComponent<App>();
         Engine::GameObject::Create("LevelGridService", root)->AddComponent<LevelGridService>();
         extra = Engine::GameObject::Create("ExtraManikinService", root)->AddComponent<ExtraManikinService>();
-        Engine::GameObject::Create("QuestionLayersService", root)->AddComponent<QuestionLayersService>();
+        Engine::GameObject::Create("QuestionLayersService", root)
+            ->AddComponent<QuestionLayersService>()
+            ->SetQuestionMaterialsConfig(ManikinTemplates::QuestionMaterials());
         generator = Engine::GameObject::Create("LevelGenerator", root)->AddComponent<LevelGenerator>();
         generator->SetManikinsParent(Engine::GameObject::Create("Manikins"));
         generator->SetAppConfig(&appConfig);

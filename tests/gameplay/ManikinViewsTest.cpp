@@ -37,7 +37,7 @@ protected:
         GameObject* root = ManikinTemplates::Build(nullptr, type, rope, kind);
         root->GetTransform().SetLocalPosition(at);
         auto* manikin = root->GetComponent<View>();
-        manikin->Setup(colors, palette.get(), locked, nullptr);
+        manikin->Setup(colors, palette, locked, nullptr);
         return manikin;
     }
     // The average colour of a box of pixels around the screen point of a figure-space point of
@@ -178,10 +178,10 @@ TEST_F(ManikinViewsTest, FillsAndEmptiesLayersKnotByKnot) {
 
 TEST_F(ManikinViewsTest, HiddenLayersShowGreyAndComeBackWithAFlash) {
     auto* manikin = Make({1, 6, 4, 4});
-    QuestionMaterialsConfig questions = QuestionMaterialsConfig::CreateDefault();
-    auto materials = questions.CreateManikinMaterials(0, manikin->QuestionHeightsConfig());
+    QuestionMaterialsConfig* questions = ManikinTemplates::QuestionMaterials();
+    auto materials = questions->CreateManikinMaterials(RopeType::Knit, manikin->QuestionHeightsConfig());
     EXPECT_FLOAT_EQ(materials[1]->GetFloat(QuestionMaterialsConfig::ColorLineHeightProperty), 0.5f);
-    manikin->SetupQuestionLayers(std::vector<int32_t>{1, 0}, materials, questions.MaterialBaseLayer());
+    manikin->SetupQuestionLayers(std::vector<int32_t>{1, 0}, materials, questions->MaterialBaseLayer());
 
     Engine::Image hidden = Render();
     MaybeSave("hidden");
@@ -218,7 +218,7 @@ TEST_F(ManikinViewsTest, HiddenLayersShowGreyAndComeBackWithAFlash) {
 TEST_F(ManikinViewsTest, SelectionOutlinesEveryLayer) {
     auto* manikin = Make({3, 3, 0, 0});
     ManikinShadersConfig shaders{"Knit/Color", "Knit/ColorOutline", "Knit/Question", "Knit/QuestionOutline"};
-    manikin->Setup(std::vector<int32_t>{3, 3, 0, 0}, palette.get(), locked, &shaders);
+    manikin->Setup(std::vector<int32_t>{3, 3, 0, 0}, palette, locked, &shaders);
     manikin->Select();
     for (auto& handle : manikin->ManikinLayers()) {
         auto material = handle.Get()->CurrentMaterial();
