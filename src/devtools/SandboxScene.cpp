@@ -17,6 +17,7 @@
 #include "app/LevelGenerator.h"
 #include "app/ManikinPrefabsServiceAddressables.h"
 #include "app/ManikinPrefabsServicePrefabs.h"
+#include "devtools/SandboxGameplay.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -173,9 +174,10 @@ private:
         if (byIndex) {
             extra = ServiceLocator::Resolve<ExtraManikinService>()->CreateCurrentExtraManikinConfig(
                 Saves::ExtraManikinAcquiredLayersCount().Value(), false);
-            questions = ServiceLocator::Resolve<QuestionLayersService>()->GetLevelQuestionLayersConfig(_levelIndex,
-                                                                                                    level.Manikins);
         }
+        // Hidden layers as the level's begin asks for them, also for stacks given on the command line.
+        questions = ServiceLocator::Resolve<QuestionLayersService>()->GetLevelQuestionLayersConfig(_levelIndex,
+                                                                                                level.Manikins);
         GridConfig grid;
         const int count = static_cast<int>(level.Manikins.size()) + (extra.IsAvailable ? 1 : 0);
         const bool tutorial = byIndex && _levelIndex < 2;
@@ -190,6 +192,7 @@ private:
         co_await generator->AsyncGenerate(level, manikinConfig, grid, &_appConfig, true, extra, questions);
         co_await generator->AsyncShowOnByOne();
         _built = true;
+        if (auto* gameplay = GameObject::FindObjectOfType<SandboxGameplay>()) gameplay->BeginSession(_levelIndex);
     }
 
     AppConfig _appConfig;
@@ -262,6 +265,7 @@ void SandboxScene::Build() {
         ->SetQuestionMaterialsConfig(ManikinTemplates::QuestionMaterials());
     auto* manikins = GameObject::Create("Manikins", root);
     GameObject::Create("LevelGenerator", appObject)->AddComponent<LevelGenerator>()->SetManikinsParent(manikins);
+    SandboxGameplay::Build(appObject);
 
     root->AddComponent<Sandbox>();
 }

@@ -53,9 +53,12 @@ void Rope::Step(float dt) {
     }
     const float segment = _length / static_cast<float>(n - 1);
     const bool pinnedEnd = static_cast<bool>(_end);
+    // The ends do not move during a step: their world positions are read once.
+    const Vector3 start = StartPoint();
+    const Vector3 end = pinnedEnd ? EndPoint() : Vector3{};
     for (int k = 0; k < kIterations; ++k) {
-        _points.front() = StartPoint();
-        if (pinnedEnd) _points.back() = EndPoint();
+        _points.front() = start;
+        if (pinnedEnd) _points.back() = end;
         for (size_t i = 0; i + 1 < n; ++i) {
             Vector3 d = _points[i + 1] - _points[i];
             float len = d.Magnitude();
@@ -73,8 +76,8 @@ void Rope::Step(float dt) {
             }
         }
     }
-    _points.front() = StartPoint();
-    if (pinnedEnd) _points.back() = EndPoint();
+    _points.front() = start;
+    if (pinnedEnd) _points.back() = end;
 }
 
 void Rope::Simulate(float seconds) {

@@ -1,6 +1,6 @@
 #pragma once
-// The scene dump of a manikin view: the base fields, its index in the level's live list and its
-// colour stack under the names the level tools read.
+// The scene dump of a manikin view: the base fields, its index in the level's live list, its
+// colour stack and its hidden layers under the names the level tools read.
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@ namespace Woolvane {
 
 inline void DumpManikinIndexAndColors(const Manikin& manikin, nlohmann::json& fields) {
     fields["CurrentColors"] = manikin.CurrentColors();
+    fields["QuestionLayerIndexes"] = manikin.QuestionLayerIndexes();
     if (!ServiceLocator::IsRegistered<ILevelManikins>()) return;
     const ILevelManikins* level = ServiceLocator::Resolve<ILevelManikins>();
     if (!level) return;

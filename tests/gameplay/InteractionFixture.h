@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ManikinPalette.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
@@ -36,6 +35,7 @@
 #include "gameplay/ManikinTemplates.h"
 #include "gameplay/ManikinsInteractionModule.h"
 #include "gameplay/RopeDescriptor.h"
+#include "meta/colorschemes/ColorPaletteGroup.h"
 #include "meta/vibration/IVibrationManager.h"
 #include "support/ScratchDir.h"
 
@@ -115,7 +115,8 @@ protected:
         camera = cameraObject->AddComponent<Engine::Camera>();
         camera->SetOrthographicSize(5.f);  // 96 pixels per unit
 
-        palette = std::make_unique<ManikinPalette>(ColorPaletteGroup::CreateDefault(), 0);
+        paletteGroup = ColorPaletteGroup::CreateDefault();
+        palette = &paletteGroup->GetColorPaletteByRopeSkin(0);
         ServiceLocator::Register<ILevelManikins>(&level);
         ServiceLocator::Register<IUIWidgetInput>(&uiInput);
         ServiceLocator::Register<IVibrationManager>(&vibration);
@@ -196,7 +197,7 @@ protected:
             const float y = 2.5f - 2.5f * static_cast<float>(i / 4);
             root->GetTransform().SetLocalPosition({x, y, 0});
             auto* manikin = root->GetComponent<Manikin>();
-            manikin->Setup(stacks[i], palette.get(), {}, nullptr);
+            manikin->Setup(stacks[i], palette, {}, nullptr);
             level.manikins.push_back(manikin);
         }
     }
@@ -252,7 +253,8 @@ protected:
 
     ScratchDir dir;
     Engine::Camera* camera = nullptr;
-    std::unique_ptr<ManikinPalette> palette;
+    std::shared_ptr<ColorPaletteGroup> paletteGroup;
+    const ColorPalette* palette = nullptr;
     Level level;
     FakeUIWidgetInput uiInput;
     FakeVibration vibration;

@@ -337,6 +337,8 @@ TEST_P(BothPipelinesTest, EndingTheSessionMidTransferStopsEveryTransfer) {
     ASSERT_EQ(module->RunningTransitionsCount(), 3);
 
     EndSession();
+    // Not only the latest: no transfer routine of the session is left.
+    EXPECT_EQ(Engine::Routines::RunningCount(), 0);
     EXPECT_EQ(module->RunningTransitionsCount(), 0);
     EXPECT_EQ(RopesInFlight(), 0);
     EXPECT_EQ(ropeMaterials.ends, 1);
@@ -346,7 +348,6 @@ TEST_P(BothPipelinesTest, EndingTheSessionMidTransferStopsEveryTransfer) {
     level.manikins.clear();
     RunFrames(90);
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(Engine::Routines::RunningCount(), 0);
 }
 
 }  // namespace

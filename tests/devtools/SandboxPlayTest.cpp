@@ -1,0 +1,125 @@
+// The sandbox level played headless as a player would, by tapping manikins from an input script:
+// the message trace, the scene dump and the log tell how the level went.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
+#include "support/RunGame.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// Colour stacks of the dump's manikins by index, and their hidden layers.
+struct DumpedManikin {
+    std::vector<int> colors;
+    nlohmann::json questionLayerIndexes;
+};
+std::map<int, DumpedManikin> Manikins(const std::string& path) {
+    std::ifstream file(path);
+    auto dump = nlohmann::json::parse(file);
+    std::map<int, DumpedManikin> out;
+    for (const auto& object : dump["objects"])
+        for (const auto& component : object["components"]) {
+            const auto& fields = component["fields"];
+            if (!fields.contains("CurrentColors") || !fields.contains("index")) continue;
+            out[fields["index"].get<int>()] = {fields["CurrentColors"].get<std::vector<int>>(),
+                                               fields.value("QuestionLayerIndexes", nlohmann::json())};
+        }
+    return out;
+}
+
+std::vector<std::string> Types(const std::vector<nlohmann::json>& trace) {
+    std::vector<std::string> types;
+    for (const auto& line : trace)
+        if (line["type"] != "GpMessageInputDrag") types.push_back(line["type"]);
+    return types;
+}
+
+void WriteScript(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+const char* Level = R"({"Manikins":[[1,1,2,2],[2,2,0,0],[1,1,0,0],[0,0,0,0]]})";
+
+TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
+    ScratchDir dir;
+    // Two tap-tap moves: the 2s of manikin 0 onto manikin 1, then the 1s of manikin 2 onto
+    // manikin 0 once its first transfer has ended.
+    WriteScript(dir / "moves.txt",
+                "4.0 tap-object Sandbox/Manikins/Manikin_0\n"
+                "4.2 tap-object Sandbox/Manikins/Manikin_1\n"
+                "5.6 tap-object Sandbox/Manikins/Manikin_2\n"
+                "5.8 tap-object Sandbox/Manikins/Manikin_0\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level", Level,
+                                     "--input-script", dir / "moves.txt", "--seconds", "8", "--trace-messages",
+                                     dir / "t.jsonl", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto trace = ReadTrace(dir / "t.jsonl");
+    std::vector<nlohmann::json> moves;
+    for (const auto& line : trace)
+        if (line["type"] == "GpMessageManikinTransitionStarted") moves.push_back(line["fields"]);
+    ASSERT_EQ(moves.size(), 2u) << run.stderrText;
+    EXPECT_EQ(moves[0], nlohmann::json::parse(R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":2,
+        "FromTopIndex":3,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":2,"IsRollback":false})"));
+    EXPECT_EQ(moves[1], nlohmann::json::parse(R"({"FromManikinIndex":2,"ToManikinIndex":0,"FromBottomIndex":0,
+        "FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":1,"IsRollback":false})"));
+
+    // After the last transfer ends: the level is found solved once and won once.
+    std::vector<std::string> types = Types(trace);
+    std::vector<std::string> tail;
+    for (size_t i = 0; i < types.size(); ++i)
+        if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
+    std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
+    EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
+                                              "GpMessageResultTrackingHasAnalyzedTransition",
+                                              "GpMessageLevelCompleted"}));
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
+
+    auto manikins = Manikins(dir / "d.json");
+    ASSERT_EQ(manikins.size(), 4u);
+    EXPECT_EQ(manikins[0].colors, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(manikins[1].colors, (std::vector<int>{2, 2, 2, 2}));
+    EXPECT_EQ(manikins[2].colors, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(manikins[3].colors, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
+    EXPECT_NE(run.stderrText.find("sandbox: level won after 2 moves"), std::string::npos) << run.stderrText;
+}
+
+TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
+    ScratchDir dir;
+    // No undo left in stock, so the dead end counts.
+    Engine::Files::SetDataDir(dir / "data");
+    Engine::PlayerPrefs::SetInt("RollbacksCount", 0);
+    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::Reset();
+    Engine::Files::SetDataDir("");
+    // Moving the 2 of manikin 0 onto manikin 1 leaves 1, 2 2 and 3 on top: nothing fits anywhere.
+    WriteScript(dir / "moves.txt",
+                "4.0 tap-object Sandbox/Manikins/Manikin_0\n"
+                "4.2 tap-object Sandbox/Manikins/Manikin_1\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level",
+                                     R"({"Manikins":[[1,2,0,0],[2,0,0,0],[3,0,0,0]]})", "--input-script",
+                                     dir / "moves.txt", "--seconds", "6", "--trace-messages", dir / "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("sandbox: dead end, no moves left after 1 moves"), std::string::npos)
+        << run.stderrText;
+    auto types = Types(ReadTrace(dir / "t.jsonl"));
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 0);
+}
+
+}  // namespace
