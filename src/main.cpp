@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "devtools/SandboxScene.h"
 #include "devtools/WidgetsScene.h"
 #include "engine/GameObject.h"
 #include "engine/Runner.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
+    setup.extraFlags = {Woolvane::SandboxScene::LevelFlag, Woolvane::SandboxScene::LevelIndexFlag};
     setup.configure = [](const Engine::RunOptions& options) {
         if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) {
             std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         }
         Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
         Woolvane::WidgetsScene::Register();
+        Woolvane::SandboxScene::Register();
         return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };

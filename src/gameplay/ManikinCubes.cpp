@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "gameplay/IColorPalette.h"
+#include "gameplay/ManikinDump.h"
 
 namespace Woolvane {
 
@@ -20,6 +21,11 @@ void ManikinCubes::DoSetupView() {
         // A locked slot (-1) has no palette material: it shows with the template's own.
         if (Palette() && c != LockedColorId) segment->SetSharedMaterial(Palette()->GetMaterial(c));
     }
+}
+
+void ManikinCubes::DumpFields(nlohmann::json& fields) const {
+    Manikin::DumpFields(fields);
+    DumpManikinIndexAndColors(*this, fields);
 }
 
 }  // namespace Woolvane

@@ -14,6 +14,8 @@ public:
     void SetSegments(std::vector<Engine::Handle<Engine::RenderComponent>> segments) { _segments = std::move(segments); }
     const std::vector<Engine::Handle<Engine::RenderComponent>>& Segments() const { return _segments; }
 
+    void DumpFields(nlohmann::json& fields) const override;
+
 protected:
     void DoSetupView() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "gameplay/IColorPalette.h"
+#include "gameplay/ManikinDump.h"
 
 namespace Woolvane {
 
@@ -68,6 +69,11 @@ void ManikinElements::DoSelect() {
 
 void ManikinElements::DoUnSelect() {
     if (Outline* outline = _outline.Get()) outline->DrawOutline(false);
+}
+
+void ManikinElements::DumpFields(nlohmann::json& fields) const {
+    Manikin::DumpFields(fields);
+    DumpManikinIndexAndColors(*this, fields);
 }
 
 }  // namespace Woolvane

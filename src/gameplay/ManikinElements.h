@@ -27,6 +27,8 @@ public:
     void SetCornerIndexes(std::vector<int32_t> indexes) { _cornerIndexes = std::move(indexes); }
     const std::vector<int32_t>& CornerIndexes() const { return _cornerIndexes; }
 
+    void DumpFields(nlohmann::json& fields) const override;
+
 protected:
     void DoSetupView() override;
     void DoSelect() override;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/IColorPalette.h"
+#include "gameplay/ManikinDump.h"
 
 namespace Woolvane {
 
@@ -132,6 +133,7 @@ void ManikinElementsShaderV3::DoSetLayerAsNoQuestion(int32_t index) {
 
 void ManikinElementsShaderV3::DumpFields(nlohmann::json& fields) const {
     Manikin::DumpFields(fields);
+    DumpManikinIndexAndColors(*this, fields);
     nlohmann::json fills = nlohmann::json::array();
     for (const auto& handle : _manikinLayers) {
         const ManikinLayerV3* layer = handle.Get();

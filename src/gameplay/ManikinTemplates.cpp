@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/Addressables.h"
 #include "engine/Animator.h"
 #include "engine/Collider.h"
 #include "engine/ParticleSystem.h"
@@ -20,10 +21,12 @@
 #include "gameplay/ManikinElements.h"
 #include "gameplay/ManikinElementsShaderV3.h"
 #include "gameplay/ManikinLayerV3.h"
+#include "gameplay/ManikinQuestionHeightsConfig.h"
 #include "gameplay/ManikinQuestionLayerMarks.h"
 #include "gameplay/OutlineGlowRenderer.h"
 #include "gameplay/PlainSegmentRenderer.h"
 #include "gameplay/QuestionMarkRenderer.h"
+#include "gameplay/QuestionMaterialsConfig.h"
 
 namespace Woolvane {
 
@@ -178,6 +181,7 @@ Engine::ParticleSystem* AddBurst(GameObject* parent, const std::string& name, Ve
     fx->startColorMax = Color::White();
     fx->useColorOverLifetime = true;
     fx->colorOverLifetime = Engine::Gradient(Color::White(), Color::White().WithAlpha(0.f));
+    fx->Stop(true);  // it woke up playing: it waits for its cue
     return fx;
 }
 
@@ -259,7 +263,6 @@ GameObject* BuildFigure(GameObject* parent, ManikinType type, RopeType rope, Man
             } else {
                 // Separate knot elements for the element pipeline, hidden until it shows them.
                 corners.push_back(static_cast<int32_t>(elements.size()));
-                int n = 0;
                 for (Vector3 p : knots->knotsPos) {
                     auto* element = Add<KnotElementRenderer>(thread->GetGameObject(),
                                                              "element_" + std::to_string(elements.size()), OrderMark);
@@ -268,7 +271,6 @@ GameObject* BuildFigure(GameObject* parent, ManikinType type, RopeType rope, Man
                     element->SetCell({band.stitchWidth, band.RowHeight()});
                     element->GetGameObject()->SetActive(false);
                     elements.emplace_back(element);
-                    ++n;
                 }
             }
         }
@@ -306,6 +308,9 @@ GameObject* BuildFigure(GameObject* parent, ManikinType type, RopeType rope, Man
                          ->GetGameObject();
     AddAnimator(root, view, sparkles);
 
+    // Line heights of the question material: a third, a half and two thirds up each layer.
+    static const ManikinQuestionHeightsConfig QuestionHeights{{0.33f, 0.5f, 0.66f}};
+    manikin->SetQuestionHeightsConfig(&QuestionHeights);
     manikin->SetManikinBaseLayers(std::move(baseLayers));
     manikin->SetQuestionLayersMarks(std::move(marks));
     manikin->SetTrExtraWidgetByLayerSpots(std::move(spots));
@@ -353,6 +358,33 @@ Engine::GameObject::Factory ManikinTemplates::Find(std::string_view name) {
 
 void ManikinTemplates::Register(std::string name, Engine::GameObject::Factory factory) {
     Registered()[std::move(name)] = std::move(factory);
+}
+
+QuestionMaterialsConfig* ManikinTemplates::QuestionMaterials() {
+    static QuestionMaterialsConfig* config = [] {
+        auto make = [](const char* shader, Color color) {
+            auto material = std::make_shared<Engine::Material>(shader);
+            material->SetMainColor(color);
+            return material;
+        };
+        auto* c = new QuestionMaterialsConfig();
+        c->SetMaterialBaseLayer(make("Woolvane/Felt", {0.5f, 0.51f, 0.55f}));
+        c->SetMaterialKnit(make("Woolvane/KnitQuestion", {0.64f, 0.65f, 0.69f}));
+        c->SetMaterialNewDots(make("Woolvane/DotsQuestion", {0.64f, 0.65f, 0.69f}));
+        c->SetMaterialOther(make("Woolvane/RopeQuestion", {0.64f, 0.65f, 0.69f}));
+        return c;
+    }();
+    return config;
+}
+
+void ManikinTemplates::RegisterAddressables() {
+    Engine::Addressables::SetResolver(
+        [](std::string_view address, std::type_index type) -> std::function<std::shared_ptr<void>()> {
+            if (type != std::type_index(typeid(Engine::GameObject::Factory))) return {};
+            Engine::GameObject::Factory factory = Find(address);
+            if (!factory) return {};
+            return [factory] { return std::make_shared<Engine::GameObject::Factory>(factory); };
+        });
 }
 
 void ManikinTemplates::Reset() { Registered().clear(); }

@@ -15,6 +15,8 @@ namespace Woolvane {
 // Which view a template carries.
 enum class ManikinViewKind { ShaderV3, Elements, Cubes };
 
+class QuestionMaterialsConfig;
+
 class ManikinTemplates {
 public:
     static constexpr int LayersCount = 4;
@@ -26,6 +28,11 @@ public:
     // The factory registered under name; an empty factory when there is none.
     static Engine::GameObject::Factory Find(std::string_view name);
     static void Register(std::string name, Engine::GameObject::Factory factory);
+    // The look of hidden layers that goes with these templates: grey felt shells and grey yarn.
+    static QuestionMaterialsConfig* QuestionMaterials();
+    // Serves every template name as an addressable asset (a GameObject::Factory), for the
+    // on-demand template source.
+    static void RegisterAddressables();
     // Back to the built-in templates only (tests).
     static void Reset();
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ManikinPalette.h"
+#include "meta/colorschemes/ColorPaletteGroup.h"
 #include "engine/Camera.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
@@ -51,7 +51,8 @@ protected:
         camera->SetOrthographicSize(2.f);  // 240 pixels per unit
         camera->SetFarClipPlane(1.2f);
         camera->SetBackgroundColor(Background);
-        palette = std::make_unique<ManikinPalette>(ColorPaletteGroup::CreateDefault(), 0);
+        paletteGroup = ColorPaletteGroup::CreateDefault();
+        palette = &paletteGroup->GetColorPaletteByRopeSkin(0);
     }
     void TearDown() override {
         Engine::Tweens::Reset();
@@ -83,7 +84,8 @@ protected:
     static constexpr Engine::Color Background{0.56f, 0.68f, 0.61f, 1.f};
     ScratchDir _dir;
     Engine::Camera* camera = nullptr;
-    std::unique_ptr<ManikinPalette> palette;
+    std::shared_ptr<ColorPaletteGroup> paletteGroup;
+    const ColorPalette* palette = nullptr;
 };
 
 }  // namespace Woolvane

@@ -1,0 +1,62 @@
+#pragma once
+// The on-demand template source: one manikin template loaded at a time through the addressable
+// assets, following the stored manikin and rope skins. A request made while a load runs waits
+// as the one upcoming request (a newer one replaces it); loading another template first
+// announces MessageManikinPrefabWillBeReleased and releases the current one.
+//
+// The skin's asset references are the "prefabReferences" of the application configuration,
+// indexed by rope type (clamped to the list).
+#include <memory>
+#include <optional>
+
+#include "app/AppConfig.h"
+#include "app/IManikinPrefabsService.h"
+#include "engine/Addressables.h"
+
+namespace Woolvane {
+
+class ManikinPrefabsServiceAddressables : public IManikinPrefabsService {
+public:
+    struct ManikinReference {
+        ManikinType manikinType = ManikinType::None;
+        RopeType ropeType = RopeType::Knit;
+        std::shared_ptr<Engine::AssetReference> assetReference;
+        Engine::GameObject::Factory manikinPrefab;
+    };
+    struct UpcomingRequest {
+        ManikinType manikinType = ManikinType::None;
+        RopeType ropeType = RopeType::Knit;
+    };
+
+    explicit ManikinPrefabsServiceAddressables(const AppConfig* appConfig);
+    ~ManikinPrefabsServiceAddressables() override;
+
+    bool IsUsingOldVersionFlow() const override { return false; }
+    bool IsLoadingAsset() const override { return _isLoadingAsset; }
+    bool IsLoadingOrHasUpcomingRequests() const override { return _isLoadingAsset || _upcomingRequest.has_value(); }
+    // Requests the stored skins' template and follows the two skin preferences.
+    void Initialize() override;
+    void DeInitialize() override;
+    Engine::Task<Engine::GameObject::Factory> AsyncGetManikinPrefab(ManikinType manikinType,
+                                                                  RopeType ropeType) override;
+    Engine::Task<void> AsyncRequestLoadPrefab(ManikinType manikinType, RopeType ropeType);
+    void OnManikinSkinChanged(int skin);
+    void OnRopeSkinChanged(int rope);
+
+    const std::optional<ManikinReference>& CurrentManikinReference() const { return _currentManikinReference; }
+    const std::optional<UpcomingRequest>& GetUpcomingRequest() const { return _upcomingRequest; }
+
+private:
+    std::string AddressOf(ManikinType manikinType, RopeType ropeType) const;
+
+    const AppConfig* _appConfig;
+    std::optional<ManikinReference> _currentManikinReference;
+    bool _isLoadingAsset = false;
+    std::optional<UpcomingRequest> _upcomingRequest;
+    int _manikinSkinSubscription = -1;
+    int _ropeSkinSubscription = -1;
+    // Cleared when the service goes, so that loads still in flight end quietly.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Woolvane
