@@ -117,4 +117,14 @@ std::string Assets::JsonMessage(const std::exception& e) {
     return text;
 }
 
+Color Assets::ParseColor(std::string_view text, std::string_view field, std::string_view file) {
+    Color color;
+    if (!Color::FromHex(std::string(text).c_str(), color)) Fail(field, "expected a colour such as #3A7BD5", file);
+    return color;
+}
+
+Color Assets::RequireColor(const nlohmann::json& obj, std::string_view field, std::string_view file) {
+    return ParseColor(Require<std::string>(obj, field, file), field, file);
+}
+
 }  // namespace Engine

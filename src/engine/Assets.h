@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Math.h"
+
 namespace Engine {
 
 class AssetError : public std::runtime_error {
@@ -56,6 +58,9 @@ public:
                                               std::string_view file);
     static const nlohmann::json& RequireObject(const nlohmann::json& obj, std::string_view field,
                                                std::string_view file);
+    // A colour written as "#RRGGBB" or "#RRGGBBAA"; field names it in the message.
+    static Color ParseColor(std::string_view text, std::string_view field, std::string_view file);
+    static Color RequireColor(const nlohmann::json& obj, std::string_view field, std::string_view file);
     // One value as T; field names it in the message ("Manikins[2]").
     template <typename T>
     static T As(const nlohmann::json& value, std::string_view field, std::string_view file);

@@ -7,19 +7,6 @@
 #include "framework/ServiceLocator.h"
 
 namespace Woolvane {
-namespace {
-
-Engine::Color ColorField(const nlohmann::json& json, std::string_view field, std::string_view file) {
-    std::string text = Engine::Assets::Require<std::string>(json, field, file);
-    Engine::Color color;
-    if (!Engine::Color::FromHex(text.c_str(), color)) {
-        throw Engine::AssetError(file, "field \"" + std::string(field) + "\": expected a colour such as #3A7BD5");
-    }
-    return color;
-}
-
-}  // namespace
-
 void BackgroundReferencesService::Awake() { ServiceLocator::Register<BackgroundReferencesService>(this); }
 
 void BackgroundReferencesService::OnDestroy() {
@@ -51,7 +38,8 @@ std::map<std::string, BackgroundReferencesService::BackgroundLook> BackgroundRef
     }
     for (const auto& [name, entry] : json.items()) {
         try {
-            looks[name] = BackgroundLook{ColorField(entry, "Top", path), ColorField(entry, "Bottom", path)};
+            looks[name] = BackgroundLook{Engine::Assets::RequireColor(entry, "Top", path),
+                                         Engine::Assets::RequireColor(entry, "Bottom", path)};
         } catch (const std::exception& e) {
             Engine::Log::Error("Background look \"" + name + "\" left out: " + e.what());
         }

@@ -45,11 +45,7 @@ ColorPalette ColorPalette::FromJson(const nlohmann::json& json, std::string_view
     std::vector<std::string> colors = Assets::Require<std::vector<std::string>>(json, "Colors", file);
     std::vector<std::shared_ptr<Engine::Material>> materials;
     for (size_t id = 0; id < colors.size(); ++id) {
-        Engine::Color color;
-        if (!Engine::Color::FromHex(colors[id].c_str(), color)) {
-            throw Engine::AssetError(file,
-                                     "field \"Colors[" + std::to_string(id) + "]\": expected a colour such as #3A7BD5");
-        }
+        Engine::Color color = Assets::ParseColor(colors[id], "Colors[" + std::to_string(id) + "]", file);
         auto material = std::make_shared<Engine::Material>(shader);
         material->SetName(shader + "/" + std::to_string(id));
         material->SetMainColor(color);

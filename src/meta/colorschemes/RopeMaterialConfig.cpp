@@ -16,11 +16,8 @@ std::shared_ptr<Engine::Material> MaterialFromJson(const nlohmann::json& json, s
     const nlohmann::json& entry = Engine::Assets::RequireObject(json, field, file);
     auto material = std::make_shared<Engine::Material>(Engine::Assets::Require<std::string>(entry, "Shader", file));
     material->SetName(std::string(field));
-    std::string colorText = Engine::Assets::Optional<std::string>(entry, "Color", "#FFFFFF", file);
-    Engine::Color color;
-    if (!Engine::Color::FromHex(colorText.c_str(), color)) {
-        throw Engine::AssetError(file, "field \"" + std::string(field) + ".Color\": expected a colour such as #3A7BD5");
-    }
+    Engine::Color color = Engine::Assets::ParseColor(
+        Engine::Assets::Optional<std::string>(entry, "Color", "#FFFFFF", file), std::string(field) + ".Color", file);
     material->SetColor(RopeMaterialConfig::ColorProperty, color);
     return material;
 }

@@ -1,0 +1,138 @@
+// The extra manikin's offer and stock: availability by level, free uses, one use in whole and
+// by-layers mode, and the stock migration when the remote mode changes.
+#include "gameplay/ExtraManikinService.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "framework/FeatureMessages.h"
+#include "framework/IAppFlow.h"
+#include "framework/IRemoteConfigSwitches.h"
+#include "framework/MessageExt.h"
+#include "framework/MessageManager.h"
+#include "framework/Saves.h"
+#include "framework/ServiceLocator.h"
+#include "../framework/PrefsFixture.h"
+
+namespace Woolvane {
+namespace {
+
+class Switches : public IRemoteConfigSwitches {
+public:
+    bool IsForceKnitFlow() const override { return false; }
+    bool IsNewLevels() const override { return false; }
+    bool IsDailyBonusesEnabled() const override { return false; }
+    bool IsOverrideLevelWithEasyOne(int) const override { return false; }
+    bool IsChallengesEnabled() const override { return false; }
+    bool IsAutoChangeSkinsEnabled() const override { return false; }
+    bool IsKeyChestsEnabled() const override { return false; }
+    bool IsUseLevelGridLayouts() const override { return false; }
+    int GetRateUsLevelNumber() const override { return 0; }
+    bool IsRateUsUseNative() const override { return false; }
+    bool IsAcquireExtraManikinByLayers() const override { return byLayers; }
+    bool IsPlayWithoutInternet() const override { return false; }
+    ColorSchemesType GetColorSchemesType() const override { return ColorSchemesType::New0; }
+    NewModeType GetNewModeType() const override { return NewModeType::Old; }
+    bool byLayers = false;
+};
+
+class Flow : public IAppFlow {
+public:
+    int CurrentLevelIndex() const override { return level; }
+    int level = 0;
+};
+
+class ExtraManikinServiceTest : public PrefsFixture {
+protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        ServiceLocator::Reset();
+        Engine::World::Reset();
+        MessageManager<ExtraManikin::MessageExtraManikinLayersAcquired>::Reset();
+        ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
+        ServiceLocator::Register<IAppFlow>(&flow);
+        service = Engine::GameObject::Create("Extra")->AddComponent<ExtraManikinService>();
+        service->Load();
+    }
+    void TearDown() override {
+        service->UnLoad();
+        ExtraManikinService::SetIsRemoteConfigReceivedSource({});
+        Engine::World::Reset();
+        ServiceLocator::Reset();
+        PrefsFixture::TearDown();
+    }
+    Switches switches;
+    Flow flow;
+    ExtraManikinService* service = nullptr;
+};
+
+TEST_F(ExtraManikinServiceTest, IsOfferedFromTheThirdLevelUnlessALevelIsSaved) {
+    struct Case {
+        int level;
+        bool saved;
+        bool challenge;
+        bool available;
+    };
+    for (Case c : {Case{0, false, false, false}, Case{1, false, false, false}, Case{2, false, false, true},
+                   Case{7, true, false, false}, Case{0, false, true, true}}) {
+        SCOPED_TRACE(c.level);
+        flow.level = c.level;
+        Saves::CachedLevelConfig().SetValue(c.saved ? R"({"Manikins":[]})" : "");
+        ExtraManikinConfig config = service->CreateCurrentExtraManikinConfig(2, c.challenge);
+        EXPECT_EQ(config.IsAvailable, c.available);
+        EXPECT_EQ(config.AcquiredLayersCount, 2);
+    }
+}
+
+TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
+    flow.level = 4;
+    int acquired = 0;
+    auto counter = MessageDelegate<ExtraManikin::MessageExtraManikinLayersAcquired>::Bind(
+        this, [&](const ExtraManikin::MessageExtraManikinLayersAcquired& m) { acquired += m.AcquiredLayersCount; });
+    MessageExt::RegisterHandler<ExtraManikin::MessageExtraManikinLayersAcquired>(this, counter);
+
+    EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 1);
+    EXPECT_EQ(service->AcquireCurrentExtraManikinLayers(false), 4);  // whole mode
+    EXPECT_EQ(Saves::ExtraManikinAcquiredLayersCount().Value(), 4);
+    EXPECT_EQ(Saves::ExtraManikinLastLevelAcquired().Value(), 4);
+    EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 0);
+
+    // By layers: one slot a use; a free layer use in stock is taken.
+    switches.byLayers = true;
+    EXPECT_TRUE(service->GetExtraManikinLockedMaterial().IsApplyDottedLayer);
+    Saves::ExtraManikinAcquiredLayersCount().SetValue(0);
+    service->AcquireFreeUse();
+    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 4);
+    EXPECT_EQ(service->AcquireCurrentExtraManikinLayers(false), 1);
+    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 3);
+    EXPECT_EQ(Saves::ExtraManikinAcquiredLayersCount().Value(), 1);
+    EXPECT_EQ(acquired, 5);
+    MessageExt::UnRegisterHandler<ExtraManikin::MessageExtraManikinLayersAcquired>(this, counter);
+}
+
+TEST_F(ExtraManikinServiceTest, TheStockFollowsTheRemoteMode) {
+    Saves::HasFreeExtraManikin().SetValue(1);
+    switches.byLayers = true;
+    MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
+    EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
+    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 4);
+
+    // Back to whole mode with fewer than four layer uses: they stay as they are.
+    Saves::ExtraManikinLayersFree().SetValue(3);
+    switches.byLayers = false;
+    MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
+    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 3);
+    EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
+
+    // At load, when the remote values are already there.
+    service->UnLoad();
+    Saves::ExtraManikinLayersPremium().SetValue(4);
+    ExtraManikinService::SetIsRemoteConfigReceivedSource([] { return true; });
+    service->Load();
+    EXPECT_EQ(Saves::IsPremiumExtraManikin().Value(), 1);
+    EXPECT_EQ(Saves::ExtraManikinLayersPremium().Value(), 0);
+}
+
+}  // namespace
+}  // namespace Woolvane
