@@ -10,7 +10,6 @@
 
 #include "engine/Collider.h"
 #include "engine/Ease.h"
-#include "engine/Log.h"
 #include "engine/RenderComponent.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"

@@ -275,19 +275,33 @@ TEST_F(ManikinsInteractionModuleTest, ShaderTransferCarriesTheThreadKnotByKnot) 
     Begin();
     auto& source = static_cast<ManikinElementsShaderV3&>(At(0));
     auto& target = static_cast<ManikinElementsShaderV3&>(At(1));
-    const int fromKnots = source.GetKnotsCountOnLayers(1, 2);
+    auto filled = [](const ManikinElementsShaderV3& m, int layer) {
+        return m.ManikinLayers()[static_cast<size_t>(layer)]->CurrentFillValue();
+    };
+    const int sourceKnots = source.GetKnotsCountOnLayers(1, 2);
+    const int targetKnots = target.GetKnotsCountOnLayers(1, 2);
     TapManikin(0);
     TapManikin(1);
     EXPECT_EQ(sound.calls, std::vector<std::string>{"play ROPE"});
+
     RunFrames(1 + 9);  // the first step, then half of the 0.3 s
     RopeDescriptor* rope = module->RopesContainer()->Child(0)->GetComponent<RopeDescriptor>();
     EXPECT_TRUE(rope->IsRopeVisible());
-    // The rope runs from the source's current knot to the target's.
-    Engine::Vector3 sourceKnot = source.GetPositionFromFillState(1);
-    EXPECT_LT(Engine::Vector3::Distance(rope->RopeStartTransform()->Position(), sourceKnot), 1.f);
-    EXPECT_GT(target.GetKnotsCountOnLayers(1, 2), 0);
-    (void)fromKnots;
+    // About half the run has left the source and arrived on the target.
+    const int left = filled(source, 1) + filled(source, 2);
+    const int arrived = filled(target, 1) + filled(target, 2);
+    EXPECT_GT(left, sourceKnots / 4);
+    EXPECT_LT(left, sourceKnots * 3 / 4);
+    EXPECT_GT(arrived, targetKnots / 4);
+    EXPECT_LT(arrived, targetKnots * 3 / 4);
+    // The rope starts at the source's current knot (read before this frame's turn of the view).
+    Engine::Vector3 sourceKnot;
+    source.Fill(1, left, sourceKnot, false);
+    EXPECT_LT(Engine::Vector3::Distance(rope->RopeStartTransform()->Position(), sourceKnot), 0.15f);
+
     RunUntilIdle();
+    EXPECT_EQ(filled(source, 1) + filled(source, 2), 0);
+    EXPECT_EQ(filled(target, 1) + filled(target, 2), targetKnots);
     EXPECT_EQ(sound.calls, (std::vector<std::string>{"play ROPE", "stop ROPE"}));
     EXPECT_EQ(ropeMaterials.begins, 1);
 }
