@@ -12,9 +12,6 @@ namespace Woolvane {
 
 class IManikinPrefabsService : public virtual IService {
 public:
-    // The stream name of the source's reports to the crash reporter.
-    static constexpr const char* LogStreamName = "Manikin Prefabs";
-
     virtual bool IsUsingOldVersionFlow() const = 0;
     virtual bool IsLoadingAsset() const = 0;
     virtual bool IsLoadingOrHasUpcomingRequests() const = 0;
@@ -22,10 +19,6 @@ public:
     virtual void DeInitialize() = 0;
     virtual Engine::Task<Engine::GameObject::Factory> AsyncGetManikinPrefab(ManikinType manikinType,
                                                                           RopeType ropeType) = 0;
-
-protected:
-    // "Manikin Prefabs: " + message, reported to the crash reporter as a non-fatal error.
-    static void ReportToCrashReporter(const std::string& message);
 };
 
 }  // namespace Woolvane

@@ -17,7 +17,7 @@
 #include "app/AppConfig.h"
 #include "app/LevelConfig.h"
 #include "app/ManikinConfig.h"
-#include "app/ManikinShadersConfig.h"
+#include "gameplay/ManikinShadersConfig.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -6,12 +6,18 @@
 
 #include "engine/Routine.h"
 #include "framework/AppMessages.h"
+#include "framework/LogStream.h"
+#include "framework/LogUtility.h"
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
 
 namespace Woolvane {
 
 namespace {
+
+void ReportToCrashReporter(const std::string& message) {
+    LogUtility::LogExceptionToCrashlytics(LogStream::ManikinPrefabs, message);
+}
 
 std::string TypeNames(ManikinType manikinType, RopeType ropeType) {
     return "(manikin " + std::string(ToString(manikinType)) + ", rope " + std::string(ToString(ropeType)) + ")";

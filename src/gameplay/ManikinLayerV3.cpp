@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ManikinShadersConfig.h"
+#include "gameplay/ManikinShadersConfig.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Time.h"

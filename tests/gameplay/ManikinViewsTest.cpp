@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/ManikinShadersConfig.h"
+#include "gameplay/ManikinShadersConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "gameplay/ExtraManikinLockedMaterial.h"
