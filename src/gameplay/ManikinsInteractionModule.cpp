@@ -28,7 +28,7 @@
 #include "gameplay/ManikinsTransitionShaderV3.h"
 #include "gameplay/ManikinsUtility.h"
 #include "gameplay/RopeDescriptor.h"
-#include "meta/vibration/IVibrationManager.h"
+#include "gameplay/IVibrationManager.h"
 
 namespace Woolvane {
 namespace {

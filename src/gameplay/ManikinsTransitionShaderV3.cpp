@@ -13,7 +13,7 @@
 #include "gameplay/ManikinElementsShaderV3.h"
 #include "gameplay/ManikinsInteractionModule.h"
 #include "gameplay/RopeDescriptor.h"
-#include "meta/vibration/VibrationConfigType.h"
+#include "gameplay/VibrationConfigType.h"
 
 namespace Woolvane {
 namespace {

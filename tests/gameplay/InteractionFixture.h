@@ -36,7 +36,7 @@
 #include "gameplay/ManikinsInteractionModule.h"
 #include "gameplay/RopeDescriptor.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
-#include "meta/vibration/IVibrationManager.h"
+#include "gameplay/IVibrationManager.h"
 #include "support/ScratchDir.h"
 
 namespace Woolvane::TestInteraction {

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
-#include "meta/vibration/IVibrationManager.h"
+#include "gameplay/IVibrationManager.h"
 #include "meta/vibration/VibrationConfig.h"
 
 namespace Woolvane {

@@ -3,7 +3,7 @@
 // under this type as well as its own, so that code of the lower layers can vibrate without
 // depending on the manager's implementation.
 #include "framework/IService.h"
-#include "meta/vibration/VibrationConfigType.h"
+#include "gameplay/VibrationConfigType.h"
 
 namespace Woolvane {
 
