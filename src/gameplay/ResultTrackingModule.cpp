@@ -7,6 +7,7 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "gameplay/IUIWidgetInput.h"
+#include "gameplay/IVibrationManager.h"
 #include "gameplay/InputModule.h"
 #include "gameplay/ManikinsInteractionModule.h"
 #include "gameplay/ManikinsUtility.h"
@@ -60,6 +61,9 @@ Engine::Routine ResultTrackingModule::CoCompleteLevel() {
 
     if (UI* ui = UI::Instance()) ui->Open(PanelId::EmptyPanel);
     else Engine::Log::Warning("Result tracking: no panel manager to open the empty panel");
+    if (ServiceLocator::IsRegistered<IVibrationManager>())
+        if (IVibrationManager* vibration = ServiceLocator::Resolve<IVibrationManager>())
+            vibration->Vibrate(VibrationConfigType::NormalImpact);
 
     const GameplaySession* session = _gameplaySession.Get();
     const SessionContext* context = session ? session->GetSessionContext() : nullptr;

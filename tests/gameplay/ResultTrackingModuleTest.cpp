@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TrackingFixture.h"
+#include "framework/ServiceLocator.h"
+#include "gameplay/IVibrationManager.h"
 
 namespace Woolvane {
 namespace {
@@ -13,6 +15,13 @@ namespace {
 using Events = std::vector<std::string>;
 
 class ResultTrackingModuleTest : public TestLevel::TrackingFixture {};
+
+struct FakeVibration final : IVibrationManager {
+    std::vector<VibrationConfigType> played;
+    void Vibrate(VibrationConfigType type) override { played.push_back(type); }
+    void PlayLoop(VibrationConfigType) override {}
+    void StopLoop(VibrationConfigType) override {}
+};
 
 // Two manikins each one move from complete, and two empty ones.
 const std::vector<std::vector<int32_t>> TwoMovesLeft = {{1, 1, 1, 0}, {1, 0, 0, 0}, {2, 2, 2, 0}, {2, 0, 0, 0}};
@@ -28,8 +37,11 @@ TEST_F(ResultTrackingModuleTest, TheWinComesOnceWhenTheLastRopeHasLandedAndAQuar
         {"ordinary level", false, "level completed", "challenge completed"},
         {"challenge level", true, "challenge completed", "level completed"},
     };
+    FakeVibration vibration;
+    ServiceLocator::Register<IVibrationManager>(&vibration);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        vibration.played.clear();
         events.clear();
         panels.clear();
         uiInput.uiInput.clear();
@@ -57,6 +69,7 @@ TEST_F(ResultTrackingModuleTest, TheWinComesOnceWhenTheLastRopeHasLandedAndAQuar
         EXPECT_EQ(Count(c.win), 1);
         EXPECT_EQ(Count(c.never), 0);
         EXPECT_EQ(panels, (std::vector<int32_t>{ToNumber(PanelId::EmptyPanel)}));
+        EXPECT_EQ(vibration.played, (std::vector<VibrationConfigType>{VibrationConfigType::NormalImpact}));
 
         // Another transfer ending on the solved level is judged again but wins nothing more.
         MessageExt::DispatchMessage(this, Gameplay::GpMessageManikinTransitionEnded{});
@@ -67,6 +80,7 @@ TEST_F(ResultTrackingModuleTest, TheWinComesOnceWhenTheLastRopeHasLandedAndAQuar
         EXPECT_EQ(panels.size(), 1u);
         EndLevel();
     }
+    ServiceLocator::UnRegister<IVibrationManager>();
 }
 
 TEST_F(ResultTrackingModuleTest, AnUndoReplayIsJudgedLikeAMove) {
