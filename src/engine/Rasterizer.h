@@ -3,6 +3,7 @@
 // straight-alpha blending into an ARGB8888 buffer, a clip rectangle. Pixel centres decide coverage, and an
 // edge shared by two triangles is filled exactly once, so smoothing fringes never blend twice.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -29,13 +30,17 @@ public:
     void SetClip(int x0, int y0, int x1, int y1);
     void ResetClip();
     void Clear(std::uint32_t argb);
-    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
-                      const RasterTexture* texture);
+    // Triangles of three indices each; triangles with an index out of range or a vertex off the number line are
+    // skipped.
+    void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
+                       const RasterTexture* texture);
 
 private:
-    // Calls span(row, x0, x1, centreX of x0, centreY) for every covered run of pixels; a, b, c sorted by y.
+    struct Polygon;
+    void DrawPolygon(const Polygon& polygon, const RasterTexture* texture);
+    // Calls span(row, x0, x1, y) for every covered run of pixels [x0, x1) of row y, for rows yStart to yEnd.
     template <class Span>
-    void Scan(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, int yStart, int yEnd, Span&& span);
+    void Scan(const Polygon& polygon, int yStart, int yEnd, Span&& span);
 
     std::uint32_t* _pixels = nullptr;
     int _width = 0;
@@ -43,6 +48,7 @@ private:
     int _pitch = 0;
     int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
     std::vector<std::uint32_t> _line;
+    std::vector<std::uint64_t> _colors;
 };
 
 }  // namespace Engine
