@@ -120,7 +120,7 @@ inline bool AllClear(const std::uint32_t* p) {
 
 // --- Runs of pixels: n pixels from p.
 
-void FillRun(std::uint32_t* p, int n, std::uint32_t argb) {
+[[gnu::always_inline]] inline void FillRun(std::uint32_t* p, int n, std::uint32_t argb) {
     int i = 0;
     U32x4 v = U32x4{} + argb;
     for (; i + 4 <= n; i += 4) Store4(p + i, v);
@@ -128,19 +128,27 @@ void FillRun(std::uint32_t* p, int n, std::uint32_t argb) {
 }
 
 // One colour at a constant alpha below 255.
-void BlendRun(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t a) {
+[[gnu::always_inline]] inline void BlendRun(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t a) {
     int i = 0;
     if (n >= 4) {
+        // The source's share, with Div255's rounding offset, is the same for every pixel.
         U32x4 s = U32x4{} + (rgb | 0xFF000000u);
-        U16x8 srb = BlueRed(s), sga = GreenAlpha(s), av = U16x8{} + static_cast<std::uint16_t>(a);
-        for (; i + 4 <= n; i += 4) Store4(p + i, Over4(Load4(p + i), srb, sga, av));
+        U16x8 av = U16x8{} + static_cast<std::uint16_t>(a), ia = 255 - av;
+        U16x8 srb = BlueRed(s) * av + 128, sga = GreenAlpha(s) * av + 128;
+        for (; i + 4 <= n; i += 4) {
+            U32x4 d = Load4(p + i);
+            U16x8 rb = srb + BlueRed(d) * ia, ga = sga + GreenAlpha(d) * ia;
+            rb = (rb + (rb >> 8)) >> 8;
+            ga = (ga + (ga >> 8)) >> 8;
+            Store4(p + i, std::bit_cast<U32x4>(rb | (ga << 8)));
+        }
     }
     for (; i < n; ++i) p[i] = Over(p[i], rgb, a);
 }
 
 // One colour whose alpha runs linearly: alpha (16.16, rounding included) starts at a and changes by da per pixel,
 // staying within 0..255 over the run.
-void FadeRun(std::uint32_t* p, int n, std::uint32_t rgb, int a, int da) {
+[[gnu::always_inline]] inline void FadeRun(std::uint32_t* p, int n, std::uint32_t rgb, int a, int da) {
     int i = 0;
     if (n >= 4) {
         U32x4 s = U32x4{} + (rgb | 0xFF000000u);
@@ -160,7 +168,7 @@ void FadeRun(std::uint32_t* p, int n, std::uint32_t rgb, int a, int da) {
 // Colour per pixel: B, G, R, A in 16.16 (rounding included) starting at c and changing by d per pixel, each within
 // 0..255 over the run.
 template <bool Opaque>
-void ShadeRun(std::uint32_t* p, int n, I32x4 c, I32x4 d) {
+[[gnu::always_inline]] inline void ShadeRun(std::uint32_t* p, int n, I32x4 c, I32x4 d) {
     for (int i = 0; i < n; ++i, c += d) {
         std::uint32_t s = PackBytes(c >> 16);
         if constexpr (Opaque) p[i] = s | 0xFF000000u;
@@ -169,7 +177,7 @@ void ShadeRun(std::uint32_t* p, int n, I32x4 c, I32x4 d) {
 }
 
 // Texels copied one per pixel, blended by their own alpha.
-void CopyRun(std::uint32_t* p, const std::uint32_t* t, int n) {
+[[gnu::always_inline]] inline void CopyRun(std::uint32_t* p, const std::uint32_t* t, int n) {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         if (AllOpaque(t + i)) {
@@ -184,7 +192,7 @@ void CopyRun(std::uint32_t* p, const std::uint32_t* t, int n) {
 }
 
 // Texels one per pixel, each channel times the tint's (ARGB), then blended by the product's alpha.
-void TintRun(std::uint32_t* p, const std::uint32_t* t, int n, std::uint32_t tint) {
+[[gnu::always_inline]] inline void TintRun(std::uint32_t* p, const std::uint32_t* t, int n, std::uint32_t tint) {
     int i = 0;
     if (n >= 4) {
         U32x4 m = U32x4{} + tint;
@@ -204,6 +212,53 @@ void TintRun(std::uint32_t* p, const std::uint32_t* t, int n, std::uint32_t tint
         std::uint32_t rgb =
             (Div255(((s >> 16) & 255) * mr) << 16) | (Div255(((s >> 8) & 255) * mg) << 8) | Div255((s & 255) * mb);
         Put(p[i], rgb, a);
+    }
+}
+
+// Bilinear samples along a run: texel coordinates (16.16, half a texel already taken off) start at u, v and change by
+// du, dv per pixel; every sample's texel and its right and lower neighbours lie inside the texture. Tinted: each
+// channel times the tint's (ARGB) first.
+template <bool Tinted>
+void BilinearRun(std::uint32_t* p, int n, int u, int v, int du, int dv, const std::uint32_t* tex, int tw,
+                 std::uint32_t tint) {
+    auto mix = [](U16x8 a, U16x8 b, U16x8 f) { return (a * (256 - f) + b * f) >> 8; };
+    U32x4 m = U32x4{} + tint;
+    U16x8 mrb = BlueRed(m), mga = GreenAlpha(m);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const std::uint32_t* s[4];
+        U32x4 fx, fy;
+        for (int k = 0; k < 4; ++k, u += du, v += dv) {
+            s[k] = tex + static_cast<size_t>(v >> 16) * tw + (u >> 16);
+            fx[k] = static_cast<std::uint32_t>(u >> 8) & 255u;
+            fy[k] = static_cast<std::uint32_t>(v >> 8) & 255u;
+        }
+        U32x4 t00 = {s[0][0], s[1][0], s[2][0], s[3][0]}, t01 = {s[0][1], s[1][1], s[2][1], s[3][1]};
+        U32x4 t10 = {s[0][tw], s[1][tw], s[2][tw], s[3][tw]};
+        U32x4 t11 = {s[0][tw + 1], s[1][tw + 1], s[2][tw + 1], s[3][tw + 1]};
+        U16x8 wx = PerPixel(fx), wy = PerPixel(fy);
+        U16x8 rb = mix(mix(BlueRed(t00), BlueRed(t01), wx), mix(BlueRed(t10), BlueRed(t11), wx), wy);
+        U16x8 ga = mix(mix(GreenAlpha(t00), GreenAlpha(t01), wx), mix(GreenAlpha(t10), GreenAlpha(t11), wx), wy);
+        if constexpr (Tinted) {
+            rb = Div255(rb * mrb);
+            ga = Div255(ga * mga);
+        }
+        Store4(p + i, Over4(Load4(p + i), rb, ga | AlphaLanes, AlphaOf(ga)));
+    }
+    std::uint32_t mr = (tint >> 16) & 255, mg = (tint >> 8) & 255, mb = tint & 255, ma = tint >> 24;
+    for (; i < n; ++i, u += du, v += dv) {
+        const std::uint32_t* s = tex + static_cast<size_t>(v >> 16) * tw + (u >> 16);
+        std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 255u, fy = static_cast<std::uint32_t>(v >> 8) & 255u;
+        std::uint32_t t = Mix(Mix(s[0], s[1], fx), Mix(s[tw], s[tw + 1], fx), fy);
+        if constexpr (Tinted) {
+            std::uint32_t a = Div255((t >> 24) * ma);
+            if (a == 0) continue;
+            std::uint32_t rgb = (Div255(((t >> 16) & 255) * mr) << 16) | (Div255(((t >> 8) & 255) * mg) << 8) |
+                                Div255((t & 255) * mb);
+            Put(p[i], rgb, a);
+        } else {
+            Put(p[i], t & 0xFFFFFFu, t >> 24);
+        }
     }
 }
 
@@ -231,7 +286,7 @@ struct EdgeWalk {
     std::int64_t x = 0, step = 0;
 };
 
-EdgeWalk StartEdge(const RasterVertex& p, const RasterVertex& q, int row) {
+[[gnu::always_inline]] inline EdgeWalk StartEdge(const RasterVertex& p, const RasterVertex& q, int row) {
     const RasterVertex* a = &p;
     const RasterVertex* b = &q;
     if (b->y < a->y || (b->y == a->y && b->x < a->x)) std::swap(a, b);
@@ -286,6 +341,22 @@ inline Ramp RampOf(const Plane& plane, float px, float yc, int n) {
     return {static_cast<int>(start * 65536.f), static_cast<int>(step * 65536.f)};
 }
 
+// Whether the planes' values at every pixel of a shape stay within 0..255 with room for rounding, so runs can step
+// them without clamping: the corners' values are inside 0..255 (pixels lie between corners) and the planes are gentle
+// enough over the shape's extent for float error to stay far below half a step.
+template <size_t N>
+bool Tame(const Plane* const (&planes)[N], float RasterVertex::*const (&fields)[N], const RasterVertex* const* corners,
+          int count, float width, float height) {
+    for (size_t k = 0; k < N; ++k)
+        if (!(std::fabs(planes[k]->dx) * width + std::fabs(planes[k]->dy) * height <= 262144.f)) return false;
+    for (int c = 0; c < count; ++c)
+        for (size_t k = 0; k < N; ++k) {
+            float v = corners[c]->*fields[k];
+            if (!(v >= 0.f && v <= 255.f)) return false;
+        }
+    return true;
+}
+
 // Vertex colour across a span: constant or interpolated.
 struct ColorSetup {
     Plane r, g, b, a;
@@ -338,7 +409,7 @@ void TexturedSpan(std::uint32_t* row, int x0, int x1, float px, float yc, const 
             row0 = line;
         }
     }
-    for (int x = x0; x < x1; ++x, ui += du, vi += dv) {
+    auto one = [&](int x) {
         std::uint32_t t;
         if constexpr (!RowConstantV) {
             int ty = vi >> 16;
@@ -370,12 +441,34 @@ void TexturedSpan(std::uint32_t* row, int x0, int x1, float px, float yc, const 
                 ri += dri, gi += dgi, bi += dbi, ai += dai;
             }
             std::uint32_t a = Div255(ta * ma);
-            if (a == 0) continue;
+            if (a == 0) return;
             std::uint32_t rgb = (Div255(((t >> 16) & 255) * mr) << 16) | (Div255(((t >> 8) & 255) * mg) << 8) |
                                 Div255((t & 255) * mb);
             Put(row[x], rgb, a);
         }
+    };
+    int x = x0;
+    if constexpr (Linear && !RowConstantV && T != Shaded) {
+        // Turned or stretched: where a sample and its neighbours lie inside the texture (a stretch in the middle,
+        // as u and v run linearly) four pixels go at once without clamping.
+        if (tw >= 2 && th >= 2) {
+            auto inside = [&](int uu, int vv) {
+                return static_cast<unsigned>(uu >> 16) < static_cast<unsigned>(tw - 1) &&
+                       static_cast<unsigned>(vv >> 16) < static_cast<unsigned>(th - 1);
+            };
+            for (; x < x1 && !inside(ui, vi); ++x, ui += du, vi += dv) one(x);
+            int end = x1;
+            while (end > x && !inside(ui + (end - 1 - x) * du, vi + (end - 1 - x) * dv)) --end;
+            if (end > x) {
+                std::uint32_t tint = (cs.flatA << 24) | cs.flatRgb;
+                BilinearRun<T == Flat>(row + x, end - x, ui, vi, du, dv, tex, tw, tint);
+                ui += (end - x) * du;
+                vi += (end - x) * dv;
+                x = end;
+            }
+        }
     }
+    for (; x < x1; ++x, ui += du, vi += dv) one(x);
 }
 
 }  // namespace
@@ -392,6 +485,8 @@ struct Rasterizer::Polygon {
     int index[MaxCorners];
     int count = 0;
     int newest;           // the corner added last
+    int top;              // the corner with the least y
+    float minX, maxX, minY, maxY;
     float area;           // Cross of the first triangle: its sign is the winding
     std::uint32_t color;  // bytes of the first corner (ARGB); the colour of all where flat
     bool flatRgb, flatAlpha;
@@ -425,6 +520,9 @@ struct Rasterizer::Polygon {
         for (int k = 0; k < 3; ++k) corner[k] = v3[k], index[k] = i3[k];
         count = 3;
         newest = 2;
+        minX = std::min({p.x, q.x, s.x}), maxX = std::max({p.x, q.x, s.x});
+        minY = std::min({p.y, q.y, s.y}), maxY = std::max({p.y, q.y, s.y});
+        top = p.y == minY ? 0 : (q.y == minY ? 1 : 2);
         return true;
     }
 
@@ -470,6 +568,10 @@ private:
         index[k + 1] = i;
         newest = k + 1;
         ++count;
+        if (x.y < minY) top = k + 1;
+        else if (top > k) ++top;
+        minX = std::min(minX, x.x), maxX = std::max(maxX, x.x);
+        minY = std::min(minY, x.y), maxY = std::max(maxY, x.y);
         return true;
     }
 };
@@ -497,10 +599,7 @@ void Rasterizer::Clear(std::uint32_t argb) {
 
 template <class Span>
 void Rasterizer::Scan(const Polygon& polygon, int yStart, int yEnd, Span&& span) {
-    const int n = polygon.count;
-    int top = 0;
-    for (int k = 1; k < n; ++k)
-        if (polygon.corner[k]->y < polygon.corner[top]->y) top = k;
+    const int n = polygon.count, top = polygon.top;
     // Both sides walk down from the top corner, one forwards through the corners and one backwards; clockwise on
     // screen (y down), forwards is the right side.
     struct Side {
@@ -576,12 +675,7 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
 }
 
 void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* texture) {
-    float minX = polygon.corner[0]->x, maxX = minX, minY = polygon.corner[0]->y, maxY = minY;
-    for (int k = 1; k < polygon.count; ++k) {
-        const RasterVertex& c = *polygon.corner[k];
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
+    const float minX = polygon.minX, maxX = polygon.maxX, minY = polygon.minY, maxY = polygon.maxY;
     if (maxX < static_cast<float>(_clipX0) - 1.f || minX > static_cast<float>(_clipX1) + 1.f) return;
     int yStart = CeilIndex(minY - 0.5f, _clipY0, _clipY1);
     int yEnd = CeilIndex(maxY - 0.5f, _clipY0, _clipY1);
@@ -605,33 +699,37 @@ void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* textur
                  [rgb, a0](std::uint32_t* row, int x0, int x1, int) { BlendRun(row + x0, x1 - x0, rgb, a0); });
         } else if (flatRgb) {
             // One colour fading in or out: the smoothing fringe of a solid shape.
-            Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
-                Ramp a = RampOf(cs.a, centre(x0), centre(y), x1 - x0);
-                FadeRun(row + x0, x1 - x0, rgb, a.start, a.step);
-            });
+            const Plane* planes[] = {&cs.a};
+            float RasterVertex::*const fields[] = {&RasterVertex::a};
+            if (Tame(planes, fields, polygon.corner, polygon.count, maxX - minX, maxY - minY)) {
+                const Plane a = cs.a;
+                const int step = static_cast<int>(a.dx * 65536.f);
+                Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
+                    float start = a.At(centre(x0), centre(y)) + 0.5f;
+                    FadeRun(row + x0, x1 - x0, rgb, static_cast<int>(start * 65536.f), step);
+                });
+            } else {
+                Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
+                    Ramp a = RampOf(cs.a, centre(x0), centre(y), x1 - x0);
+                    FadeRun(row + x0, x1 - x0, rgb, a.start, a.step);
+                });
+            }
         } else {
-            // Channels as B, G, R, A lanes. Colours inside 0..255 at every corner with moderate slopes stay inside
-            // (with room to spare for rounding) at every covered pixel, so runs need no clamping at their far end.
+            // Channels as B, G, R, A lanes.
             const F32x4 base = {cs.b.base + 0.5f, cs.g.base + 0.5f, cs.r.base + 0.5f, cs.a.base + 0.5f};
             const F32x4 dx = {cs.b.dx, cs.g.dx, cs.r.dx, cs.a.dx}, dy = {cs.b.dy, cs.g.dy, cs.r.dy, cs.a.dy};
             const float x0v = cs.r.x0, y0v = cs.r.y0;
-            bool tame = true;
-            for (int k = 0; k < polygon.count; ++k) {
-                const RasterVertex& c = *polygon.corner[k];
-                tame = tame && c.r >= 0.f && c.r <= 255.f && c.g >= 0.f && c.g <= 255.f && c.b >= 0.f &&
-                       c.b <= 255.f && c.a >= 0.f && c.a <= 255.f;
-            }
-            for (int k = 0; k < 4; ++k) tame = tame && std::fabs(dx[k]) <= 1024.f && std::fabs(dy[k]) <= 1024.f;
+            const Plane* planes[] = {&cs.r, &cs.g, &cs.b, &cs.a};
+            float RasterVertex::*const fields[] = {&RasterVertex::r, &RasterVertex::g, &RasterVertex::b,
+                                                   &RasterVertex::a};
+            const bool tame = Tame(planes, fields, polygon.corner, polygon.count, maxX - minX, maxY - minY);
             const I32x4 step = __builtin_convertvector(dx * 65536.f, I32x4);
-            const F32x4 lo = F32x4{} + 0.5f, hi = F32x4{} + 255.5f;
             auto shade = [&](auto run) {
                 Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
                     float px = centre(x0), yc = centre(y);
                     int n = x1 - x0;
                     if (tame) {
                         F32x4 c = base + dx * (px - x0v) + dy * (yc - y0v);
-                        c = c < lo ? lo : c;
-                        c = c > hi ? hi : c;
                         run(row + x0, n, __builtin_convertvector(c * 65536.f, I32x4), step);
                     } else {
                         Ramp r = RampOf(cs.r, px, yc, n), g = RampOf(cs.g, px, yc, n), b = RampOf(cs.b, px, yc, n),
@@ -641,8 +739,8 @@ void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* textur
                     }
                 });
             };
-            if (flatAlpha && a0 == 255) shade(ShadeRun<true>);
-            else shade(ShadeRun<false>);
+            if (flatAlpha && a0 == 255) shade([](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<true>(p, n, c, d); });
+            else shade([](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<false>(p, n, c, d); });
         }
         return;
     }
