@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -101,22 +102,18 @@ inline std::uint32_t PackBytes(I32x4 v) {
 
 constexpr U16x8 AlphaLanes = {0, 255, 0, 255, 0, 255, 0, 255};
 
-// All four pixels' alpha is 255 / is 0 (checked on two 64-bit words, cheaper than a vector reduction).
-inline bool AllOpaque(const std::uint32_t* p) {
-    std::uint64_t a, b;
-    std::memcpy(&a, p, 8);
-    std::memcpy(&b, p + 2, 8);
-    a &= b;
-    return (a & (a >> 32) & 0xFF000000u) == 0xFF000000u;
+// One bit per lane of a comparison's result (all bits set where true).
+inline int LaneBits(I32x4 m) {
+#if defined(__SSE2__)
+    return _mm_movemask_ps(std::bit_cast<__m128>(m));
+#else
+    return (m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8);
+#endif
 }
 
-inline bool AllClear(const std::uint32_t* p) {
-    std::uint64_t a, b;
-    std::memcpy(&a, p, 8);
-    std::memcpy(&b, p + 2, 8);
-    a |= b;
-    return ((a | (a >> 32)) & 0xFF000000u) == 0;
-}
+// Of four pixels: bit per pixel whose alpha is 255, and bit per pixel whose alpha is 0.
+inline int OpaqueBits(U32x4 p) { return LaneBits((p >> 24) == 255u); }
+inline int ClearBits(U32x4 p) { return LaneBits((p >> 24) == 0u); }
 
 // --- Runs of pixels: n pixels from p.
 
@@ -149,6 +146,10 @@ inline bool AllClear(const std::uint32_t* p) {
 // One colour whose alpha runs linearly: alpha (16.16, rounding included) starts at a and changes by da per pixel,
 // staying within 0..255 over the run.
 [[gnu::always_inline]] inline void FadeRun(std::uint32_t* p, int n, std::uint32_t rgb, int a, int da) {
+    if (n == 1) {  // most runs of a smoothing fringe along a steep edge
+        if (std::uint32_t c = static_cast<std::uint32_t>(a >> 16)) *p = Over(*p, rgb, c);
+        return;
+    }
     int i = 0;
     if (n >= 4) {
         U32x4 s = U32x4{} + (rgb | 0xFF000000u);
@@ -180,10 +181,10 @@ template <bool Opaque>
 [[gnu::always_inline]] inline void CopyRun(std::uint32_t* p, const std::uint32_t* t, int n) {
     int i = 0;
     for (; i + 4 <= n; i += 4) {
-        if (AllOpaque(t + i)) {
-            std::memcpy(p + i, t + i, 16);
-        } else if (!AllClear(t + i)) {
-            U32x4 s = Load4(t + i);
+        U32x4 s = Load4(t + i);
+        if (OpaqueBits(s) == 15) {
+            Store4(p + i, s);
+        } else if (ClearBits(s) != 15) {
             U16x8 sga = GreenAlpha(s);
             Store4(p + i, Over4(Load4(p + i), BlueRed(s), sga | AlphaLanes, AlphaOf(sga)));
         }
@@ -198,8 +199,8 @@ template <bool Opaque>
         U32x4 m = U32x4{} + tint;
         U16x8 mrb = BlueRed(m), mga = GreenAlpha(m);
         for (; i + 4 <= n; i += 4) {
-            if (AllClear(t + i)) continue;
             U32x4 s = Load4(t + i);
+            if (ClearBits(s) == 15) continue;
             U16x8 srb = Div255(BlueRed(s) * mrb), sga = Div255(GreenAlpha(s) * mga);
             Store4(p + i, Over4(Load4(p + i), srb, sga | AlphaLanes, AlphaOf(sga)));
         }
@@ -225,14 +226,12 @@ void BilinearRun(std::uint32_t* p, int n, int u, int v, int du, int dv, const st
     U32x4 m = U32x4{} + tint;
     U16x8 mrb = BlueRed(m), mga = GreenAlpha(m);
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
+    I32x4 uv = {u, u + du, u + 2 * du, u + 3 * du}, vv = {v, v + dv, v + 2 * dv, v + 3 * dv};
+    const I32x4 du4 = I32x4{} + 4 * du, dv4 = I32x4{} + 4 * dv;
+    for (; i + 4 <= n; i += 4, uv += du4, vv += dv4) {
         const std::uint32_t* s[4];
-        U32x4 fx, fy;
-        for (int k = 0; k < 4; ++k, u += du, v += dv) {
-            s[k] = tex + static_cast<size_t>(v >> 16) * tw + (u >> 16);
-            fx[k] = static_cast<std::uint32_t>(u >> 8) & 255u;
-            fy[k] = static_cast<std::uint32_t>(v >> 8) & 255u;
-        }
+        for (int k = 0; k < 4; ++k, u += du, v += dv) s[k] = tex + static_cast<size_t>(v >> 16) * tw + (u >> 16);
+        U32x4 fx = std::bit_cast<U32x4>(uv >> 8) & 255u, fy = std::bit_cast<U32x4>(vv >> 8) & 255u;
         U32x4 t00 = {s[0][0], s[1][0], s[2][0], s[3][0]}, t01 = {s[0][1], s[1][1], s[2][1], s[3][1]};
         U32x4 t10 = {s[0][tw], s[1][tw], s[2][tw], s[3][tw]};
         U32x4 t11 = {s[0][tw + 1], s[1][tw + 1], s[2][tw + 1], s[3][tw + 1]};
@@ -650,10 +649,16 @@ void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span
     // line is marked in the extra bit.
     constexpr std::uint64_t Broken = 1ull << 32;
     _colors.resize(vertices.size());
+    const F32x4 lo = F32x4{}, hi = F32x4{} + 255.f;
     for (size_t i = 0; i < vertices.size(); ++i) {
         const RasterVertex& v = vertices[i];
-        _colors[i] = (std::uint64_t{Byte(v.a)} << 24) | (Byte(v.r) << 16) | (Byte(v.g) << 8) | Byte(v.b) |
-                     (Finite(v) ? 0 : Broken);
+        // Byte() of r, g, b and a at once, packed as ARGB.
+        F32x4 c;
+        std::memcpy(&c, reinterpret_cast<const unsigned char*>(&v) + offsetof(RasterVertex, r), sizeof c);
+        c = c < lo ? lo : c;
+        c = c > hi ? hi : c;
+        c = __builtin_shufflevector(c, c, 2, 1, 0, 3) + 0.5f;
+        _colors[i] = PackBytes(__builtin_convertvector(c, I32x4)) | (Finite(v) ? 0 : Broken);
     }
     const int count = static_cast<int>(vertices.size());
     const bool textured = texture != nullptr;
@@ -765,9 +770,12 @@ void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* textur
         const std::uint32_t* tex = texture->pixels;
         const int tw = texture->width, th = texture->height;
         const std::uint32_t argb = polygon.color;
+        // Texel column and row are the pixel's plus whole offsets, taken at the shape's first pixel.
+        const int px = CeilIndex(minX - 0.5f, 0, 1 << 30), offsetU = FloorIndex(ts.u.At(centre(px), centre(yStart))) - px,
+                  offsetV = FloorIndex(ts.v.At(centre(px), centre(yStart))) - yStart;
         Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
-            int tx = FloorIndex(ts.u.At(centre(x0), centre(y)));
-            int ty = std::clamp(FloorIndex(ts.v.At(centre(x0), centre(y))), 0, th - 1);
+            int tx = x0 + offsetU;
+            int ty = std::clamp(y + offsetV, 0, th - 1);
             const std::uint32_t* texRow = tex + static_cast<size_t>(ty) * tw;
             auto run = [&](std::uint32_t* p, const std::uint32_t* t, int n) {
                 if (tint == Plain) CopyRun(p, t, n);

@@ -121,6 +121,7 @@ private:
 
     Tessellator _tessellator;
     std::vector<Vector2> _outline;
+    std::vector<Vector2> _quarterArc;  // unit quarter circle of the last rounded corner's segment count
     std::vector<Rect> _clips;
     std::unique_ptr<TextCache> _texts;
 };
