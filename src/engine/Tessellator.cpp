@@ -346,26 +346,30 @@ void Tessellator::EmitRibbon(bool closed, float halfWidth, float alphaScale) {
     int per = fringe ? 4 : 2;
     int base = static_cast<int>(_vertices.size());
     float outer = halfWidth + _fringe;
+    _vertices.resize(static_cast<size_t>(base) + static_cast<size_t>(per) * static_cast<size_t>(count));
+    Vertex* v = _vertices.data() + base;
     for (const RibbonPair& r : _ribbon) {
         Color core = r.color;
         core.a *= alphaScale * r.alpha;
-        _vertices.push_back({r.center + r.left * halfWidth, core, {}});
-        _vertices.push_back({r.center + r.right * halfWidth, core, {}});
+        *v++ = {r.center + r.left * halfWidth, core, {}};
+        *v++ = {r.center + r.right * halfWidth, core, {}};
         if (fringe) {
             Color clear = r.color.WithAlpha(0.f);
-            _vertices.push_back({r.center + r.left * outer, clear, {}});
-            _vertices.push_back({r.center + r.right * outer, clear, {}});
+            *v++ = {r.center + r.left * outer, clear, {}};
+            *v++ = {r.center + r.right * outer, clear, {}};
         }
     }
     int links = closed ? count : count - 1;
+    size_t first = _indices.size();
+    _indices.resize(first + static_cast<size_t>(links) * (fringe ? 18 : 6));
+    int* out = _indices.data() + first;
     for (int j = 0; j < links; ++j) {
-        int a = base + per * j, b = base + per * ((j + 1) % count);
+        int a = base + per * j, b = base + per * (j + 1 == count ? 0 : j + 1);
         int la = a, ra = a + 1, lb = b, rb = b + 1;
-        _indices.insert(_indices.end(), {la, ra, rb, la, rb, lb});
+        for (int k : {la, ra, rb, la, rb, lb}) *out++ = k;
         if (fringe) {
             int ola = a + 2, ora = a + 3, olb = b + 2, orb = b + 3;
-            _indices.insert(_indices.end(), {ola, la, lb, ola, lb, olb});
-            _indices.insert(_indices.end(), {ra, ora, orb, ra, orb, rb});
+            for (int k : {ola, la, lb, ola, lb, olb, ra, ora, orb, ra, orb, rb}) *out++ = k;
         }
     }
 }
