@@ -79,7 +79,9 @@ inline U16x8 Div255(U16x8 x) {
 inline U16x8 PerPixel(U32x4 a) { return Lanes(a | (a << 16)); }
 
 // The alpha lanes of a green-alpha half, repeated into both lanes of their pixel.
-inline U16x8 AlphaOf(U16x8 greenAlpha) { return __builtin_shufflevector(greenAlpha, greenAlpha, 1, 1, 3, 3, 5, 5, 7, 7); }
+inline U16x8 AlphaOf(U16x8 greenAlpha) {
+    return __builtin_shufflevector(greenAlpha, greenAlpha, 1, 1, 3, 3, 5, 5, 7, 7);
+}
 
 // "Over" on four pixels: source halves (alpha lanes 255) with per-lane coverage a.
 inline U32x4 Over4(U32x4 dst, U16x8 srcBlueRed, U16x8 srcGreenAlpha, U16x8 a) {
@@ -744,8 +746,10 @@ void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* textur
                     }
                 });
             };
-            if (flatAlpha && a0 == 255) shade([](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<true>(p, n, c, d); });
-            else shade([](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<false>(p, n, c, d); });
+            auto opaque = [](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<true>(p, n, c, d); };
+            auto blended = [](std::uint32_t* p, int n, I32x4 c, I32x4 d) { ShadeRun<false>(p, n, c, d); };
+            if (flatAlpha && a0 == 255) shade(opaque);
+            else shade(blended);
         }
         return;
     }
@@ -771,8 +775,9 @@ void Rasterizer::DrawPolygon(const Polygon& polygon, const RasterTexture* textur
         const int tw = texture->width, th = texture->height;
         const std::uint32_t argb = polygon.color;
         // Texel column and row are the pixel's plus whole offsets, taken at the shape's first pixel.
-        const int px = CeilIndex(minX - 0.5f, 0, 1 << 30), offsetU = FloorIndex(ts.u.At(centre(px), centre(yStart))) - px,
-                  offsetV = FloorIndex(ts.v.At(centre(px), centre(yStart))) - yStart;
+        const int px = CeilIndex(minX - 0.5f, 0, 1 << 30);
+        const int offsetU = FloorIndex(ts.u.At(centre(px), centre(yStart))) - px;
+        const int offsetV = FloorIndex(ts.v.At(centre(px), centre(yStart))) - yStart;
         Scan(polygon, yStart, yEnd, [&](std::uint32_t* row, int x0, int x1, int y) {
             int tx = x0 + offsetU;
             int ty = std::clamp(y + offsetV, 0, th - 1);
