@@ -642,6 +642,72 @@ void Rasterizer::Scan(const Polygon& polygon, int yStart, int yEnd, Span&& span)
     }
 }
 
+bool Rasterizer::FillRoundedRect(float left, float top, float right, float bottom, float radius, RasterColor color) {
+    if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom) &&
+          std::isfinite(radius)))
+        return false;
+    if (!_pixels || !(right > left) || !(bottom > top)) return true;
+    const std::uint32_t rgb = (Byte(color.r) << 16) | (Byte(color.g) << 8) | Byte(color.b), a0 = Byte(color.a);
+    if (a0 == 0) return true;
+    const float alpha = std::clamp(color.a, 0.f, 255.f) + 0.5f;  // times coverage, truncated: rounded
+    const float cx = (left + right) * 0.5f, cy = (top + bottom) * 0.5f;
+    const float hw = (right - left) * 0.5f, hh = (bottom - top) * 0.5f;
+    float r = std::clamp(radius, 0.f, std::min(hw, hh));
+    if (r < 0.01f) r = 0.f;
+    const float straightX = hw - r, straightY = hh - r;  // half sizes of the part between the corners' centres
+    // Half the width, at a row ay from the centre, of the points within distance t outside the edge (t < 0: inside):
+    // the rectangle grown by t with corners of radius r + t (sharp once that is spent). Negative: none.
+    auto halfWidth = [&](float ay, float t) {
+        float w = hw + t, h = hh + t, rr = std::max(r + t, 0.f);
+        if (!(w > 0.f) || !(ay < h)) return -1.f;
+        float qy = ay - (h - rr);
+        return qy <= 0.f ? w : (w - rr) + std::sqrt(std::max(rr * rr - qy * qy, 0.f));
+    };
+    // Signed distance to the edge (negative inside) of a point ax, ay from the centre, as coverage 0..1.
+    auto coverage = [&](float ax, float ay) {
+        float qx = ax - straightX, qy = ay - straightY;
+        float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+        float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - r;
+        return std::clamp(0.5f - d, 0.f, 1.f);
+    };
+    auto edgePixels = [&](std::uint32_t* row, int from, int to, float ay) {
+        for (int x = from; x < to; ++x) {
+            float c = coverage(std::fabs(static_cast<float>(x) + 0.5f - cx), ay);
+            Put(row[x], rgb, static_cast<std::uint32_t>(alpha * c));
+        }
+    };
+    auto run = [&](std::uint32_t* row, int from, int to, std::uint32_t a) {
+        if (a >= 255) FillRun(row + from, to - from, rgb | 0xFF000000u);
+        else if (a != 0) BlendRun(row + from, to - from, rgb, a);
+    };
+    auto column = [&](float x) { return CeilIndex(x - 0.5f, _clipX0, _clipX1); };  // first pixel centred at x or on
+    const int yStart = CeilIndex(top - 1.f, _clipY0, _clipY1), yEnd = CeilIndex(bottom, _clipY0, _clipY1);
+    std::uint32_t* row = _pixels + static_cast<size_t>(yStart) * _pitch;
+    for (int y = yStart; y < yEnd; ++y, row += _pitch) {
+        const float ay = std::fabs(static_cast<float>(y) + 0.5f - cy);
+        const float outer = halfWidth(ay, 0.5f);
+        if (outer < 0.f) continue;
+        const int xa = column(cx - outer), xb = column(cx + outer);
+        const float inner = halfWidth(ay, -0.5f);
+        if (inner > 0.f) {
+            // Fully covered in the middle; the sides fade out.
+            int xi = std::clamp(column(cx - inner), xa, xb), xj = std::clamp(column(cx + inner), xi, xb);
+            edgePixels(row, xa, xi, ay);
+            run(row, xi, xj, a0);
+            edgePixels(row, xj, xb, ay);
+        } else if (ay >= straightY && straightX > 0.f) {
+            // A row along the top or bottom edge: between the corners every pixel is the same distance from it.
+            int xm = std::clamp(column(cx - straightX), xa, xb), xn = std::clamp(column(cx + straightX), xm, xb);
+            edgePixels(row, xa, xm, ay);
+            run(row, xm, xn, static_cast<std::uint32_t>(alpha * coverage(0.f, ay)));
+            edgePixels(row, xn, xb, ay);
+        } else {
+            edgePixels(row, xa, xb, ay);
+        }
+    }
+    return true;
+}
+
 void Rasterizer::DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                                const RasterTexture* texture) {
     if (!_pixels) return;

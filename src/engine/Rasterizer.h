@@ -16,6 +16,11 @@ struct RasterTexture {
     bool linear = true;
 };
 
+// Colour channels 0..255, straight alpha.
+struct RasterColor {
+    float r, g, b, a;
+};
+
 // Pixel space with y down; colour channels 0..255; u, v in texels.
 struct RasterVertex {
     float x, y;
@@ -34,6 +39,10 @@ public:
     // skipped.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,
                        const RasterTexture* texture);
+    // A filled rectangle with rounded corners (radius clamped to half the shorter side) and edges smoothed over one
+    // pixel: a pixel's coverage is half a pixel minus its centre's distance to the edge, as the smoothing fringe of
+    // the same outline gives it. False (nothing drawn) when a coordinate is not a number.
+    bool FillRoundedRect(float left, float top, float right, float bottom, float radius, RasterColor color);
 
 private:
     struct Polygon;

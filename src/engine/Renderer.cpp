@@ -113,6 +113,7 @@ void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
     if (radius <= 0.f) return FillRect(rect, color);
+    if (AntiAliasing() && FillSmoothRoundedRect(rect, radius, color)) return;
     RoundedRectOutline(rect, radius);
     FillOutline(color);
 }

@@ -121,6 +121,13 @@ void SoftwareRenderer::Submit(std::span<const Vertex> vertices, std::span<const 
     _rasterizer.DrawTriangles(_raster, indices, rasterTexture);
 }
 
+bool SoftwareRenderer::FillSmoothRoundedRect(const Rect& rect, float radius, Color color) {
+    // Bottom-left origin to rows from the top.
+    float height = static_cast<float>(_height);
+    return _rasterizer.FillRoundedRect(rect.x, height - rect.YMax(), rect.XMax(), height - rect.y, radius,
+                                       {color.r * 255.f, color.g * 255.f, color.b * 255.f, color.a * 255.f});
+}
+
 bool SoftwareRenderer::DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) {
     auto* own = dynamic_cast<const SoftwareTexture*>(&texture);
     if (!own || own->Filter() != TextureFilter::Linear) return false;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -252,6 +253,66 @@ TEST_F(RendererTest, TrianglesDrawnTogetherMatchTrianglesDrawnOneByOne) {
         }
         EXPECT_GT(drawn, 1000);
         EXPECT_LE(worst, c.tolerance);
+    }
+}
+
+// The software back end fills smooth rounded rectangles itself; they must look like their outline's triangles and
+// fringe: the same along the straight edges and inside, at most a third of a pixel's coverage off on the corners,
+// whose true arcs the outline cuts into chords.
+TEST_F(RendererTest, RoundedRectanglesLookLikeTheirOutlines) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        float radius;
+        Color color;
+        std::optional<Rect> clip;
+    };
+    const Case cases[] = {
+        {"opaque on fractional pixels", {20.3f, 30.7f, 140.2f, 90.45f}, 16.f, Red, {}},
+        {"translucent on whole pixels", {40, 40, 100, 60}, 10.f, Green.WithAlpha(0.6f), {}},
+        {"radius beyond half the height", {10.5f, 150.2f, 170.f, 30.f}, 40.f, Blue.WithAlpha(0.8f), {}},
+        {"thin bar", {30.25f, 20.5f, 120.f, 1.5f}, 6.f, Color::White(), {}},
+        {"clipped through a corner", {10.4f, 100.6f, 150.f, 90.f}, 12.f, Red.WithAlpha(0.7f), Rect{0, 95, 40, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The outline as the renderer cuts it: quarter circles of the segment count for the radius.
+        Rect r = c.rect;
+        float radius = std::min({c.radius, r.width * 0.5f, r.height * 0.5f});
+        int quarter = std::max(2, Tessellator::CircleSegments(radius) / 4);
+        const float h = Mathf::Pi * 0.5f;
+        std::vector<Vector2> outline;
+        Tessellator::AppendArc(outline, {r.XMax() - radius, r.y + radius}, {radius, radius}, -h, 0.f, quarter);
+        Tessellator::AppendArc(outline, {r.XMax() - radius, r.YMax() - radius}, {radius, radius}, 0.f, h, quarter);
+        Tessellator::AppendArc(outline, {r.x + radius, r.YMax() - radius}, {radius, radius}, h, 2.f * h, quarter);
+        Tessellator::AppendArc(outline, {r.x + radius, r.y + radius}, {radius, radius}, 2.f * h, 3.f * h, quarter);
+        auto draw = [&](auto fill) {
+            renderer.BeginFrame(Background);
+            if (c.clip) renderer.PushClip(*c.clip);
+            fill();
+            if (c.clip) renderer.PopClip();
+            return renderer.ReadPixels();
+        };
+        Image fast = draw([&] { renderer.FillRoundedRect(c.rect, c.radius, c.color); });
+        Image cut = draw([&] { renderer.FillPolygon(outline, c.color); });
+        int drawn = 0, worstStraight = 0, worstCorner = 0;
+        for (int y = 0; y < fast.height; ++y)
+            for (int x = 0; x < fast.width; ++x) {
+                std::uint32_t p = fast.Argb(x, y), q = cut.Argb(x, y);
+                drawn += q != 0xFF000000u;
+                int worst = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 255) -
+                                                     static_cast<int>((q >> shift) & 255)));
+                // Within the corners' squares (and a pixel around) the arcs and their chords part.
+                float px = x + 0.5f, py = y + 0.5f;
+                bool corner = (px < r.x + radius + 1.5f || px > r.XMax() - radius - 1.5f) &&
+                              (py < r.y + radius + 1.5f || py > r.YMax() - radius - 1.5f);
+                (corner ? worstCorner : worstStraight) = std::max(corner ? worstCorner : worstStraight, worst);
+            }
+        EXPECT_GT(drawn, 100);
+        EXPECT_LE(worstStraight, 2);
+        EXPECT_LE(worstCorner, 85);
     }
 }
 
