@@ -89,16 +89,31 @@ void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
         return;
     }
     int quarter = std::max(2, Tessellator::CircleSegments(r) / 4);
-    const float h = Mathf::Pi * 0.5f;
-    Tessellator::AppendArc(_outline, {rect.XMax() - r, rect.y + r}, {r, r}, -h, 0.f, quarter);
-    Tessellator::AppendArc(_outline, {rect.XMax() - r, rect.YMax() - r}, {r, r}, 0.f, h, quarter);
-    Tessellator::AppendArc(_outline, {rect.x + r, rect.YMax() - r}, {r, r}, h, 2.f * h, quarter);
-    Tessellator::AppendArc(_outline, {rect.x + r, rect.y + r}, {r, r}, 2.f * h, 3.f * h, quarter);
+    // One quarter circle serves all four corners, turned by quarter turns (exact swaps and sign changes).
+    if (_quarterArc.size() != static_cast<size_t>(quarter) + 1) {
+        _quarterArc.clear();
+        Tessellator::AppendArc(_quarterArc, {0.f, 0.f}, {1.f, 1.f}, 0.f, Mathf::Pi * 0.5f, quarter);
+        _quarterArc.front() = {1.f, 0.f};
+        _quarterArc.back() = {0.f, 1.f};
+    }
+    const Vector2 centres[4] = {{rect.XMax() - r, rect.y + r}, {rect.XMax() - r, rect.YMax() - r},
+                                {rect.x + r, rect.YMax() - r}, {rect.x + r, rect.y + r}};
+    _outline.resize(4 * _quarterArc.size());
+    Vector2* out = _outline.data();
+    for (int corner = 0; corner < 4; ++corner) {
+        Vector2 c = centres[corner];
+        for (Vector2 p : _quarterArc) {
+            // Starting angles -90, 0, 90 and 180 degrees.
+            Vector2 d = corner == 0 ? Vector2{p.y, -p.x} : corner == 1 ? p : corner == 2 ? Vector2{-p.y, p.x} : -p;
+            *out++ = {c.x + d.x * r, c.y + d.y * r};
+        }
+    }
 }
 
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
     if (radius <= 0.f) return FillRect(rect, color);
+    if (AntiAliasing() && FillSmoothRoundedRect(rect, radius, color)) return;
     RoundedRectOutline(rect, radius);
     FillOutline(color);
 }

@@ -111,6 +111,9 @@ protected:
     virtual TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) = 0;
     // A back end may take over upright sprites (no rotation); true when it drew this one.
     virtual bool DrawUprightTexture(const Texture&, const Rect&, Color, const Rect&) { return false; }
+    // A back end may take over filled rounded rectangles with smoothed edges, drawing what the outline's triangles
+    // and fringe would (to a fraction of a pixel); true when it drew this one.
+    virtual bool FillSmoothRoundedRect(const Rect&, float, Color) { return false; }
 
 private:
     void Flush(const Texture* texture = nullptr);
@@ -121,6 +124,7 @@ private:
 
     Tessellator _tessellator;
     std::vector<Vector2> _outline;
+    std::vector<Vector2> _quarterArc;  // unit quarter circle of the last rounded corner's segment count
     std::vector<Rect> _clips;
     std::unique_ptr<TextCache> _texts;
 };

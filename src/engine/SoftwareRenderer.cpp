@@ -118,12 +118,14 @@ void SoftwareRenderer::Submit(std::span<const Vertex> vertices, std::span<const 
         _raster[i] = {v.position.x,          height - v.position.y, v.color.r * 255.f, v.color.g * 255.f,
                       v.color.b * 255.f,     v.color.a * 255.f,     v.uv.x * tw,       v.uv.y * th};
     }
-    int count = static_cast<int>(vertices.size());
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
-        _rasterizer.DrawTriangle(_raster[a], _raster[b], _raster[c], rasterTexture);
-    }
+    _rasterizer.DrawTriangles(_raster, indices, rasterTexture);
+}
+
+bool SoftwareRenderer::FillSmoothRoundedRect(const Rect& rect, float radius, Color color) {
+    // Bottom-left origin to rows from the top.
+    float height = static_cast<float>(_height);
+    return _rasterizer.FillRoundedRect(rect.x, height - rect.YMax(), rect.XMax(), height - rect.y, radius,
+                                       {color.r * 255.f, color.g * 255.f, color.b * 255.f, color.a * 255.f});
 }
 
 bool SoftwareRenderer::DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) {

@@ -29,6 +29,7 @@ protected:
     void ApplyClip(const Rect* pixels) override;
     TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) override;
     bool DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) override;
+    bool FillSmoothRoundedRect(const Rect& rect, float radius, Color color) override;
 
 private:
     // Filtered sprites drawn upright are placed on whole pixels, resampled once at their drawn size and then

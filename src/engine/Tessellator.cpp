@@ -62,7 +62,7 @@ void Tessellator::AppendArc(std::vector<Vector2>& out, Vector2 center, Vector2 r
 
 float Tessellator::SignedArea(std::span<const Vector2> p) {
     float area = 0.f;
-    for (size_t i = 0, n = p.size(); i < n; ++i) area += Cross(p[i], p[(i + 1) % n]);
+    for (size_t i = 0, n = p.size(); i < n; ++i) area += Cross(p[i], p[i + 1 == n ? 0 : i + 1]);
     return area * 0.5f;
 }
 
@@ -71,7 +71,8 @@ bool Tessellator::IsConvex(std::span<const Vector2> p) {
     if (n < 3) return false;
     int sign = 0;
     for (size_t i = 0; i < n; ++i) {
-        float c = Cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]);
+        size_t j = i + 1 == n ? 0 : i + 1, k = j + 1 == n ? 0 : j + 1;
+        float c = Cross(p[j] - p[i], p[k] - p[j]);
         if (std::fabs(c) < 1e-9f) continue;
         int s = c > 0.f ? 1 : -1;
         if (sign == 0) sign = s;
@@ -124,8 +125,8 @@ void Tessellator::Mesh(std::span<const Vertex> vertices, std::span<const int> in
 }
 
 void Tessellator::Fill(std::span<const Vector2> outline, Color color) {
-    _scratchVertices.clear();
-    for (Vector2 p : outline) _scratchVertices.push_back({p, color, {}});
+    _scratchVertices.resize(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) _scratchVertices[i] = {outline[i], color, {}};
     std::vector<Vertex> copy;
     copy.swap(_scratchVertices);
     Fill(copy);
@@ -161,15 +162,18 @@ void Tessellator::Fill(std::span<const Vertex> outline) {
         int bottom = 0;
         for (int i = 1; i < n; ++i)
             if (q[i].y < q[bottom].y || (q[i].y == q[bottom].y && q[i].x < q[bottom].x)) bottom = i;
+        _scratchIndices.resize(3 * static_cast<size_t>(n - 2));
+        int* out = _scratchIndices.data();
         int a = bottom, b = bottom;
         for (int remaining = n - 1; remaining > 0; --remaining) {
-            int na = (a + 1) % n, nb = (b + n - 1) % n;
+            int na = a + 1 == n ? 0 : a + 1, nb = b == 0 ? n - 1 : b - 1;
             bool advanceA = q[na].y <= q[nb].y;
             int next = advanceA ? na : nb;
-            if (a != b) _scratchIndices.insert(_scratchIndices.end(), {a, b, next});
+            if (a != b) *out++ = a, *out++ = b, *out++ = next;
             if (advanceA) a = na;
             else b = nb;
         }
+        _scratchIndices.resize(static_cast<size_t>(out - _scratchIndices.data()));
     } else {
         Triangulate(_scratchPoints, _scratchIndices);
     }
@@ -197,7 +201,7 @@ void Tessellator::Fill(std::span<const Vertex> outline) {
     }
     // The point at distance da from the previous edge's line and db from the next one's (along their normals).
     auto offset = [&](int i, float sign) {
-        int prev = (i + n - 1) % n;
+        int prev = i == 0 ? n - 1 : i - 1;
         Vector2 na = _normals[prev], nb = _normals[i];
         float da = _insets[prev] * sign, db = _insets[i] * sign;
         float det = Cross(na, nb);
@@ -209,22 +213,29 @@ void Tessellator::Fill(std::span<const Vertex> outline) {
         if (len > limit) r = r * (limit / len);
         return r;
     };
+    _vertices.resize(static_cast<size_t>(base) + 2 * static_cast<size_t>(n));
+    Vertex* ring = _vertices.data() + base;
     for (int i = 0; i < n; ++i) {
-        Vertex inner = outline[keep[i]];
-        Vertex outer = inner;
-        inner.position = _scratchPoints[i] + offset(i, -1.f);
-        outer.position = _scratchPoints[i] + offset(i, 1.f);
+        Vertex& inner = ring[2 * i];
+        Vertex& outer = ring[2 * i + 1];
+        inner = outline[keep[i]];
+        outer = inner;
+        Vector2 reach = offset(i, 1.f);  // the inward offset is its exact negative
+        inner.position = _scratchPoints[i] - reach;
+        outer.position = _scratchPoints[i] + reach;
         outer.color.a = 0.f;
-        _vertices.push_back(inner);
-        _vertices.push_back(outer);
     }
-    for (int i : _scratchIndices) _indices.push_back(base + 2 * i);
+    size_t first = _indices.size();
+    _indices.resize(first + _scratchIndices.size() + 6 * static_cast<size_t>(n));
+    int* out = _indices.data() + first;
+    for (int i : _scratchIndices) *out++ = base + 2 * i;
     for (int i = 0; i < n; ++i) {
         if (_insets[i] == 0.f) continue;
-        int j = (i + 1) % n;
+        int j = i + 1 == n ? 0 : i + 1;
         int ii = base + 2 * i, io = ii + 1, ji = base + 2 * j, jo = ji + 1;
-        _indices.insert(_indices.end(), {ii, io, jo, ii, jo, ji});
+        for (int k : {ii, io, jo, ii, jo, ji}) *out++ = k;
     }
+    _indices.resize(static_cast<size_t>(out - _indices.data()));
 }
 
 void Tessellator::Stroke(std::span<const Vector2> points, std::span<const Color> colors, const StrokeStyle& style) {
@@ -335,26 +346,30 @@ void Tessellator::EmitRibbon(bool closed, float halfWidth, float alphaScale) {
     int per = fringe ? 4 : 2;
     int base = static_cast<int>(_vertices.size());
     float outer = halfWidth + _fringe;
+    _vertices.resize(static_cast<size_t>(base) + static_cast<size_t>(per) * static_cast<size_t>(count));
+    Vertex* v = _vertices.data() + base;
     for (const RibbonPair& r : _ribbon) {
         Color core = r.color;
         core.a *= alphaScale * r.alpha;
-        _vertices.push_back({r.center + r.left * halfWidth, core, {}});
-        _vertices.push_back({r.center + r.right * halfWidth, core, {}});
+        *v++ = {r.center + r.left * halfWidth, core, {}};
+        *v++ = {r.center + r.right * halfWidth, core, {}};
         if (fringe) {
             Color clear = r.color.WithAlpha(0.f);
-            _vertices.push_back({r.center + r.left * outer, clear, {}});
-            _vertices.push_back({r.center + r.right * outer, clear, {}});
+            *v++ = {r.center + r.left * outer, clear, {}};
+            *v++ = {r.center + r.right * outer, clear, {}};
         }
     }
     int links = closed ? count : count - 1;
+    size_t first = _indices.size();
+    _indices.resize(first + static_cast<size_t>(links) * (fringe ? 18 : 6));
+    int* out = _indices.data() + first;
     for (int j = 0; j < links; ++j) {
-        int a = base + per * j, b = base + per * ((j + 1) % count);
+        int a = base + per * j, b = base + per * (j + 1 == count ? 0 : j + 1);
         int la = a, ra = a + 1, lb = b, rb = b + 1;
-        _indices.insert(_indices.end(), {la, ra, rb, la, rb, lb});
+        for (int k : {la, ra, rb, la, rb, lb}) *out++ = k;
         if (fringe) {
             int ola = a + 2, ora = a + 3, olb = b + 2, orb = b + 3;
-            _indices.insert(_indices.end(), {ola, la, lb, ola, lb, olb});
-            _indices.insert(_indices.end(), {ra, ora, orb, ra, orb, rb});
+            for (int k : {ola, la, lb, ola, lb, olb, ra, ora, orb, ra, orb, rb}) *out++ = k;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -191,6 +192,128 @@ TEST_F(RendererTest, MeshInterpolatesVertexColours) {
     EXPECT_NEAR(c.g, 1.f / 3.f, 0.03f);
     EXPECT_NEAR(c.b, 1.f / 3.f, 0.03f);
     EXPECT_TRUE(Near(image.At(190, 190), Background));
+}
+
+// The software back end scans triangles that share an edge and whose colours lie on one plane as one shape; the
+// pixels must be those of the triangles drawn one by one (up to rounding), and overlapping triangles stay apart.
+TEST_F(RendererTest, TrianglesDrawnTogetherMatchTrianglesDrawnOneByOne) {
+    const std::uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 200, 0, 0, 255, 255, 255, 255, 255, 128};
+    TexturePtr texture = renderer.CreateTexture(2, 2, rgba);
+    ASSERT_TRUE(texture);
+    const Color half = Red.WithAlpha(0.5f);
+    const Color g0{0.2f, 0.1f, 0.9f, 1.f}, g1{0.6f, 0.3f, 0.1f, 1.f}, g2{0.9f, 0.8f, 0.2f, 0.5f};
+    const Color g3{0.5f, 0.6f, 1.f, 0.5f};
+    const Color offPlane{0.5f, 0.6f + 8.f / 255.f, 1.f, 0.5f};
+    auto quad = [](Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color ca, Color cb, Color cc, Color cd) {
+        return std::vector<Vertex>{{a, ca, {0, 0}}, {b, cb, {1, 0}}, {c, cc, {1, 1}}, {d, cd, {0, 1}}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const Texture* texture;
+        int tolerance = 1;  // bytes; filtering rounds twice
+    };
+    const std::vector<Case> cases = {
+        {"translucent turned square",
+         quad({100, 20}, {180.3f, 100}, {100, 180.6f}, {19.7f, 100}, half, half, half, half), {0, 1, 2, 0, 2, 3},
+         nullptr},
+        // g3 = g0 + g2 - g1 keeps the corners' colours on one plane; 8 levels more green takes the last one off it.
+        {"planar gradient", quad({10, 10}, {190, 10}, {190, 190}, {10, 190}, g0, g1, g2, g3), {0, 1, 2, 0, 2, 3},
+         nullptr},
+        {"gradient just off the plane", quad({10, 10}, {190, 10}, {190, 190}, {10, 190}, g0, g1, g2, offPlane),
+         {0, 1, 2, 0, 2, 3}, nullptr},
+        {"fan of a translucent hexagon",
+         {{{100, 100}, half, {}}, {{160, 100}, half, {}}, {{130, 152}, half, {}}, {{70, 152}, half, {}},
+          {{40, 100}, half, {}}, {{70, 48}, half, {}}, {{130, 48}, half, {}}},
+         {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 1}, nullptr},
+        {"folded back over itself", quad({20, 20}, {180, 20}, {100, 180}, {150, 60}, half, half, half, half),
+         {0, 1, 2, 0, 2, 3}, nullptr},
+        {"turned sprite", quad({100, 10}, {190, 100}, {100, 190}, {10, 100}, Color::White(), Color::White(),
+                               Color::White(), Color::White()),
+         {0, 1, 2, 0, 2, 3}, texture.get(), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.BeginFrame(Color::White());
+        renderer.DrawMesh(c.vertices, c.indices, c.texture);
+        Image together = renderer.ReadPixels();
+        renderer.BeginFrame(Color::White());
+        for (size_t i = 0; i < c.indices.size(); i += 3)
+            renderer.DrawMesh(c.vertices, std::span<const int>(c.indices).subspan(i, 3), c.texture);
+        Image apart = renderer.ReadPixels();
+        int worst = 0, drawn = 0;
+        for (size_t i = 0; i < together.pixels.size(); ++i) {
+            std::uint32_t p = together.pixels[i], q = apart.pixels[i];
+            drawn += q != 0xFFFFFFFFu;
+            for (int shift = 0; shift < 32; shift += 8) {
+                int delta = static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255);
+                worst = std::max(worst, std::abs(delta));
+            }
+        }
+        EXPECT_GT(drawn, 1000);
+        EXPECT_LE(worst, c.tolerance);
+    }
+}
+
+// The software back end fills smooth rounded rectangles itself; they must look like their outline's triangles and
+// fringe: the same along the straight edges and inside, at most a third of a pixel's coverage off on the corners,
+// whose true arcs the outline cuts into chords.
+TEST_F(RendererTest, RoundedRectanglesLookLikeTheirOutlines) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        float radius;
+        Color color;
+        std::optional<Rect> clip;
+    };
+    const Case cases[] = {
+        {"opaque on fractional pixels", {20.3f, 30.7f, 140.2f, 90.45f}, 16.f, Red, {}},
+        {"translucent on whole pixels", {40, 40, 100, 60}, 10.f, Green.WithAlpha(0.6f), {}},
+        {"radius beyond half the height", {10.5f, 150.2f, 170.f, 30.f}, 40.f, Blue.WithAlpha(0.8f), {}},
+        {"thin bar", {30.25f, 20.5f, 120.f, 1.5f}, 6.f, Color::White(), {}},
+        {"clipped through a corner", {10.4f, 100.6f, 150.f, 90.f}, 12.f, Red.WithAlpha(0.7f), Rect{0, 95, 40, 40}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The outline as the renderer cuts it: quarter circles of the segment count for the radius.
+        Rect r = c.rect;
+        float radius = std::min({c.radius, r.width * 0.5f, r.height * 0.5f});
+        int quarter = std::max(2, Tessellator::CircleSegments(radius) / 4);
+        const float h = Mathf::Pi * 0.5f;
+        std::vector<Vector2> outline;
+        Tessellator::AppendArc(outline, {r.XMax() - radius, r.y + radius}, {radius, radius}, -h, 0.f, quarter);
+        Tessellator::AppendArc(outline, {r.XMax() - radius, r.YMax() - radius}, {radius, radius}, 0.f, h, quarter);
+        Tessellator::AppendArc(outline, {r.x + radius, r.YMax() - radius}, {radius, radius}, h, 2.f * h, quarter);
+        Tessellator::AppendArc(outline, {r.x + radius, r.y + radius}, {radius, radius}, 2.f * h, 3.f * h, quarter);
+        auto draw = [&](auto fill) {
+            renderer.BeginFrame(Background);
+            if (c.clip) renderer.PushClip(*c.clip);
+            fill();
+            if (c.clip) renderer.PopClip();
+            return renderer.ReadPixels();
+        };
+        Image fast = draw([&] { renderer.FillRoundedRect(c.rect, c.radius, c.color); });
+        Image cut = draw([&] { renderer.FillPolygon(outline, c.color); });
+        int drawn = 0, worstStraight = 0, worstCorner = 0;
+        for (int y = 0; y < fast.height; ++y)
+            for (int x = 0; x < fast.width; ++x) {
+                std::uint32_t p = fast.Argb(x, y), q = cut.Argb(x, y);
+                drawn += q != 0xFF000000u;
+                int worst = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((p >> shift) & 255) -
+                                                     static_cast<int>((q >> shift) & 255)));
+                // Within the corners' squares (and a pixel around) the arcs and their chords part.
+                float px = x + 0.5f, py = y + 0.5f;
+                bool corner = (px < r.x + radius + 1.5f || px > r.XMax() - radius - 1.5f) &&
+                              (py < r.y + radius + 1.5f || py > r.YMax() - radius - 1.5f);
+                (corner ? worstCorner : worstStraight) = std::max(corner ? worstCorner : worstStraight, worst);
+            }
+        EXPECT_GT(drawn, 100);
+        EXPECT_LE(worstStraight, 2);
+        EXPECT_LE(worstCorner, 85);
+    }
 }
 
 TEST_F(RendererTest, DegenerateShapesAreSafe) {
