@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
 namespace {
 
@@ -17,12 +17,12 @@ public:
     BenchStore() {
         std::string pattern = (std::filesystem::temp_directory_path() / "woolvane-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) _dir = pattern;
-        PlayerPrefs::Open(_dir + "/prefs.sqlite");
-        for (int i = 0; i < 200; ++i) PlayerPrefs::SetInt("Key" + std::to_string(i), i);  // a realistic store size
-        PlayerPrefs::Save();
+        PreferenceStore::Open(_dir + "/prefs.sqlite");
+        for (int i = 0; i < 200; ++i) PreferenceStore::SetInt("Key" + std::to_string(i), i);  // a realistic store size
+        PreferenceStore::Save();
     }
     ~BenchStore() {
-        PlayerPrefs::Reset();
+        PreferenceStore::Reset();
         std::error_code ec;
         if (!_dir.empty()) std::filesystem::remove_all(_dir, ec);
     }
@@ -36,8 +36,8 @@ void BM_PrefsSetIntAndSave(benchmark::State& state) {
     BenchStore store;
     int value = 0;
     for (auto _ : state) {
-        PlayerPrefs::SetInt("RollbacksCount", ++value);
-        PlayerPrefs::Save();
+        PreferenceStore::SetInt("RollbacksCount", ++value);
+        PreferenceStore::Save();
     }
 }
 BENCHMARK(BM_PrefsSetIntAndSave);
@@ -48,15 +48,15 @@ void BM_PrefsSetStringAndSave(benchmark::State& state) {
     int value = 0;
     for (auto _ : state) {
         record[0] = static_cast<char>('a' + (++value % 26));
-        PlayerPrefs::SetString("CachedLevelConfig", record);
-        PlayerPrefs::Save();
+        PreferenceStore::SetString("CachedLevelConfig", record);
+        PreferenceStore::Save();
     }
 }
 BENCHMARK(BM_PrefsSetStringAndSave);
 
 void BM_PrefsGetInt(benchmark::State& state) {
     BenchStore store;
-    for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt("Key100"));
+    for (auto _ : state) benchmark::DoNotOptimize(PreferenceStore::GetInt("Key100"));
 }
 BENCHMARK(BM_PrefsGetInt);
 

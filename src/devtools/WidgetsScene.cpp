@@ -13,10 +13,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScreenScaler.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -32,10 +32,10 @@ const Color kInk{0.23f, 0.20f, 0.30f};
 const Color kCard{1.f, 0.97f, 0.93f};
 const Color kAccent{0.93f, 0.42f, 0.45f};
 
-RectTransform* Place(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+RectLayout* Place(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                      Vector2 anchor = {0.5f, 1.f}) {
     auto* o = GameObject::Create(name, parent);
-    auto* rt = o->AddComponent<RectTransform>();
+    auto* rt = o->AddComponent<RectLayout>();
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
@@ -53,7 +53,7 @@ UIImage* Panel(GameObject* parent, const std::string& name, Vector2 position, Ve
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
             Vector2 position = {0, 0}, Vector2 box = {0, 0}, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    RectTransform* rt = box.x > 0 ? Place(parent, name, position, box) : Place(parent, name, {0, 0}, {0, 0});
+    RectLayout* rt = box.x > 0 ? Place(parent, name, position, box) : Place(parent, name, {0, 0}, {0, 0});
     if (box.x <= 0) rt->SetAnchors({0, 0}, {1, 1});  // fill the parent
     auto* label = rt->GetGameObject()->AddComponent<Text>();
     label->SetText(text);
@@ -105,7 +105,7 @@ void BuildWorld() {
 void BuildCanvas() {
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    auto* scaler = canvasObject->AddComponent<ScreenScaler>();
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080, 1920});
     scaler->SetMatchWidthOrHeight(0.f);
@@ -144,14 +144,14 @@ void BuildCanvas() {
 
     // A slider with its fill and handle.
     UIImage* track = Panel(canvasObject, "Slider", {0, -640}, {800, 36}, {0.85f, 0.8f, 0.78f}, 18);
-    RectTransform* fill = Panel(track->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0.36f, 0.62f, 0.95f}, 18)
-                              ->GetRectTransform();
+    RectLayout* fill = Panel(track->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0.36f, 0.62f, 0.95f}, 18)
+                              ->GetRectLayout();
     fill->SetAnchors({0, 0}, {0.5f, 1});
     fill->SetSizeDelta({0, 0});
     fill->SetAnchoredPosition({0, 0});
     fill->GetGameObject()->GetComponent<UIImage>()->SetRaycastTarget(false);
-    RectTransform* handle =
-        Panel(track->GetGameObject(), "Handle", {0, 0}, {72, 72}, Color::White(), 36, {0.5f, 0.5f})->GetRectTransform();
+    RectLayout* handle =
+        Panel(track->GetGameObject(), "Handle", {0, 0}, {72, 72}, Color::White(), 36, {0.5f, 0.5f})->GetRectLayout();
     handle->GetGameObject()->GetComponent<UIImage>()->SetRaycastTarget(false);
     auto* slider = track->GetGameObject()->AddComponent<Slider>();
     slider->SetMinValue(0);
@@ -172,7 +172,7 @@ void BuildCanvas() {
 
     // A grid of thread colours, and a radial fill that keeps turning.
     GameObject* grid = Place(canvasObject, "Grid", {-170, -1130}, {480, 480})->GetGameObject();
-    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    auto* layout = grid->AddComponent<GridLayout>();
     layout->SetCellSize({140, 140});
     layout->SetSpacing({20, 20});
     layout->SetConstraint(GridConstraint::FixedColumnCount);

@@ -1,7 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/FrameLoop.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -37,7 +37,7 @@ void Application::SetPaused(bool paused) {
     S().paused = paused;
     World::BroadcastPause(paused);
     // A paused phone app may be killed without another word: commit what is stored.
-    if (paused) PlayerPrefs::Save();
+    if (paused) PreferenceStore::Save();
 }
 
 void Application::Quit() {

@@ -12,7 +12,7 @@
 #include "engine/InputScript.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -169,7 +169,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     FrameLoop::RemoveHook(drawHook);
     Graphics::Reset();
     World::Reset();
-    PlayerPrefs::Close();
+    PreferenceStore::Close();
     Web::Shutdown();
     Audio::Shutdown();
     Window::Close();

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
 PrefsDouble::PrefsDouble(std::string key) : _key(std::move(key)) {
-    if (Engine::PlayerPrefs::HasKey(_key)) LoadStored();
+    if (Engine::PreferenceStore::HasKey(_key)) LoadStored();
 }
 
 PrefsDouble::PrefsDouble(std::string key, double valueIfNone) : _key(std::move(key)) {
-    if (Engine::PlayerPrefs::HasKey(_key)) {
+    if (Engine::PreferenceStore::HasKey(_key)) {
         LoadStored();
     } else {
         SetValue(valueIfNone);
@@ -22,7 +22,7 @@ PrefsDouble::PrefsDouble(std::string key, double valueIfNone) : _key(std::move(k
 }
 
 void PrefsDouble::LoadStored() {
-    std::string text = Engine::PlayerPrefs::GetString(_key);
+    std::string text = Engine::PreferenceStore::GetString(_key);
     double parsed = 0.0;
     if (TryParse(text, parsed)) {
         SetValue(parsed);
@@ -33,8 +33,8 @@ void PrefsDouble::LoadStored() {
 
 void PrefsDouble::SetValue(double value) {
     _valueCached = value;
-    Engine::PlayerPrefs::SetString(_key, Format(value));
-    Engine::PlayerPrefs::Save();
+    Engine::PreferenceStore::SetString(_key, Format(value));
+    Engine::PreferenceStore::Save();
     _onChanged.Invoke(value);
 }
 

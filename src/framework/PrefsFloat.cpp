@@ -2,21 +2,21 @@
 
 #include <utility>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
-PrefsFloat::PrefsFloat(std::string key) : _key(std::move(key)) { SetValue(Engine::PlayerPrefs::GetFloat(_key)); }
+PrefsFloat::PrefsFloat(std::string key) : _key(std::move(key)) { SetValue(Engine::PreferenceStore::GetFloat(_key)); }
 
 PrefsFloat::PrefsFloat(std::string key, float valueIfNone) : _key(std::move(key)) {
-    SetValue(Engine::PlayerPrefs::HasKey(_key) ? Engine::PlayerPrefs::GetFloat(_key, valueIfNone) : valueIfNone);
+    SetValue(Engine::PreferenceStore::HasKey(_key) ? Engine::PreferenceStore::GetFloat(_key, valueIfNone) : valueIfNone);
 }
 
 void PrefsFloat::SetValue(float value) {
     float old = std::exchange(_valueCached, value);
     if (old == value) return;
-    Engine::PlayerPrefs::SetFloat(_key, value);
-    Engine::PlayerPrefs::Save();
+    Engine::PreferenceStore::SetFloat(_key, value);
+    Engine::PreferenceStore::Save();
     _onChanged.Invoke(value);
 }
 

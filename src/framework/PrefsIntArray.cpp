@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 namespace {
@@ -36,8 +36,8 @@ std::vector<int32_t> Parse(const std::string& text) {
 }  // namespace
 
 PrefsIntArray::PrefsIntArray(std::string key) : _key(std::move(key)) {
-    if (!Engine::PlayerPrefs::HasKey(_key)) return;
-    std::string text = Engine::PlayerPrefs::GetString(_key);
+    if (!Engine::PreferenceStore::HasKey(_key)) return;
+    std::string text = Engine::PreferenceStore::GetString(_key);
     try {
         _valueCached = Parse(text);
     } catch (const std::exception& e) {
@@ -49,8 +49,8 @@ PrefsIntArray::PrefsIntArray(std::string key) : _key(std::move(key)) {
 void PrefsIntArray::SetValue(std::vector<int32_t> value) {
     _valueCached = std::move(value);
     nlohmann::json json = {{"Array", _valueCached}};
-    Engine::PlayerPrefs::SetString(_key, json.dump());
-    Engine::PlayerPrefs::Save();
+    Engine::PreferenceStore::SetString(_key, json.dump());
+    Engine::PreferenceStore::Save();
     std::vector<int32_t> raised = _valueCached;
     _onChanged.Invoke(raised);
 }

@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
 // The text before construction is "none", which differs from every text, so construction
 // always writes and raises (nobody can have subscribed yet).
-PrefsString::PrefsString(std::string key) : _key(std::move(key)) { Store(Engine::PlayerPrefs::GetString(_key)); }
+PrefsString::PrefsString(std::string key) : _key(std::move(key)) { Store(Engine::PreferenceStore::GetString(_key)); }
 
 PrefsString::PrefsString(std::string key, std::string valueIfNone) : _key(std::move(key)) {
     // A value of another type reads as the default (the store logs it) and is replaced by it.
-    Store(Engine::PlayerPrefs::HasKey(_key) ? Engine::PlayerPrefs::GetString(_key, valueIfNone)
+    Store(Engine::PreferenceStore::HasKey(_key) ? Engine::PreferenceStore::GetString(_key, valueIfNone)
                                             : std::move(valueIfNone));
 }
 
@@ -23,8 +23,8 @@ void PrefsString::SetValue(std::string value) {
 
 void PrefsString::Store(std::string value) {
     _valueCached = std::move(value);
-    Engine::PlayerPrefs::SetString(_key, _valueCached);
-    Engine::PlayerPrefs::Save();
+    Engine::PreferenceStore::SetString(_key, _valueCached);
+    Engine::PreferenceStore::Save();
     // A copy: a subscriber may set the value again while the others still run.
     std::string raised = _valueCached;
     _onChanged.Invoke(raised);

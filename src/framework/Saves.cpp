@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
@@ -162,9 +162,9 @@ void Saves::DebugClearCachedGameplayData() {
 
 bool Saves::IsFirstApplicationStart() {
     Get();
-    if (Engine::PlayerPrefs::HasKey(FirstApplicationStartKey)) return false;
-    Engine::PlayerPrefs::SetInt(FirstApplicationStartKey, 1);
-    Engine::PlayerPrefs::Save();
+    if (Engine::PreferenceStore::HasKey(FirstApplicationStartKey)) return false;
+    Engine::PreferenceStore::SetInt(FirstApplicationStartKey, 1);
+    Engine::PreferenceStore::Save();
     return true;
 }
 

@@ -3,34 +3,34 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
 StoreItemPrefs::StoreItemPrefs(std::string id, bool isLocked, int32_t videoAdsCount) : _key(std::move(id)) {
     if (_key.empty()) throw std::invalid_argument("StoreItemPrefs: the item has no Id");
-    if (PlayerPrefs::HasKey(_key)) return;
-    PlayerPrefs::SetInt(_key, 1);
-    PlayerPrefs::SetInt(LockedKey(), isLocked ? 1 : 0);
-    PlayerPrefs::SetInt(VideoCountKey(), 0);
-    if (videoAdsCount >= 1 && !isLocked) PlayerPrefs::SetInt(LockedKey(), 1);
-    PlayerPrefs::Save();
+    if (PreferenceStore::HasKey(_key)) return;
+    PreferenceStore::SetInt(_key, 1);
+    PreferenceStore::SetInt(LockedKey(), isLocked ? 1 : 0);
+    PreferenceStore::SetInt(VideoCountKey(), 0);
+    if (videoAdsCount >= 1 && !isLocked) PreferenceStore::SetInt(LockedKey(), 1);
+    PreferenceStore::Save();
 }
 
-bool StoreItemPrefs::IsLocked() const { return PlayerPrefs::GetInt(LockedKey()) == 1; }
+bool StoreItemPrefs::IsLocked() const { return PreferenceStore::GetInt(LockedKey()) == 1; }
 
 void StoreItemPrefs::SetIsLocked(bool locked) {
-    PlayerPrefs::SetInt(LockedKey(), locked ? 1 : 0);
-    PlayerPrefs::Save();
+    PreferenceStore::SetInt(LockedKey(), locked ? 1 : 0);
+    PreferenceStore::Save();
 }
 
-int32_t StoreItemPrefs::GetVideoCount() const { return PlayerPrefs::GetInt(VideoCountKey()); }
+int32_t StoreItemPrefs::GetVideoCount() const { return PreferenceStore::GetInt(VideoCountKey()); }
 
 void StoreItemPrefs::SetVideoCount(int32_t count) {
-    PlayerPrefs::SetInt(VideoCountKey(), count);
-    PlayerPrefs::Save();
+    PreferenceStore::SetInt(VideoCountKey(), count);
+    PreferenceStore::Save();
 }
 
 }  // namespace Woolvane

@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Woolvane {
 
@@ -18,8 +18,8 @@ class UIWidgetDraggable : public Engine::Component, public Engine::IDragHandler,
 public:
     UIWidgetDraggable() = default;
 
-    Engine::RectTransform* Panel() const { return _panel.Get(); }
-    void SetPanel(Engine::RectTransform* panel) { _panel = panel; }
+    Engine::RectLayout* Panel() const { return _panel.Get(); }
+    void SetPanel(Engine::RectLayout* panel) { _panel = panel; }
     Engine::Vector3 DefaultPosition() const { return _defaultPosition; }
     void SetDefaultPosition(Engine::Vector3 position) { _defaultPosition = position; }
     const std::string& PrefsKeyPositionX() const { return _prefsKeyPositionX; }
@@ -33,7 +33,7 @@ public:
     void OnEndDrag(Engine::PointerEventData& eventData) override;
 
 private:
-    Engine::Handle<Engine::RectTransform> _panel;
+    Engine::Handle<Engine::RectLayout> _panel;
     Engine::Vector3 _defaultPosition{};
     std::string _prefsKeyPositionX = "Language.DebugWidgetPositionX";
     std::string _prefsKeyPositionY = "Language.DebugWidgetPositionY";

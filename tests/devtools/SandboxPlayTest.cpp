@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -104,9 +104,9 @@ TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
     ScratchDir dir;
     // No undo left in stock, so the dead end counts.
     Engine::Files::SetDataDir(dir / "data");
-    Engine::PlayerPrefs::SetInt("RollbacksCount", 0);
-    Engine::PlayerPrefs::Save();
-    Engine::PlayerPrefs::Reset();
+    Engine::PreferenceStore::SetInt("RollbacksCount", 0);
+    Engine::PreferenceStore::Save();
+    Engine::PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
     // Moving the 2 of manikin 0 onto manikin 1 leaves 1, 2 2 and 3 on top: nothing fits anywhere.
     WriteScript(dir / "moves.txt",

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "framework/Saves.h"
 #include "support/ScratchDir.h"
 
@@ -19,12 +19,12 @@ class PrefsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
     }
     void TearDown() override {
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
     }
 
@@ -33,7 +33,7 @@ protected:
     // Closes the store (and forgets the registry); the next use opens the same file again.
     void Reopen() {
         Saves::Reset();
-        Engine::PlayerPrefs::Close();
+        Engine::PreferenceStore::Close();
     }
 
     // The committed rows, key -> (SQLite type, value as text).

@@ -15,7 +15,7 @@
 namespace Woolvane {
 namespace {
 
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 using PrefsTest = PrefsFixture;
 
 TEST_F(PrefsTest, FloatWritesANonZeroDefaultAndSkipsUnchangedValues) {
@@ -97,7 +97,7 @@ TEST_F(PrefsTest, DoubleConstructionRules) {
         EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {key}), c.logs);
         if (c.logs) {
             std::string quoted = c.stored;
-            EXPECT_EQ(PlayerPrefs::GetString(key), quoted.substr(1, quoted.size() - 2)) << "nothing is written";
+            EXPECT_EQ(PreferenceStore::GetString(key), quoted.substr(1, quoted.size() - 2)) << "nothing is written";
         }
     }
 }
@@ -136,14 +136,14 @@ TEST_F(PrefsTest, ADamagedArrayReadsAsEmptyWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Reopen();
-        PlayerPrefs::SetString("Arr", c.text);
-        PlayerPrefs::SetInt("Other", 8);
+        PreferenceStore::SetString("Arr", c.text);
+        PreferenceStore::SetInt("Other", 8);
         LogCapture log;
         PrefsIntArray a("Arr");
         EXPECT_TRUE(a.Value().empty());
         EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {"Arr"}), c.logs);
-        EXPECT_EQ(PlayerPrefs::GetString("Arr"), c.text);
-        EXPECT_EQ(PlayerPrefs::GetInt("Other"), 8);
+        EXPECT_EQ(PreferenceStore::GetString("Arr"), c.text);
+        EXPECT_EQ(PreferenceStore::GetInt("Other"), 8);
     }
 }
 

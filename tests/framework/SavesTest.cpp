@@ -12,7 +12,7 @@
 namespace Woolvane {
 namespace {
 
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
 struct IntKey {
     const char* key;
@@ -142,7 +142,7 @@ TEST_F(SavesTest, AChangeWritesThroughAndCommitsAndTheSameValueDoesNothing) {
     Saves::HardCurrency().SetValue(30);
     EXPECT_EQ(CommittedRows().at("HardCurrency"), (std::pair<std::string, std::string>{"integer", "30"}));
 
-    PlayerPrefs::SetInt("Pending", 1);
+    PreferenceStore::SetInt("Pending", 1);
     int raised = 0;
     Saves::HardCurrency().OnChanged().Add([&](int32_t) { ++raised; });
     Saves::HardCurrency().SetValue(30);

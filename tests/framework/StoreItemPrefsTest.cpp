@@ -12,7 +12,7 @@
 namespace Woolvane {
 namespace {
 
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 using StoreItemPrefsTest = PrefsFixture;
 
 // Stands in for the store's item settings.
@@ -62,7 +62,7 @@ TEST_F(StoreItemPrefsTest, ALaterUseChangesNothing) {
 TEST_F(StoreItemPrefsTest, OnlyOneMeansLocked) {
     StoreItemPrefs prefs("StoreItem4", true, 0);
     for (int stored : {1, 2, 0, -1}) {
-        PlayerPrefs::SetInt("StoreItem4Locked", stored);
+        PreferenceStore::SetInt("StoreItem4Locked", stored);
         EXPECT_EQ(prefs.IsLocked(), stored == 1) << stored;
     }
 }
@@ -86,7 +86,7 @@ TEST_F(StoreItemPrefsTest, WritesAreCommittedAtOnce) {
 
 TEST_F(StoreItemPrefsTest, AnItemWithoutIdIsRefused) {
     EXPECT_THROW(StoreItemPrefs("", false, 0), std::invalid_argument);
-    EXPECT_FALSE(PlayerPrefs::HasKey("Locked"));
+    EXPECT_FALSE(PreferenceStore::HasKey("Locked"));
 }
 
 }  // namespace

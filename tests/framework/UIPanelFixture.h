@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "framework/PanelId.h"
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
@@ -43,7 +43,7 @@ protected:
     // A full-screen panel under parent: its content ("Content", off) and its canvas group.
     static UIPanel* MakePanel(Engine::GameObject* parent, PanelId id) {
         auto* object = Engine::GameObject::Create(PanelName(id), parent);
-        Engine::RectTransform::Ensure(*object)->StretchToParent();
+        Engine::RectLayout::Ensure(*object)->StretchToParent();
         auto* content = Engine::GameObject::Create("Content", object);
         content->SetActive(false);
         auto* panel = object->AddComponent<UIPanel>();

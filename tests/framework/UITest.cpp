@@ -182,7 +182,7 @@ TEST_F(UITest, TemplateKeepsItsLocalPlacement) {
     UI* ui = MakeManager(PanelId::MainPanel, {PanelId::MainPanel});
     ui->AddPanelTemplate(PanelId::KeyChestPanel, [](Engine::GameObject* parent) {
         UIPanel* panel = MakePanel(parent, PanelId::KeyChestPanel);
-        auto* rect = panel->GetGameObject()->GetComponent<Engine::RectTransform>();
+        auto* rect = panel->GetGameObject()->GetComponent<Engine::RectLayout>();
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect->SetSizeDelta({400, 300});
         rect->SetAnchoredPosition({0, 250});
@@ -190,7 +190,7 @@ TEST_F(UITest, TemplateKeepsItsLocalPlacement) {
     });
     ui->Open(PanelId::KeyChestPanel);
     ASSERT_EQ(PanelsNumbered(PanelId::KeyChestPanel).size(), 1u);
-    auto* rect = PanelsNumbered(PanelId::KeyChestPanel).front()->GetGameObject()->GetComponent<Engine::RectTransform>();
+    auto* rect = PanelsNumbered(PanelId::KeyChestPanel).front()->GetGameObject()->GetComponent<Engine::RectLayout>();
     EXPECT_EQ(rect->AnchoredPosition(), (Engine::Vector2{0, 250}));
     auto screen = rect->ScreenRect();
     ASSERT_TRUE(screen.has_value());
@@ -327,7 +327,7 @@ TEST_F(UITest, BadTemplatesAreRefusedWithAnError) {
 // A template object is cloned; the copy's panel uses the copy's content and group, not the template's.
 TEST_F(UITest, TemplateObjectIsClonedWithItsOwnContentAndGroup) {
     auto original = Engine::GameObject::CreateDetached("Leaderboard");
-    Engine::RectTransform::Ensure(*original)->StretchToParent();
+    Engine::RectLayout::Ensure(*original)->StretchToParent();
     auto* frame = Engine::GameObject::Create("Frame", original.get());
     auto* content = Engine::GameObject::Create("Content", frame);
     content->SetActive(false);

@@ -6,7 +6,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "support/ScratchDir.h"
 #include "support/UiScene.h"
@@ -19,13 +19,13 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::EventSystem::Install();
         canvas = MakeCanvas();
         MakeImage(canvas->GetGameObject(), "Backdrop", {0, 0}, {50, 50});
     }
     void TearDown() override {
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
         UiTest::TearDown();
     }
@@ -36,7 +36,7 @@ protected:
         Engine::GameObject* object = image->GetGameObject();
         object->SetActive(false);
         auto* widget = object->AddComponent<UIWidgetDraggable>();
-        widget->SetPanel(object->GetComponent<Engine::RectTransform>());
+        widget->SetPanel(object->GetComponent<Engine::RectLayout>());
         widget->SetDefaultPosition({-300, 500, 7});
         object->SetActive(true);
         return widget;
@@ -68,13 +68,13 @@ TEST_F(UIWidgetDraggableTest, DragFollowsThePointerAndStoresWhereItWasLeft) {
     Engine::Input::QueuePointerMove({700, 1100});
     Engine::FrameLoop::RunFrame();
     EXPECT_EQ(widget->GetTransform().Position(), (Engine::Vector3{700, 1100, z}));
-    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(widget->PrefsKeyPositionX()));  // stored only when let go
+    EXPECT_FALSE(Engine::PreferenceStore::HasKey(widget->PrefsKeyPositionX()));  // stored only when let go
     Engine::Input::QueuePointerUp({700, 1100});
     Engine::FrameLoop::RunFrame();
 
     EXPECT_EQ(Anchored(widget), (Engine::Vector2{160, 140}));
-    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Language.DebugWidgetPositionX"), 160);
-    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("Language.DebugWidgetPositionY"), 140);
+    EXPECT_FLOAT_EQ(Engine::PreferenceStore::GetFloat("Language.DebugWidgetPositionX"), 160);
+    EXPECT_FLOAT_EQ(Engine::PreferenceStore::GetFloat("Language.DebugWidgetPositionY"), 140);
 
     // Back to the default, then the next enable takes the stored place again.
     widget->ResetPosition();
@@ -85,8 +85,8 @@ TEST_F(UIWidgetDraggableTest, DragFollowsThePointerAndStoresWhereItWasLeft) {
 }
 
 TEST_F(UIWidgetDraggableTest, StoredPlaceIsTakenWhenEnabled) {
-    Engine::PlayerPrefs::SetFloat("Language.DebugWidgetPositionX", 12.5f);
-    Engine::PlayerPrefs::SetFloat("Language.DebugWidgetPositionY", -40);
+    Engine::PreferenceStore::SetFloat("Language.DebugWidgetPositionX", 12.5f);
+    Engine::PreferenceStore::SetFloat("Language.DebugWidgetPositionY", -40);
     EXPECT_EQ(Anchored(MakeFloatingPanel()), (Engine::Vector2{12.5f, -40}));
 }
 

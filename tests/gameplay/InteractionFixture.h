@@ -13,7 +13,7 @@
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Rope.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
@@ -100,7 +100,7 @@ protected:
 
     void SetUp() override {
         Engine::Files::SetDataDir(dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         ResetEngine();
         Engine::Tweens::Install();
@@ -149,7 +149,7 @@ protected:
         ResetChannels();
         Engine::Screen::Reset();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
     }
 

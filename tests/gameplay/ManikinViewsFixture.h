@@ -13,7 +13,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
@@ -33,7 +33,7 @@ protected:
 
     void SetUp() override {
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
         Engine::World::Reset();
@@ -62,7 +62,7 @@ protected:
         Engine::Screen::Reset();
         ServiceLocator::Reset();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
     }
 

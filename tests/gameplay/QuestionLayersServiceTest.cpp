@@ -9,7 +9,7 @@
 
 #include "app/FirebaseRemoteConfigService.h"
 #include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "framework/Saves.h"
 #include "gameplay/ManikinQuestionHeightsConfig.h"
 #include "gameplay/ManikinsUtility.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         ManikinsFixture::SetUp();
         Engine::Files::SetDataDir(dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         FirebaseRemoteConfigService::Reset();
 
@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         FirebaseRemoteConfigService::Reset();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
         ManikinsFixture::TearDown();
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameplayMessages.h"
 #include "framework/GameplaySession.h"
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         ManikinsFixture::SetUp();
         Engine::Files::SetDataDir(dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         ResetChannels();
         ServiceLocator::Register<IUIWidgetInput>(&uiInput);
@@ -73,7 +73,7 @@ protected:
     void TearDown() override {
         ResetChannels();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
         ManikinsFixture::TearDown();
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Files.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "framework/Saves.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
@@ -130,12 +130,12 @@ class ColorPaletteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
     }
     void TearDown() override {
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
     }
 

@@ -9,7 +9,7 @@
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -46,7 +46,7 @@ protected:
         Engine::Routines::Reset();
         Engine::Routines::Install();
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
         MessageManager<CarouselMessage>::Reset();
@@ -73,7 +73,7 @@ protected:
         Engine::World::Reset();
         Engine::FrameLoop::Reset();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
     }
 

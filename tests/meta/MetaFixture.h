@@ -7,7 +7,7 @@
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Engine::Log::SetStderr(false);
         Engine::Files::SetDataDir(_dir.Path());
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
         Engine::World::Reset();
@@ -43,7 +43,7 @@ protected:
         Platform::Haptics::HapticsDevice::ClearCalls();
         ServiceLocator::Reset();
         Saves::Reset();
-        Engine::PlayerPrefs::Reset();
+        Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");
         Engine::Log::SetStderr(true);
     }

@@ -11,9 +11,9 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UIImage.h"
 
 namespace TestSupport {
@@ -46,11 +46,11 @@ protected:
     }
 
     // A rectangle under parent: anchors at the parent's centre unless given, pivot at its centre.
-    static Engine::RectTransform* MakeRect(Engine::GameObject* parent, const std::string& name, Engine::Vector2 position,
+    static Engine::RectLayout* MakeRect(Engine::GameObject* parent, const std::string& name, Engine::Vector2 position,
                                            Engine::Vector2 size, Engine::Vector2 anchorMin = {0.5f, 0.5f},
                                            Engine::Vector2 anchorMax = {0.5f, 0.5f}, Engine::Vector2 pivot = {0.5f, 0.5f}) {
         auto* o = Engine::GameObject::Create(name, parent);
-        auto* rt = o->AddComponent<Engine::RectTransform>();
+        auto* rt = o->AddComponent<Engine::RectLayout>();
         rt->SetAnchors(anchorMin, anchorMax);
         rt->SetPivot(pivot);
         rt->SetSizeDelta(size);

@@ -11,11 +11,11 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Screen.h"
-#include "engine/ui/AspectRatioFitter.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AspectFitter.h"
+#include "engine/ui/ScreenScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 namespace {
@@ -37,9 +37,9 @@ void PlaceInWorld(Transform& t, Vector3 position, Quaternion rotation, float sca
 }
 
 void RunLayoutControllers(GameObject& o) {
-    for (auto* fitter : o.GetComponents<AspectRatioFitter>())
+    for (auto* fitter : o.GetComponents<AspectFitter>())
         if (fitter->IsActiveAndEnabled()) fitter->SetLayout();
-    for (auto* grid : o.GetComponents<GridLayoutGroup>())
+    for (auto* grid : o.GetComponents<GridLayout>())
         if (grid->IsActiveAndEnabled()) grid->SetLayout();
     for (GameObject* child : o.Children())
         if (child->ActiveInHierarchy()) RunLayoutControllers(*child);
@@ -75,7 +75,7 @@ const char* ToString(RenderMode mode) {
 }
 
 void Canvas::Awake() {
-    RectTransform::Ensure(*GetGameObject());
+    RectLayout::Ensure(*GetGameObject());
     UpdateRect();
 }
 
@@ -133,7 +133,7 @@ float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
     if (root != this) return root->ScaleFactor();
     if (_renderMode == RenderMode::WorldSpace) return 1.f;
-    auto* scaler = GetGameObject() ? GetGameObject()->GetComponent<CanvasScaler>() : nullptr;
+    auto* scaler = GetGameObject() ? GetGameObject()->GetComponent<ScreenScaler>() : nullptr;
     if (!scaler || !scaler->Enabled()) return 1.f;
     Rect px = PixelRect();
     return scaler->ComputeScaleFactor({px.width, px.height});
@@ -141,7 +141,7 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::UpdateRect() {
     if (!GetGameObject() || !IsRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
-    RectTransform* rt = RectTransform::Ensure(*GetGameObject());
+    RectLayout* rt = RectLayout::Ensure(*GetGameObject());
     Rect px = PixelRect();
     float scale = ScaleFactor();
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -163,7 +163,7 @@ void Canvas::UpdateLayout() {
     GameObject* o = GetGameObject();
     if (!o || !o->ActiveInHierarchy()) return;
     RunLayoutControllers(*o);
-    if (auto* rt = o->GetComponent<RectTransform>()) rt->ApplyLayout();
+    if (auto* rt = o->GetComponent<RectLayout>()) rt->ApplyLayout();
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {

@@ -1,14 +1,14 @@
 #pragma once
 // The root of a screen interface. Every graphic below a canvas belongs to it: the canvas sizes and places
-// its own rect transform, decides which camera (if any) the interface is seen through, and draws its
+// its own rect layout, decides which camera (if any) the interface is seen through, and draws its
 // graphics in hierarchy order.
 //
 // Render modes:
 // - ScreenSpaceOverlay: over everything, world units are screen pixels (origin bottom left); the canvas
-//   covers the screen and is scaled by the scale factor of a CanvasScaler on the same object.
+//   covers the screen and is scaled by the scale factor of a ScreenScaler on the same object.
 // - ScreenSpaceCamera: covers the pixel rectangle of its camera, placed PlaneDistance in front of it and
 //   scaled so one canvas unit times the scale factor is one pixel. Without a camera it acts as an overlay.
-// - WorldSpace: placed and sized by its own transform and rect transform; seen through its camera
+// - WorldSpace: placed and sized by its own transform and rect layout; seen through its camera
 //   (WorldCamera, else the main camera); SortingLayer and SortingOrder place it among the camera's
 //   world components and the other canvases.
 //
@@ -31,7 +31,7 @@ namespace Engine {
 class Camera;
 class DrawList;
 class Graphic;
-class RectTransform;
+class RectLayout;
 class Renderer;
 struct DrawKey;
 
@@ -65,10 +65,10 @@ public:
     // True when the canvas acts as an overlay (no camera in play).
     bool IsOverlay() const;
 
-    // Sizes and places the root canvas's rect transform for the current screen (screen-space modes).
+    // Sizes and places the root canvas's rect layout for the current screen (screen-space modes).
     void UpdateRect();
     // Runs the layout controllers (aspect-ratio fitters, grid layouts) top-down over the canvas's tree,
-    // then brings every rect transform's position up to date.
+    // then brings every rect layout's position up to date.
     void UpdateLayout();
 
     // Graphics of this root canvas, enabled and on active objects, in drawing order (back to front),

@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
-void Graphic::Awake() { RectTransform::Ensure(*GetGameObject()); }
+void Graphic::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
 const std::shared_ptr<Engine::Material>& Graphic::DefaultMaterial() {
     static const std::shared_ptr<Engine::Material> material = [] {
@@ -24,8 +24,8 @@ const std::shared_ptr<Engine::Material>& Graphic::GetMaterial() const {
     return _material ? _material : DefaultMaterial();
 }
 
-RectTransform* Graphic::GetRectTransform() const {
-    return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+RectLayout* Graphic::GetRectLayout() const {
+    return GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
 }
 
 Canvas* Graphic::GetCanvas() const {
@@ -46,12 +46,12 @@ const Camera* Graphic::CanvasCamera() const {
 }
 
 bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     return rt && rt->ContainsScreenPoint(screen, camera);
 }
 
 std::optional<Rect> Graphic::ScreenRect() const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     return rt ? rt->ScreenRect() : std::nullopt;
 }
 

@@ -14,12 +14,12 @@ namespace Engine {
 
 class Camera;
 class Canvas;
-class RectTransform;
+class RectLayout;
 class Renderer;
 
 class Graphic : public Component {
 public:
-    // Gives the object a rect transform when it has none.
+    // Gives the object a rect layout when it has none.
     void Awake() override;
 
     Engine::Color GetColor() const { return _color; }
@@ -32,7 +32,7 @@ public:
     bool HasCustomMaterial() const { return _material != nullptr; }
     static const std::shared_ptr<Engine::Material>& DefaultMaterial();
 
-    RectTransform* GetRectTransform() const;
+    RectLayout* GetRectLayout() const;
     Canvas* GetCanvas() const;
     // Colour with the alpha of the canvas groups above it applied.
     Engine::Color DrawColor() const;

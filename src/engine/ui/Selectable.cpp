@@ -5,18 +5,18 @@
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
-void Selectable::Awake() { RectTransform::Ensure(*GetGameObject()); }
+void Selectable::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
 bool Selectable::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*GetGameObject());
 }
 
-RectTransform* Selectable::GetRectTransform() const {
-    return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+RectLayout* Selectable::GetRectLayout() const {
+    return GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
@@ -28,7 +28,7 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
 }
 
 std::optional<Rect> Selectable::ScreenRect() const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     return rt ? rt->ScreenRect() : std::nullopt;
 }
 

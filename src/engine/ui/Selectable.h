@@ -15,11 +15,11 @@
 namespace Engine {
 
 class Graphic;
-class RectTransform;
+class RectLayout;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
 public:
-    // Gives the object a rect transform when it has none.
+    // Gives the object a rect layout when it has none.
     void Awake() override;
     void OnDisable() override { _pressed = false; }
 
@@ -31,7 +31,7 @@ public:
     // Held down by the pointer right now.
     bool IsPressed() const { return _pressed; }
 
-    RectTransform* GetRectTransform() const;
+    RectLayout* GetRectLayout() const;
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
@@ -54,7 +54,7 @@ void Slider::UpdateVisuals() {
     float t = NormalizedValue();
     bool reversed = _direction == SliderDirection::RightToLeft || _direction == SliderDirection::TopToBottom;
     bool vertical = _direction == SliderDirection::BottomToTop || _direction == SliderDirection::TopToBottom;
-    if (RectTransform* fill = _fillRect.Get()) {
+    if (RectLayout* fill = _fillRect.Get()) {
         Vector2 min{0, 0}, max{1, 1};
         float& lo = vertical ? min.y : min.x;
         float& hi = vertical ? max.y : max.x;
@@ -62,7 +62,7 @@ void Slider::UpdateVisuals() {
         else hi = t;
         fill->SetAnchors(min, max);
     }
-    if (RectTransform* handle = _handleRect.Get()) {
+    if (RectLayout* handle = _handleRect.Get()) {
         float at = reversed ? 1 - t : t;
         Vector2 min{0, 0}, max{1, 1};
         if (vertical) min.y = max.y = at;
@@ -72,7 +72,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::SetFromPointer(Vector2 screen) {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     if (!rt) return;
     Canvas* root = rt->RootCanvas();
     Vector2 local;

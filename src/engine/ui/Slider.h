@@ -6,13 +6,13 @@
 
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {
 
-class RectTransform;
+class RectLayout;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -35,10 +35,10 @@ public:
     void SetNormalizedValue(float t);
     UIEvent<float>& OnValueChanged() { return _onValueChanged; }
 
-    RectTransform* FillRect() const { return _fillRect.Get(); }
-    void SetFillRect(RectTransform* r) { _fillRect = r; UpdateVisuals(); }
-    RectTransform* HandleRect() const { return _handleRect.Get(); }
-    void SetHandleRect(RectTransform* r) { _handleRect = r; UpdateVisuals(); }
+    RectLayout* FillRect() const { return _fillRect.Get(); }
+    void SetFillRect(RectLayout* r) { _fillRect = r; UpdateVisuals(); }
+    RectLayout* HandleRect() const { return _handleRect.Get(); }
+    void SetHandleRect(RectLayout* r) { _handleRect = r; UpdateVisuals(); }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -55,8 +55,8 @@ private:
     bool _wholeNumbers = false;
     float _value = 0.f;
     SliderDirection _direction = SliderDirection::LeftToRight;
-    Handle<RectTransform> _fillRect;
-    Handle<RectTransform> _handleRect;
+    Handle<RectLayout> _fillRect;
+    Handle<RectLayout> _handleRect;
     UIEvent<float> _onValueChanged;
 };
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Renderer.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
@@ -43,7 +43,7 @@ Vector2 Text::PreferredSize() const {
 }
 
 void Text::Draw(Renderer& renderer) const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     Color color = DrawColor();
     if (!rt || _text.empty() || color.a <= 0.f) return;
     Affine2D toScreen = rt->LocalToScreen(CanvasCamera());

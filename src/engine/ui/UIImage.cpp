@@ -7,7 +7,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/SpriteTextures.h"
 
 namespace Engine {
@@ -52,7 +52,7 @@ struct SpriteUv {
 }  // namespace
 
 Rect UIImage::FilledRect() const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     Rect r = rt ? rt->GetRect() : Rect{};
     if (_type != ImageType::Filled) return r;
     if (_fillMethod == FillMethod::Horizontal) {
@@ -67,7 +67,7 @@ Rect UIImage::FilledRect() const {
 }
 
 std::vector<Vector2> UIImage::RadialFillPolygon() const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     Rect r = rt ? rt->GetRect() : Rect{};
     std::vector<Vector2> points;
     if (_fillAmount <= 0.f || r.width <= 0 || r.height <= 0) return points;
@@ -97,7 +97,7 @@ std::vector<Vector2> UIImage::RadialFillPolygon() const {
 }
 
 void UIImage::Draw(Renderer& renderer) const {
-    RectTransform* rt = GetRectTransform();
+    RectLayout* rt = GetRectLayout();
     if (!rt) return;
     Color color = DrawColor();
     if (color.a <= 0.f) return;

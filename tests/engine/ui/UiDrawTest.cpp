@@ -217,7 +217,7 @@ TEST_F(UiDrawTest, TextDrawsInItsRectAndMeasures) {
 }
 
 TEST_F(UiDrawTest, ScaledAndCameraCanvasesDrawWhereTheyPick) {
-    auto* scaler = Root()->AddComponent<CanvasScaler>();
+    auto* scaler = Root()->AddComponent<ScreenScaler>();
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({400, 800});  // half size on this screen
     UIImage* button = Colored(Root(), "Button", {100, 0}, {100, 100}, Green);

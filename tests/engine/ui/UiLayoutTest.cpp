@@ -6,11 +6,11 @@
 
 #include "engine/Camera.h"
 #include "engine/Screen.h"
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/AspectFitter.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenScaler.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/RectLayout.h"
 #include "support/UiScene.h"
 
 using namespace Engine;
@@ -56,7 +56,7 @@ TEST_F(UiLayoutTest, RectFollowsAnchorsAndPivot) {
         {"half-width column", {.5f, 0}, {1, 1}, {1, .5f}, {-10, 0}, {0, 0}, {-10, -250, 500, 500}},
     };
     for (const RectCase& c : cases) {
-        RectTransform* rt = MakeRect(Root(), c.name, c.position, c.sizeDelta, c.anchorMin, c.anchorMax, c.pivot);
+        RectLayout* rt = MakeRect(Root(), c.name, c.position, c.sizeDelta, c.anchorMin, c.anchorMax, c.pivot);
         ExpectRect(rt->RectInParent(), c.inParent, c.name);
         EXPECT_NEAR(rt->AnchoredPosition().x, c.position.x, 1e-4) << c.name;
         // World space of an overlay canvas is screen pixels.
@@ -76,8 +76,8 @@ TEST_F(UiLayoutTest, RectFollowsAnchorsAndPivot) {
 }
 
 TEST_F(UiLayoutTest, ChildrenFollowTheirParentsSizeAndScale) {
-    RectTransform* panel = MakeRect(Root(), "Panel", {0, 0}, {0, 0}, {0, 0}, {1, 1});
-    RectTransform* badge = MakeRect(panel->GetGameObject(), "Badge", {-20, -20}, {40, 40}, {1, 1}, {1, 1}, {1, 1});
+    RectLayout* panel = MakeRect(Root(), "Panel", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    RectLayout* badge = MakeRect(panel->GetGameObject(), "Badge", {-20, -20}, {40, 40}, {1, 1}, {1, 1}, {1, 1});
     ExpectRect(*badge->ScreenRect(), {940, 440, 40, 40}, "before the resize");
 
     // A taller screen: the canvas grows, the panel stretches, the badge keeps its corner offset.
@@ -119,7 +119,7 @@ TEST_F(UiLayoutTest, ScalerFactorsForScreenSizes) {
         {ScaleMode::ScaleWithScreenSize, 0.5f, 1, {720, 1600}, std::sqrt((720.f / 1080) * (1600.f / 1920))},
         {ScaleMode::ConstantPixelSize, 0.f, 2.f, {1080, 1920}, 2.f},
     };
-    CanvasScaler* scaler = Root()->AddComponent<CanvasScaler>();
+    ScreenScaler* scaler = Root()->AddComponent<ScreenScaler>();
     scaler->SetReferenceResolution({1080, 1920});
     for (const ScalerCase& c : cases) {
         scaler->SetUiScaleMode(c.mode);
@@ -131,7 +131,7 @@ TEST_F(UiLayoutTest, ScalerFactorsForScreenSizes) {
         // The canvas covers the screen in canvas units of 1 / factor pixels.
         Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Canvas::UpdateCanvases();
-        auto* rt = Root()->GetComponent<RectTransform>();
+        auto* rt = Root()->GetComponent<RectLayout>();
         EXPECT_NEAR(rt->Size().x, c.screen.x / c.factor, 1e-2) << what;
         ExpectRect(*rt->ScreenRect(), {0, 0, c.screen.x, c.screen.y}, what);
     }
@@ -150,12 +150,12 @@ TEST_F(UiLayoutTest, CameraAndWorldCanvasesMapThroughTheirCamera) {
 
     canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera);
-    Root()->AddComponent<CanvasScaler>()->SetScaleFactor(2.f);
+    Root()->AddComponent<ScreenScaler>()->SetScaleFactor(2.f);
     Canvas::UpdateCanvases();
-    auto* rt = Root()->GetComponent<RectTransform>();
+    auto* rt = Root()->GetComponent<RectLayout>();
     EXPECT_NEAR(rt->Size().x, 500, 1e-3);
     EXPECT_NEAR(rt->GetTransform().Position().z, 90, 1e-3);
-    RectTransform* button = MakeRect(Root(), "Button", {-100, 50}, {40, 20});
+    RectLayout* button = MakeRect(Root(), "Button", {-100, 50}, {40, 20});
     // Centre (-100, 50) canvas units = (-200, 100) px from the screen centre.
     ExpectRect(*button->ScreenRect(), {500 - 200 - 40, 250 + 100 - 20, 80, 40}, "camera canvas");
     EXPECT_TRUE(button->ContainsScreenPoint({300, 350}, camera));
@@ -167,7 +167,7 @@ TEST_F(UiLayoutTest, CameraAndWorldCanvasesMapThroughTheirCamera) {
     world->SetRenderMode(RenderMode::WorldSpace);
     worldObject->GetTransform().SetLocalPosition({4, 1, 0});
     worldObject->GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
-    auto* worldRect = worldObject->GetComponent<RectTransform>();
+    auto* worldRect = worldObject->GetComponent<RectLayout>();
     worldRect->SetSizeDelta({200, 100});  // 2 × 1 units
     EXPECT_EQ(world->EventCamera(), camera);
     ExpectRect(*worldRect->ScreenRect(), {500 + 50 - 50, 250 - 25, 100, 50}, "world canvas");
@@ -199,8 +199,8 @@ TEST_F(UiLayoutTest, GridPlacesActiveChildrenInCells) {
          {{0, 0}, {0, 1}, {0, 2}, {1, 0}}},
     };
     for (const GridCase& c : cases) {
-        RectTransform* content = MakeRect(Root(), c.name, {0, 0}, {1000, 600});
-        auto* grid = content->GetGameObject()->AddComponent<GridLayoutGroup>();
+        RectLayout* content = MakeRect(Root(), c.name, {0, 0}, {1000, 600});
+        auto* grid = content->GetGameObject()->AddComponent<GridLayout>();
         grid->SetCellSize({200, 100});
         grid->SetSpacing({10, 20});
         grid->SetPadding({5, 0, 7, 0});
@@ -208,9 +208,9 @@ TEST_F(UiLayoutTest, GridPlacesActiveChildrenInCells) {
         if (c.count) grid->SetConstraintCount(c.count);
         grid->SetStartCorner(c.corner);
         grid->SetStartAxis(c.axis);
-        std::vector<RectTransform*> cells;
+        std::vector<RectLayout*> cells;
         for (int i = 0; i < 5; ++i) {
-            RectTransform* cell = MakeRect(content->GetGameObject(), "cell" + std::to_string(i), {0, 0}, {10, 10},
+            RectLayout* cell = MakeRect(content->GetGameObject(), "cell" + std::to_string(i), {0, 0}, {10, 10},
                                            {.5f, .5f}, {.5f, .5f}, i == 3 ? Vector2{0, 0} : Vector2{.5f, .5f});
             if (i == 1) cell->GetGameObject()->SetActive(false);
             else cells.push_back(cell);
@@ -224,20 +224,20 @@ TEST_F(UiLayoutTest, GridPlacesActiveChildrenInCells) {
             ExpectRect(cells[i]->RectInParent(), {left, top - 100, 200, 100}, std::string(c.name) + " cell " + std::to_string(i));
         }
         // The inactive child keeps its own size.
-        EXPECT_EQ(content->GetGameObject()->Child(1)->GetComponent<RectTransform>()->SizeDelta(), (Vector2{10, 10}));
+        EXPECT_EQ(content->GetGameObject()->Child(1)->GetComponent<RectLayout>()->SizeDelta(), (Vector2{10, 10}));
         GameObject::Destroy(content->GetGameObject());
     }
 }
 
 TEST_F(UiLayoutTest, GridAlignsTheBlockOfCells) {
-    RectTransform* content = MakeRect(Root(), "Content", {0, 0}, {1000, 600});
-    auto* grid = content->GetGameObject()->AddComponent<GridLayoutGroup>();
+    RectLayout* content = MakeRect(Root(), "Content", {0, 0}, {1000, 600});
+    auto* grid = content->GetGameObject()->AddComponent<GridLayout>();
     grid->SetCellSize({200, 100});
     grid->SetConstraint(GridConstraint::FixedColumnCount);
     grid->SetConstraintCount(2);
     grid->SetChildAlignment(TextAnchor::MiddleCenter);
-    RectTransform* a = MakeRect(content->GetGameObject(), "a", {0, 0}, {1, 1});
-    RectTransform* b = MakeRect(content->GetGameObject(), "b", {0, 0}, {1, 1});
+    RectLayout* a = MakeRect(content->GetGameObject(), "a", {0, 0}, {1, 1});
+    RectLayout* b = MakeRect(content->GetGameObject(), "b", {0, 0}, {1, 1});
     grid->SetLayout();
     // A 400 × 100 block centred in 1000 × 600.
     ExpectRect(a->RectInParent(), {-200, -50, 200, 100}, "a");
@@ -251,8 +251,8 @@ struct FitterCase {
     Vector2 size;
 };
 
-TEST_F(UiLayoutTest, AspectRatioFitterModes) {
-    RectTransform* parent = MakeRect(Root(), "Parent", {0, 0}, {1000, 500});
+TEST_F(UiLayoutTest, AspectFitterModes) {
+    RectLayout* parent = MakeRect(Root(), "Parent", {0, 0}, {1000, 500});
     const FitterCase cases[] = {
         {AspectMode::WidthControlsHeight, 2.f, {300, 10}, {300, 150}},
         {AspectMode::HeightControlsWidth, 2.f, {10, 100}, {200, 100}},
@@ -263,8 +263,8 @@ TEST_F(UiLayoutTest, AspectRatioFitterModes) {
         {AspectMode::None, 4.f, {10, 10}, {10, 10}},
     };
     for (const FitterCase& c : cases) {
-        RectTransform* rt = MakeRect(parent->GetGameObject(), "fit", {30, 30}, c.startSize);
-        auto* fitter = rt->GetGameObject()->AddComponent<AspectRatioFitter>();
+        RectLayout* rt = MakeRect(parent->GetGameObject(), "fit", {30, 30}, c.startSize);
+        auto* fitter = rt->GetGameObject()->AddComponent<AspectFitter>();
         fitter->SetAspectRatio(c.ratio);
         fitter->SetAspectMode(c.mode);
         EXPECT_NEAR(rt->Size().x, c.size.x, 1e-3) << static_cast<int>(c.mode) << " ratio " << c.ratio;
@@ -275,8 +275,8 @@ TEST_F(UiLayoutTest, AspectRatioFitterModes) {
         GameObject::Destroy(rt->GetGameObject());
     }
     // A sprite of zero height gives no ratio: the fitter keeps the last one.
-    RectTransform* rt = MakeRect(parent->GetGameObject(), "kept", {0, 0}, {100, 10});
-    auto* fitter = rt->GetGameObject()->AddComponent<AspectRatioFitter>();
+    RectLayout* rt = MakeRect(parent->GetGameObject(), "kept", {0, 0}, {100, 10});
+    auto* fitter = rt->GetGameObject()->AddComponent<AspectFitter>();
     fitter->SetAspectMode(AspectMode::WidthControlsHeight);
     fitter->SetAspectRatio(2.f);
     fitter->SetAspectRatio(INFINITY);

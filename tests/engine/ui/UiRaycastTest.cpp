@@ -170,7 +170,7 @@ TEST_F(UiRaycastTest, CameraCanvasesAreHitThroughTheirCamera) {
 }
 
 TEST_F(UiRaycastTest, ScaledCanvasHitsInCanvasUnits) {
-    auto* scaler = Root()->AddComponent<CanvasScaler>();
+    auto* scaler = Root()->AddComponent<ScreenScaler>();
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080, 1920});
     Screen::SetSize(540, 960);

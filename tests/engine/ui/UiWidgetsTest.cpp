@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -148,9 +148,9 @@ TEST_F(UiWidgetsTest, ThrowingListenerIsLoggedAndInputGoesOn) {
 TEST_F(UiWidgetsTest, DragInAScrollViewScrollsInsteadOfClicking) {
     // A scroll view over the screen's middle with a wide content strip holding a button.
     UIImage* view = MakeImage(Root(), "Scroll View", {0, 0}, {1000, 600});
-    auto* scroll = view->GetGameObject()->AddComponent<ScrollRect>();
+    auto* scroll = view->GetGameObject()->AddComponent<ScrollView>();
     auto* recorder = view->GetGameObject()->AddComponent<DragRecorder>();
-    RectTransform* content = MakeRect(view->GetGameObject(), "Content", {0, 0}, {3000, 600}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+    RectLayout* content = MakeRect(view->GetGameObject(), "Content", {0, 0}, {3000, 600}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
     scroll->SetContent(content);
     scroll->SetVertical(false);
     Button* button = MakeButton(content->GetGameObject(), "Cell", {-1000, 0});
@@ -256,7 +256,7 @@ TEST_F(UiWidgetsTest, ToggleGroupKeepsOneOn) {
 TEST_F(UiWidgetsTest, SliderClampsAndRounds) {
     UIImage* image = MakeImage(Root(), "Slider", {0, 0}, {1000, 40});
     auto* slider = image->GetGameObject()->AddComponent<Slider>();
-    RectTransform* fill = MakeRect(image->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, {1, 1});
+    RectLayout* fill = MakeRect(image->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0}, {1, 1});
     slider->SetFillRect(fill);
     slider->SetMaxValue(10);
     std::vector<float> changes;

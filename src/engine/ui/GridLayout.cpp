@@ -1,4 +1,4 @@
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/GridLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,20 +7,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
-void GridLayoutGroup::Awake() { RectTransform::Ensure(*GetGameObject()); }
+void GridLayout::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
-void GridLayoutGroup::SetLayout() {
+void GridLayout::SetLayout() {
     GameObject* o = GetGameObject();
-    RectTransform* self = o ? o->GetComponent<RectTransform>() : nullptr;
+    RectLayout* self = o ? o->GetComponent<RectLayout>() : nullptr;
     if (!self) return;
-    std::vector<RectTransform*> cells;
+    std::vector<RectLayout*> cells;
     for (GameObject* child : o->Children())
         if (child->ActiveSelf())
-            if (auto* rt = child->GetComponent<RectTransform>()) cells.push_back(rt);
+            if (auto* rt = child->GetComponent<RectLayout>()) cells.push_back(rt);
     int n = static_cast<int>(cells.size());
     if (n == 0) return;
 
@@ -75,7 +75,7 @@ void GridLayoutGroup::SetLayout() {
         if (fromBottom) row = usedRows - 1 - row;
         float left = startX + column * (_cellSize.x + _spacing.x);
         float top = startY + row * (_cellSize.y + _spacing.y);
-        RectTransform* cell = cells[static_cast<size_t>(i)];
+        RectLayout* cell = cells[static_cast<size_t>(i)];
         Vector2 pivot = cell->Pivot();
         cell->SetAnchors({0, 1}, {0, 1});
         cell->SetSizeDelta(_cellSize);
@@ -83,7 +83,7 @@ void GridLayoutGroup::SetLayout() {
     }
 }
 
-void GridLayoutGroup::DumpFields(nlohmann::json& fields) const {
+void GridLayout::DumpFields(nlohmann::json& fields) const {
     fields["cellSize"] = {_cellSize.x, _cellSize.y};
     fields["spacing"] = {_spacing.x, _spacing.y};
     fields["constraint"] = _constraint == GridConstraint::Flexible          ? "Flexible"

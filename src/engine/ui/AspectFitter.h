@@ -10,7 +10,7 @@ namespace Engine {
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-class AspectRatioFitter : public Cloneable<AspectRatioFitter> {
+class AspectFitter : public Cloneable<AspectFitter> {
 public:
     void Awake() override;
 

@@ -10,25 +10,25 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/UIEvent.h"
 
 namespace Engine {
 
-class RectTransform;
+class RectLayout;
 
 enum class MovementType { Unrestricted, Clamped };
 
-class ScrollRect : public Cloneable<ScrollRect>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollView : public Cloneable<ScrollView>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
     void Awake() override;
     void OnDisable() override { _dragging = false; }
 
-    RectTransform* Content() const { return _content.Get(); }
-    void SetContent(RectTransform* content) { _content = content; }
+    RectLayout* Content() const { return _content.Get(); }
+    void SetContent(RectLayout* content) { _content = content; }
     // The visible window (its own rect when none is set).
-    RectTransform* Viewport() const;
-    void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+    RectLayout* Viewport() const;
+    void SetViewport(RectLayout* viewport) { _viewport = viewport; }
     bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool v) { _horizontal = v; }
     bool Vertical() const { return _vertical; }
@@ -55,8 +55,8 @@ private:
     bool LocalPointer(Vector2 screen, Vector2& local) const;
     Vector2 Clamp(Vector2 position) const;
 
-    Handle<RectTransform> _content;
-    Handle<RectTransform> _viewport;
+    Handle<RectLayout> _content;
+    Handle<RectLayout> _viewport;
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Clamped;

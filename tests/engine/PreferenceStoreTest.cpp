@@ -1,4 +1,4 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,29 +21,29 @@ extern char** environ;
 namespace fs = std::filesystem;
 using Engine::Files;
 using Engine::LogLevel;
-using Engine::PlayerPrefs;
+using Engine::PreferenceStore;
 
 namespace {
 
 const std::string kUnicode = "Grüße 🧶 日本語 «ok»";
 const std::string kQuoted = "it's \"quoted\"; DROP TABLE prefs; --";
 
-class PlayerPrefsTest : public ::testing::Test {
+class PreferenceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Files::SetDataDir(_dir.Path());
-        PlayerPrefs::Reset();
+        PreferenceStore::Reset();
     }
     void TearDown() override {
-        PlayerPrefs::Reset();
+        PreferenceStore::Reset();
         Files::SetDataDir("");
     }
 
     std::string StorePath() const { return _dir / "prefs.sqlite"; }
 
     void Reopen() {
-        PlayerPrefs::Close();
-        ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+        PreferenceStore::Close();
+        ASSERT_TRUE(PreferenceStore::Open(StorePath()));
     }
 
     // Runs SQL on the store file through a connection of its own.
@@ -72,11 +72,11 @@ protected:
         return names;
     }
 
-    // Starts this test binary again to run PlayerPrefsChild.Run in the given mode
+    // Starts this test binary again to run PreferenceStoreChild.Run in the given mode
     // against this test's folder. Returns the child's wait status.
     int RunChild(const std::string& mode) {
         std::string exe = fs::read_symlink("/proc/self/exe").string();
-        std::string filter = "--gtest_filter=PlayerPrefsChild.Run";
+        std::string filter = "--gtest_filter=PreferenceStoreChild.Run";
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             std::string_view entry(*e);
@@ -108,62 +108,62 @@ protected:
 }  // namespace
 
 // The other half of the cross-process tests: does nothing unless started by RunChild.
-TEST(PlayerPrefsChild, Run) {
+TEST(PreferenceStoreChild, Run) {
     const char* mode = getenv("WOOLVANE_PREFS_CHILD");
     const char* dir = getenv("WOOLVANE_PREFS_CHILD_DIR");
-    if (mode == nullptr || dir == nullptr) GTEST_SKIP() << "runs only as a child of the PlayerPrefs tests";
+    if (mode == nullptr || dir == nullptr) GTEST_SKIP() << "runs only as a child of the PreferenceStore tests";
     Files::SetDataDir(dir);
     std::string m = mode;
     if (m == "write") {
-        PlayerPrefs::SetInt("Level", 17);
-        PlayerPrefs::SetFloat("Volume", 0.25f);
-        PlayerPrefs::SetString("Name", kUnicode);
-        PlayerPrefs::Save();
+        PreferenceStore::SetInt("Level", 17);
+        PreferenceStore::SetFloat("Volume", 0.25f);
+        PreferenceStore::SetString("Name", kUnicode);
+        PreferenceStore::Save();
     } else if (m == "read") {
-        EXPECT_EQ(PlayerPrefs::GetInt("Level"), 17);
-        EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
-        EXPECT_EQ(PlayerPrefs::GetString("Name"), kUnicode);
+        EXPECT_EQ(PreferenceStore::GetInt("Level"), 17);
+        EXPECT_EQ(PreferenceStore::GetFloat("Volume"), 0.25f);
+        EXPECT_EQ(PreferenceStore::GetString("Name"), kUnicode);
     } else if (m == "save-then-kill") {
-        PlayerPrefs::SetInt("Coins", 250);
-        PlayerPrefs::SetString("Skin", kQuoted);
-        PlayerPrefs::Save();
+        PreferenceStore::SetInt("Coins", 250);
+        PreferenceStore::SetString("Skin", kQuoted);
+        PreferenceStore::Save();
         raise(SIGKILL);
     } else if (m == "exit-without-save") {
-        PlayerPrefs::SetInt("Unsaved", 3);  // committed by the normal exit that follows
+        PreferenceStore::SetInt("Unsaved", 3);  // committed by the normal exit that follows
     } else {
         FAIL() << "unknown mode " << m;
     }
 }
 
-TEST_F(PlayerPrefsTest, SavedValuesSurviveAProcessRestart) {
+TEST_F(PreferenceStoreTest, SavedValuesSurviveAProcessRestart) {
     int status = RunChild("write");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer status " << status;
     status = RunChild("read");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "reader status " << status;
 
-    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 17);
-    EXPECT_EQ(PlayerPrefs::GetString("Name"), kUnicode);
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 17);
+    EXPECT_EQ(PreferenceStore::GetString("Name"), kUnicode);
 }
 
-TEST_F(PlayerPrefsTest, ASavedWriteSurvivesTheWriterBeingKilled) {
+TEST_F(PreferenceStoreTest, ASavedWriteSurvivesTheWriterBeingKilled) {
     int status = RunChild("save-then-kill");
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
-    EXPECT_EQ(PlayerPrefs::GetInt("Coins"), 250);
-    EXPECT_EQ(PlayerPrefs::GetString("Skin"), kQuoted);
+    EXPECT_EQ(PreferenceStore::GetInt("Coins"), 250);
+    EXPECT_EQ(PreferenceStore::GetString("Skin"), kQuoted);
 }
 
-TEST_F(PlayerPrefsTest, NormalExitCommitsUnsavedWrites) {
+TEST_F(PreferenceStoreTest, NormalExitCommitsUnsavedWrites) {
     int status = RunChild("exit-without-save");
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    EXPECT_EQ(PlayerPrefs::GetInt("Unsaved"), 3);
+    EXPECT_EQ(PreferenceStore::GetInt("Unsaved"), 3);
 }
 
-TEST_F(PlayerPrefsTest, OpensTheDefaultStoreOnFirstUseInWalMode) {
-    EXPECT_FALSE(PlayerPrefs::HasKey("Anything"));
-    EXPECT_EQ(PlayerPrefs::Path(), StorePath());
-    PlayerPrefs::SetInt("Level", 2);
-    PlayerPrefs::Save();
+TEST_F(PreferenceStoreTest, OpensTheDefaultStoreOnFirstUseInWalMode) {
+    EXPECT_FALSE(PreferenceStore::HasKey("Anything"));
+    EXPECT_EQ(PreferenceStore::Path(), StorePath());
+    PreferenceStore::SetInt("Level", 2);
+    PreferenceStore::Save();
     ASSERT_TRUE(fs::exists(StorePath()));
 
     sqlite3* db = nullptr;
@@ -181,18 +181,18 @@ TEST_F(PlayerPrefsTest, OpensTheDefaultStoreOnFirstUseInWalMode) {
     sqlite3_close(db);
 }
 
-TEST_F(PlayerPrefsTest, CloseCommitsPendingWrites) {
-    PlayerPrefs::SetInt("Pending", 9);
+TEST_F(PreferenceStoreTest, CloseCommitsPendingWrites) {
+    PreferenceStore::SetInt("Pending", 9);
     Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("Pending"), 9);
+    EXPECT_EQ(PreferenceStore::GetInt("Pending"), 9);
 }
 
-TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
-    PlayerPrefs::SetInt("Int", 7);
-    PlayerPrefs::SetFloat("Float", 1.5f);
-    PlayerPrefs::SetString("Text", "12");
-    PlayerPrefs::SetString("Empty", "");
-    PlayerPrefs::Close();
+TEST_F(PreferenceStoreTest, AValueOfAnotherTypeReadsAsTheDefault) {
+    PreferenceStore::SetInt("Int", 7);
+    PreferenceStore::SetFloat("Float", 1.5f);
+    PreferenceStore::SetString("Text", "12");
+    PreferenceStore::SetString("Empty", "");
+    PreferenceStore::Close();
     // Values other programs could have left: out of the 32-bit range, blob, null.
     Sql(StorePath(),
         "INSERT INTO prefs VALUES('Big', 1099511627776), ('Blob', x'0102'), ('Null', NULL), ('Whole', 3.0)");
@@ -209,14 +209,14 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
         {"Null", -1, -1.0f, "fallback"},   {"Whole", -1, 3.0f, "fallback"},
     };
     LogCapture log;
-    ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
+    ASSERT_TRUE(PreferenceStore::Open(StorePath()));
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.key);
-            EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
-            EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), c.wantInt);
-            EXPECT_EQ(PlayerPrefs::GetFloat(c.key, -1.0f), c.wantFloat);
-            EXPECT_EQ(PlayerPrefs::GetString(c.key, "fallback"), c.wantString);
+            EXPECT_TRUE(PreferenceStore::HasKey(c.key));
+            EXPECT_EQ(PreferenceStore::GetInt(c.key, -1), c.wantInt);
+            EXPECT_EQ(PreferenceStore::GetFloat(c.key, -1.0f), c.wantFloat);
+            EXPECT_EQ(PreferenceStore::GetString(c.key, "fallback"), c.wantString);
         }
         if (round == 0) Reopen();
     }
@@ -224,67 +224,67 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherTypeReadsAsTheDefault) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"Blob\"", "blob"}));
 
     // Absent keys read as the defaults, with the documented zero defaults.
-    EXPECT_FALSE(PlayerPrefs::HasKey("Absent"));
-    EXPECT_EQ(PlayerPrefs::GetInt("Absent"), 0);
-    EXPECT_EQ(PlayerPrefs::GetFloat("Absent"), 0.0f);
-    EXPECT_EQ(PlayerPrefs::GetString("Absent"), "");
+    EXPECT_FALSE(PreferenceStore::HasKey("Absent"));
+    EXPECT_EQ(PreferenceStore::GetInt("Absent"), 0);
+    EXPECT_EQ(PreferenceStore::GetFloat("Absent"), 0.0f);
+    EXPECT_EQ(PreferenceStore::GetString("Absent"), "");
 
     // Setting another type replaces the value.
-    PlayerPrefs::SetInt("Text", 5);
+    PreferenceStore::SetInt("Text", 5);
     Reopen();
-    EXPECT_EQ(PlayerPrefs::GetInt("Text", -1), 5);
-    EXPECT_EQ(PlayerPrefs::GetString("Text", "fallback"), "fallback");
+    EXPECT_EQ(PreferenceStore::GetInt("Text", -1), 5);
+    EXPECT_EQ(PreferenceStore::GetString("Text", "fallback"), "fallback");
 }
 
-TEST_F(PlayerPrefsTest, AwkwardKeysAndTextsRoundTrip) {
+TEST_F(PreferenceStoreTest, AwkwardKeysAndTextsRoundTrip) {
     const std::string texts[] = {
         "", kQuoted, kUnicode, "'", "\"", "%s %d ?1 :name @x", std::string("nul\0inside", 10),
         std::string(100000, 'x'),
     };
     for (size_t i = 0; i < std::size(texts); ++i) {
-        PlayerPrefs::SetString("text" + std::to_string(i), texts[i]);
-        PlayerPrefs::SetInt(texts[i].substr(0, 100), static_cast<int>(i));  // the same texts as keys
+        PreferenceStore::SetString("text" + std::to_string(i), texts[i]);
+        PreferenceStore::SetInt(texts[i].substr(0, 100), static_cast<int>(i));  // the same texts as keys
     }
-    PlayerPrefs::SetInt("min", INT32_MIN);
-    PlayerPrefs::SetInt("max", INT32_MAX);
-    PlayerPrefs::SetFloat("tiny", 1e-30f);
-    PlayerPrefs::Save();
+    PreferenceStore::SetInt("min", INT32_MIN);
+    PreferenceStore::SetInt("max", INT32_MAX);
+    PreferenceStore::SetFloat("tiny", 1e-30f);
+    PreferenceStore::Save();
     Reopen();
     for (size_t i = 0; i < std::size(texts); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(PlayerPrefs::GetString("text" + std::to_string(i)), texts[i]);
-        EXPECT_EQ(PlayerPrefs::GetInt(texts[i].substr(0, 100), -1), static_cast<int>(i));
+        EXPECT_EQ(PreferenceStore::GetString("text" + std::to_string(i)), texts[i]);
+        EXPECT_EQ(PreferenceStore::GetInt(texts[i].substr(0, 100), -1), static_cast<int>(i));
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("min"), INT32_MIN);
-    EXPECT_EQ(PlayerPrefs::GetInt("max"), INT32_MAX);
-    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 1e-30f);
+    EXPECT_EQ(PreferenceStore::GetInt("min"), INT32_MIN);
+    EXPECT_EQ(PreferenceStore::GetInt("max"), INT32_MAX);
+    EXPECT_EQ(PreferenceStore::GetFloat("tiny"), 1e-30f);
 }
 
-TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
-    PlayerPrefs::SetInt("a", 1);
-    PlayerPrefs::SetFloat("b", 2.0f);
-    PlayerPrefs::SetString("c", "3");
-    PlayerPrefs::Save();
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+    PreferenceStore::SetInt("a", 1);
+    PreferenceStore::SetFloat("b", 2.0f);
+    PreferenceStore::SetString("c", "3");
+    PreferenceStore::Save();
 
-    PlayerPrefs::DeleteKey("b");
-    PlayerPrefs::DeleteKey("never-set");
-    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-    EXPECT_EQ(PlayerPrefs::GetFloat("b", -1.0f), -1.0f);
+    PreferenceStore::DeleteKey("b");
+    PreferenceStore::DeleteKey("never-set");
+    EXPECT_TRUE(PreferenceStore::HasKey("a"));
+    EXPECT_FALSE(PreferenceStore::HasKey("b"));
+    EXPECT_EQ(PreferenceStore::GetFloat("b", -1.0f), -1.0f);
     Reopen();
-    EXPECT_TRUE(PlayerPrefs::HasKey("a"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
-    EXPECT_TRUE(PlayerPrefs::HasKey("c"));
+    EXPECT_TRUE(PreferenceStore::HasKey("a"));
+    EXPECT_FALSE(PreferenceStore::HasKey("b"));
+    EXPECT_TRUE(PreferenceStore::HasKey("c"));
 
-    PlayerPrefs::DeleteAll();
-    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
-    PlayerPrefs::SetInt("after", 4);
+    PreferenceStore::DeleteAll();
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PreferenceStore::HasKey(key)) << key;
+    PreferenceStore::SetInt("after", 4);
     Reopen();
-    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
-    EXPECT_EQ(PlayerPrefs::GetInt("after"), 4);
+    for (const char* key : {"a", "b", "c"}) EXPECT_FALSE(PreferenceStore::HasKey(key)) << key;
+    EXPECT_EQ(PreferenceStore::GetInt("after"), 4);
 }
 
-TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
+TEST_F(PreferenceStoreTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -304,9 +304,9 @@ TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
          [this] { Sql(StorePath(), "CREATE TABLE settings(key TEXT PRIMARY KEY, value)"); }},
         {"damaged pages",
          [this] {
-             ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
-             for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
-             PlayerPrefs::Close();
+             ASSERT_TRUE(PreferenceStore::Open(StorePath()));
+             for (int i = 0; i < 400; ++i) PreferenceStore::SetString("key" + std::to_string(i), std::string(200, 'v'));
+             PreferenceStore::Close();
              std::fstream file(StorePath(), std::ios::in | std::ios::out | std::ios::binary);
              file.seekp(4096 * 3);
              for (int i = 0; i < 4096 * 4; ++i) file.put(static_cast<char>(0xA5));
@@ -314,7 +314,7 @@ TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerPrefs::Reset();
+        PreferenceStore::Reset();
         for (const auto& entry : fs::directory_iterator(_dir.Path())) fs::remove_all(entry.path());
         c.make();
         if (HasFatalFailure()) return;
@@ -323,7 +323,7 @@ TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
         std::vector<char> walBytes = hadWal ? Bytes(StorePath() + "-wal") : std::vector<char>{};
 
         LogCapture log;
-        EXPECT_TRUE(PlayerPrefs::Open(StorePath()));
+        EXPECT_TRUE(PreferenceStore::Open(StorePath()));
         EXPECT_TRUE(log.Has(LogLevel::Error, {"damaged", "moved aside", "prefs.sqlite.corrupt-"}));
 
         std::vector<std::string> aside = AsideFiles();
@@ -334,30 +334,30 @@ TEST_F(PlayerPrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneUsed) {
             EXPECT_EQ(Bytes(kept + "-wal"), std::vector<char>(walBytes.begin(), walBytes.end()));
         }
 
-        EXPECT_FALSE(PlayerPrefs::HasKey("key0"));
-        PlayerPrefs::SetInt("Fresh", 1);
-        PlayerPrefs::Save();
+        EXPECT_FALSE(PreferenceStore::HasKey("key0"));
+        PreferenceStore::SetInt("Fresh", 1);
+        PreferenceStore::Save();
         Reopen();
-        EXPECT_EQ(PlayerPrefs::GetInt("Fresh"), 1);
+        EXPECT_EQ(PreferenceStore::GetInt("Fresh"), 1);
         EXPECT_EQ(AsideFiles(), aside);  // the fresh store is not moved again
     }
 }
 
-TEST_F(PlayerPrefsTest, AStoreThatCannotBeCreatedLeavesAMemoryStore) {
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeCreatedLeavesAMemoryStore) {
     std::ofstream(_dir / "plain-file") << "x";
     LogCapture log;
-    EXPECT_FALSE(PlayerPrefs::Open(_dir / "plain-file/prefs.sqlite"));
+    EXPECT_FALSE(PreferenceStore::Open(_dir / "plain-file/prefs.sqlite"));
     EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot open", "plain-file/prefs.sqlite"}));
 
-    PlayerPrefs::SetInt("Level", 3);
-    PlayerPrefs::Save();
-    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 3);
+    PreferenceStore::SetInt("Level", 3);
+    PreferenceStore::Save();
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 3);
     EXPECT_EQ(Bytes(_dir / "plain-file"), std::vector<char>{'x'});
 }
 
-TEST_F(PlayerPrefsTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
-    PlayerPrefs::SetInt("Level", 12);
-    PlayerPrefs::Close();
+TEST_F(PreferenceStoreTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
+    PreferenceStore::SetInt("Level", 12);
+    PreferenceStore::Close();
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
@@ -367,7 +367,7 @@ TEST_F(PlayerPrefsTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
               SQLITE_OK);
     {
         LogCapture log;
-        EXPECT_FALSE(PlayerPrefs::Open(StorePath()));  // waits out the busy timeout
+        EXPECT_FALSE(PreferenceStore::Open(StorePath()));  // waits out the busy timeout
         EXPECT_TRUE(log.Has(LogLevel::Error, {"cannot open"}));
         EXPECT_FALSE(log.Has(LogLevel::Info, {"moved aside"}));
     }
@@ -375,6 +375,6 @@ TEST_F(PlayerPrefsTest, AStoreLockedByAnotherConnectionIsLeftInPlace) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    ASSERT_TRUE(PlayerPrefs::Open(StorePath()));
-    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 12);
+    ASSERT_TRUE(PreferenceStore::Open(StorePath()));
+    EXPECT_EQ(PreferenceStore::GetInt("Level"), 12);
 }

@@ -1,4 +1,4 @@
-#include "engine/PlayerPrefs.h"
+#include "engine/PreferenceStore.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -54,7 +54,7 @@ struct Store {
     ~Store() {
         // Normal process exit: commit what is pending. The log may already be gone here.
         if (db != nullptr && inTransaction && sqlite3_step(commit) != SQLITE_DONE) {
-            std::fprintf(stderr, "[error] PlayerPrefs: commit at exit failed: %s\n", sqlite3_errmsg(db));
+            std::fprintf(stderr, "[error] PreferenceStore: commit at exit failed: %s\n", sqlite3_errmsg(db));
         }
         CloseDatabase();
     }
@@ -99,7 +99,7 @@ std::string MoveAside(const std::string& path) {
     std::string aside = base;
     for (int n = 2; FileExists(aside) || FileExists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
     if (FileExists(path) && std::rename(path.c_str(), aside.c_str()) != 0) {
-        Log::Error("PlayerPrefs: cannot move " + path + " aside: " + std::strerror(errno));
+        Log::Error("PreferenceStore: cannot move " + path + " aside: " + std::strerror(errno));
         return {};
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -217,7 +217,7 @@ bool LoadCache(Store& s, std::string& reason, int& code) {
                                     static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
                 break;
             default:
-                Log::Warning("PlayerPrefs: key \"" + key + "\" holds a value of type " +
+                Log::Warning("PreferenceStore: key \"" + key + "\" holds a value of type " +
                              (sqlite3_column_type(stmt, 1) == SQLITE_NULL ? "null" : "blob") +
                              ", which reads as the default");
                 break;
@@ -284,7 +284,7 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& reason) {
 
 Store& Opened() {
     Store& s = State();
-    if (!s.opened) PlayerPrefs::Open(s.path.empty() ? Files::DataPath("prefs.sqlite") : s.path);
+    if (!s.opened) PreferenceStore::Open(s.path.empty() ? Files::DataPath("prefs.sqlite") : s.path);
     return s;
 }
 
@@ -295,14 +295,14 @@ void RunWrite(Store& s, sqlite3_stmt* stmt, std::string_view what) {
         int rc = sqlite3_step(s.begin);
         sqlite3_reset(s.begin);
         if (rc != SQLITE_DONE) {
-            Log::Error("PlayerPrefs: cannot start a transaction: " + std::string(sqlite3_errmsg(s.db)));
+            Log::Error("PreferenceStore: cannot start a transaction: " + std::string(sqlite3_errmsg(s.db)));
             return;
         }
         s.inTransaction = true;
     }
     int rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE) {
-        Log::Error("PlayerPrefs: " + std::string(what) + " failed: " + sqlite3_errmsg(s.db));
+        Log::Error("PreferenceStore: " + std::string(what) + " failed: " + sqlite3_errmsg(s.db));
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
@@ -342,15 +342,15 @@ void WarnType(std::string_view key, const char* wanted) {
     auto it = s.cache.find(key);
     if (it == s.cache.end() || it->second.warned) return;
     it->second.warned = true;
-    Log::Warning("PlayerPrefs: key \"" + std::string(key) + "\" does not hold " + wanted +
+    Log::Warning("PreferenceStore: key \"" + std::string(key) + "\" does not hold " + wanted +
                  "; reading the default instead");
 }
 
 }  // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, static_cast<int64_t>(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, static_cast<int64_t>(value)); }
 
-int PlayerPrefs::GetInt(std::string_view key, int fallback) {
+int PreferenceStore::GetInt(std::string_view key, int fallback) {
     const Value* value = Find(key);
     if (value == nullptr) return fallback;
     const int64_t* i = std::get_if<int64_t>(value);
@@ -361,9 +361,9 @@ int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return static_cast<int>(*i);
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
 
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
+float PreferenceStore::GetFloat(std::string_view key, float fallback) {
     const Value* value = Find(key);
     if (value == nullptr) return fallback;
     const double* f = std::get_if<double>(value);
@@ -374,9 +374,9 @@ float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
     return static_cast<float>(*f);
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) {
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {
     const Value* value = Find(key);
     if (value == nullptr) return std::string(fallback);
     const std::string* t = std::get_if<std::string>(value);
@@ -387,9 +387,9 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallba
     return *t;
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool PreferenceStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
-void PlayerPrefs::DeleteKey(std::string_view key) {
+void PreferenceStore::DeleteKey(std::string_view key) {
     Store& s = Opened();
     auto it = s.cache.find(key);
     if (it == s.cache.end()) return;
@@ -399,28 +399,28 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     RunWrite(s, s.remove, "deleting \"" + std::string(key) + "\"");
 }
 
-void PlayerPrefs::DeleteAll() {
+void PreferenceStore::DeleteAll() {
     Store& s = Opened();
     s.cache.clear();
     RunWrite(s, s.removeAll, "deleting all keys");
 }
 
-void PlayerPrefs::Save() {
+void PreferenceStore::Save() {
     Store& s = Opened();
     if (s.db == nullptr || !s.inTransaction) return;
     int rc = sqlite3_step(s.commit);
     sqlite3_reset(s.commit);
-    if (rc != SQLITE_DONE) Log::Error("PlayerPrefs: saving failed: " + std::string(sqlite3_errmsg(s.db)));
+    if (rc != SQLITE_DONE) Log::Error("PreferenceStore: saving failed: " + std::string(sqlite3_errmsg(s.db)));
     if (sqlite3_get_autocommit(s.db)) s.inTransaction = false;
 }
 
-bool PlayerPrefs::Open(const std::string& path) {
+bool PreferenceStore::Open(const std::string& path) {
     Close();
     Store& s = State();
     s.path = path;
     s.opened = true;
     if (path.empty()) {
-        Log::Error("PlayerPrefs: no path for the store; preferences will not be kept on disk");
+        Log::Error("PreferenceStore: no path for the store; preferences will not be kept on disk");
         return false;
     }
     std::error_code ec;
@@ -433,20 +433,20 @@ bool PlayerPrefs::Open(const std::string& path) {
         std::string aside = MoveAside(path);
         s.CloseDatabase();
         if (!aside.empty()) {
-            Log::Error("PlayerPrefs: the store " + path + " is damaged (" + reason + "); it was moved aside as " +
+            Log::Error("PreferenceStore: the store " + path + " is damaged (" + reason + "); it was moved aside as " +
                        aside + " and a fresh store is used");
             result = TryOpen(s, path, reason);
         }
     }
     if (result != OpenResult::Ok) {
-        Log::Error("PlayerPrefs: cannot open the store " + path + " (" + reason +
+        Log::Error("PreferenceStore: cannot open the store " + path + " (" + reason +
                    "); preferences will not be kept on disk");
         return false;
     }
     return true;
 }
 
-void PlayerPrefs::Close() {
+void PreferenceStore::Close() {
     Store& s = State();
     if (!s.opened) return;
     Save();
@@ -455,9 +455,9 @@ void PlayerPrefs::Close() {
     s.opened = false;
 }
 
-std::string PlayerPrefs::Path() { return State().path; }
+std::string PreferenceStore::Path() { return State().path; }
 
-void PlayerPrefs::Reset() {
+void PreferenceStore::Reset() {
     Close();
     State().path.clear();
 }

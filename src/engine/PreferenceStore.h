@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-class PlayerPrefs {
+class PreferenceStore {
 public:
     static void SetInt(std::string_view key, int value);
     // The stored integer, or fallback when the key is absent or holds another type.

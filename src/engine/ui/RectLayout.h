@@ -11,7 +11,7 @@
 // position relative to the current anchor point. A change of the parent's size reaches children lazily
 // (any read of a child's rectangle or the canvases' layout pass, see Canvas::UpdateCanvases).
 //
-// Units are canvas units: pixels divided by the canvas scale factor (see CanvasScaler).
+// Units are canvas units: pixels divided by the canvas scale factor (see ScreenScaler).
 #include <array>
 #include <optional>
 
@@ -27,10 +27,10 @@ class Camera;
 class Canvas;
 class GameObject;
 
-class RectTransform : public Cloneable<RectTransform> {
+class RectLayout : public Cloneable<RectLayout> {
 public:
-    // The object's rect transform, added when it has none.
-    static RectTransform* Ensure(GameObject& object);
+    // The object's rect layout, added when it has none.
+    static RectLayout* Ensure(GameObject& object);
 
     void Awake() override;
 
@@ -56,8 +56,8 @@ public:
     Rect RectInParent() const;
     // Corners in world space, in the order bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
-    // The rect transform of the parent object, or null.
-    RectTransform* ParentRect() const;
+    // The rect layout of the parent object, or null.
+    RectLayout* ParentRect() const;
 
     // The nearest canvas among this object and its parents, and the root canvas above it.
     Canvas* GetCanvas() const;

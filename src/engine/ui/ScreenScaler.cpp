@@ -1,4 +1,4 @@
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenScaler.h"
 
 #include <cmath>
 
@@ -9,32 +9,32 @@
 
 namespace Engine {
 
-void CanvasScaler::Apply() const {
+void ScreenScaler::Apply() const {
     if (GameObject* o = GetGameObject())
         if (auto* canvas = o->GetComponent<Canvas>()) canvas->UpdateRect();
 }
 
-void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+void ScreenScaler::SetUiScaleMode(ScaleMode mode) {
     _mode = mode;
     Apply();
 }
 
-void CanvasScaler::SetScaleFactor(float f) {
+void ScreenScaler::SetScaleFactor(float f) {
     _scaleFactor = f;
     Apply();
 }
 
-void CanvasScaler::SetReferenceResolution(Vector2 r) {
+void ScreenScaler::SetReferenceResolution(Vector2 r) {
     _referenceResolution = r;
     Apply();
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float m) {
+void ScreenScaler::SetMatchWidthOrHeight(float m) {
     _match = Mathf::Clamp01(m);
     Apply();
 }
 
-float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
+float ScreenScaler::ComputeScaleFactor(Vector2 screenSize) const {
     float factor = _scaleFactor;
     if (_mode == ScaleMode::ScaleWithScreenSize) {
         if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0)
@@ -46,7 +46,7 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
     return std::isfinite(factor) && factor > 1e-4f ? factor : 1.f;
 }
 
-void CanvasScaler::DumpFields(nlohmann::json& fields) const {
+void ScreenScaler::DumpFields(nlohmann::json& fields) const {
     fields["uiScaleMode"] = _mode == ScaleMode::ConstantPixelSize ? "ConstantPixelSize" : "ScaleWithScreenSize";
     fields["scaleFactor"] = _scaleFactor;
     fields["referenceResolution"] = {_referenceResolution.x, _referenceResolution.y};

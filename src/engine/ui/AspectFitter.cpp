@@ -1,4 +1,4 @@
-#include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/AspectFitter.h"
 
 #include <cmath>
 #include <string>
@@ -7,15 +7,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
-void AspectRatioFitter::Awake() { RectTransform::Ensure(*GetGameObject()); }
+void AspectFitter::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
-void AspectRatioFitter::SetAspectRatio(float ratio) {
+void AspectFitter::SetAspectRatio(float ratio) {
     if (!std::isfinite(ratio) || ratio <= 0.f) {
-        Log::Warning("AspectRatioFitter: ignored the aspect ratio " + std::to_string(ratio) + "; it stays " +
+        Log::Warning("AspectFitter: ignored the aspect ratio " + std::to_string(ratio) + "; it stays " +
                      std::to_string(_ratio));
         return;
     }
@@ -23,11 +23,11 @@ void AspectRatioFitter::SetAspectRatio(float ratio) {
     SetLayout();
 }
 
-void AspectRatioFitter::SetLayout() {
+void AspectFitter::SetLayout() {
     GameObject* o = GetGameObject();
-    RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+    RectLayout* rt = o ? o->GetComponent<RectLayout>() : nullptr;
     if (!rt || _mode == AspectMode::None) return;
-    RectTransform* parent = rt->ParentRect();
+    RectLayout* parent = rt->ParentRect();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};
     Vector2 size = rt->Size();
     Vector2 delta = rt->SizeDelta();
@@ -48,7 +48,7 @@ void AspectRatioFitter::SetLayout() {
     }
 }
 
-void AspectRatioFitter::DumpFields(nlohmann::json& fields) const {
+void AspectFitter::DumpFields(nlohmann::json& fields) const {
     static const char* kModes[] = {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
                                    "EnvelopeParent"};
     fields["aspectMode"] = kModes[static_cast<int>(_mode)];

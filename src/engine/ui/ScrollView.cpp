@@ -1,27 +1,27 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
-void ScrollRect::Awake() { RectTransform::Ensure(*GetGameObject()); }
+void ScrollView::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
-RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* v = _viewport.Get()) return v;
-    return GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+RectLayout* ScrollView::Viewport() const {
+    if (RectLayout* v = _viewport.Get()) return v;
+    return GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
 }
 
-Vector2 ScrollRect::ContentPosition() const {
-    RectTransform* c = _content.Get();
+Vector2 ScrollView::ContentPosition() const {
+    RectLayout* c = _content.Get();
     return c ? c->AnchoredPosition() : Vector2{};
 }
 
-void ScrollRect::SetContentPosition(Vector2 p) {
-    RectTransform* c = _content.Get();
+void ScrollView::SetContentPosition(Vector2 p) {
+    RectLayout* c = _content.Get();
     if (!c) return;
     if (_movementType == MovementType::Clamped) p = Clamp(p);
     if (p == c->AnchoredPosition()) return;
@@ -30,9 +30,9 @@ void ScrollRect::SetContentPosition(Vector2 p) {
 }
 
 // The pointer in the space the content moves in (its parent's, else the viewport's).
-bool ScrollRect::LocalPointer(Vector2 screen, Vector2& local) const {
-    RectTransform* c = _content.Get();
-    RectTransform* space = c && c->ParentRect() ? c->ParentRect() : Viewport();
+bool ScrollView::LocalPointer(Vector2 screen, Vector2& local) const {
+    RectLayout* c = _content.Get();
+    RectLayout* space = c && c->ParentRect() ? c->ParentRect() : Viewport();
     if (!space) return false;
     Canvas* root = space->RootCanvas();
     return space->ScreenPointToLocalPoint(screen, root ? root->EventCamera() : nullptr, local);
@@ -40,9 +40,9 @@ bool ScrollRect::LocalPointer(Vector2 screen, Vector2& local) const {
 
 // Content position kept so the content covers the viewport (or stays inside it when smaller). The
 // viewport is taken to be the content's parent.
-Vector2 ScrollRect::Clamp(Vector2 position) const {
-    RectTransform* c = _content.Get();
-    RectTransform* view = Viewport();
+Vector2 ScrollView::Clamp(Vector2 position) const {
+    RectLayout* c = _content.Get();
+    RectLayout* view = Viewport();
     if (!c || !view) return position;
     Rect content = c->RectInParent();
     Vector2 shift = position - c->AnchoredPosition();
@@ -64,14 +64,14 @@ Vector2 ScrollRect::Clamp(Vector2 position) const {
             position.y + axis(content.y, content.height, v.y, v.height)};
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != 0 || !_content.Get() || !IsActiveAndEnabled()) return;
     if (!LocalPointer(eventData.pressPosition, _pointerStartLocal)) return;
     _contentStart = ContentPosition();
     _dragging = true;
 }
 
-void ScrollRect::OnDrag(PointerEventData& eventData) {
+void ScrollView::OnDrag(PointerEventData& eventData) {
     if (!_dragging || eventData.button != 0) return;
     Vector2 local;
     if (!LocalPointer(eventData.position, local)) return;
@@ -82,16 +82,16 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& eventData) {
+void ScrollView::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button == 0) _dragging = false;
 }
 
-std::optional<Rect> ScrollRect::ScreenRect() const {
-    RectTransform* rt = GetGameObject() ? GetGameObject()->GetComponent<RectTransform>() : nullptr;
+std::optional<Rect> ScrollView::ScreenRect() const {
+    RectLayout* rt = GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
     return rt ? rt->ScreenRect() : std::nullopt;
 }
 
-void ScrollRect::DumpFields(nlohmann::json& fields) const {
+void ScrollView::DumpFields(nlohmann::json& fields) const {
     Vector2 p = ContentPosition();
     fields["contentPosition"] = {p.x, p.y};
     fields["horizontal"] = _horizontal;

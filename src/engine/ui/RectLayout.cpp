@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,44 +19,44 @@ nlohmann::json Json(Vector2 v) { return {v.x, v.y}; }
 
 }  // namespace
 
-RectTransform* RectTransform::Ensure(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>()) return rt;
-    return object.AddComponent<RectTransform>();
+RectLayout* RectLayout::Ensure(GameObject& object) {
+    if (auto* rt = object.GetComponent<RectLayout>()) return rt;
+    return object.AddComponent<RectLayout>();
 }
 
-void RectTransform::Awake() { Sync(); }
+void RectLayout::Awake() { Sync(); }
 
-RectTransform* RectTransform::ParentRect() const {
+RectLayout* RectLayout::ParentRect() const {
     GameObject* o = GetGameObject();
     GameObject* parent = o ? o->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? parent->GetComponent<RectLayout>() : nullptr;
 }
 
-Vector2 RectTransform::Size() const {
-    RectTransform* parent = ParentRect();
+Vector2 RectLayout::Size() const {
+    RectLayout* parent = ParentRect();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};
     return Mul(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
 }
 
-Rect RectTransform::GetRect() const {
+Rect RectLayout::GetRect() const {
     Vector2 size = Size();
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    RectTransform* parent = ParentRect();
+Vector2 RectLayout::AnchorReference() const {
+    RectLayout* parent = ParentRect();
     Rect p = parent ? parent->GetRect() : Rect{};
     Vector2 at = _anchorMin + Mul(_anchorMax - _anchorMin, _pivot);
     return {p.x + p.width * at.x, p.y + p.height * at.y};
 }
 
-Rect RectTransform::RectInParent() const {
+Rect RectLayout::RectInParent() const {
     Vector2 size = Size();
     Vector2 pivotAt = AnchorReference() + AnchoredPosition();
     return {pivotAt.x - _pivot.x * size.x, pivotAt.y - _pivot.y * size.y, size.x, size.y};
 }
 
-void RectTransform::Sync() const {
+void RectLayout::Sync() const {
     if (!GetGameObject()) return;
     Transform& t = GetTransform();
     Vector3 local = t.LocalPosition();
@@ -75,21 +75,21 @@ void RectTransform::Sync() const {
     }
 }
 
-void RectTransform::SyncWithParents() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
+void RectLayout::SyncWithParents() const {
+    std::vector<const RectLayout*> chain;
+    for (const RectLayout* r = this; r; r = r->ParentRect()) chain.push_back(r);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
 }
 
-void RectTransform::ApplyLayout() const {
+void RectLayout::ApplyLayout() const {
     Sync();
     GameObject* o = GetGameObject();
     if (!o) return;
     for (GameObject* child : o->Children())
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->ApplyLayout();
+        if (auto* rt = child->GetComponent<RectLayout>()) rt->ApplyLayout();
 }
 
-void RectTransform::Changed() {
+void RectLayout::Changed() {
     // The anchor point moved (or the size changed): place this rect and the ones below it again.
     Vector2 wanted = AnchorReference() + _anchoredPosition;
     if (GetGameObject()) {
@@ -102,33 +102,33 @@ void RectTransform::Changed() {
     ApplyLayout();
 }
 
-Vector2 RectTransform::AnchoredPosition() const {
+Vector2 RectLayout::AnchoredPosition() const {
     Sync();
     return _anchoredPosition;
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) {
+void RectLayout::SetAnchoredPosition(Vector2 v) {
     Sync();
     if (v == _anchoredPosition) return;
     _anchoredPosition = v;
     Changed();
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) {
+void RectLayout::SetAnchorMin(Vector2 v) {
     if (v == _anchorMin && _synced) return;
     Sync();
     _anchorMin = v;
     Changed();
 }
 
-void RectTransform::SetAnchorMax(Vector2 v) {
+void RectLayout::SetAnchorMax(Vector2 v) {
     if (v == _anchorMax && _synced) return;
     Sync();
     _anchorMax = v;
     Changed();
 }
 
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+void RectLayout::SetAnchors(Vector2 min, Vector2 max) {
     if (min == _anchorMin && max == _anchorMax && _synced) return;
     Sync();
     _anchorMin = min;
@@ -136,21 +136,21 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Changed();
 }
 
-void RectTransform::SetPivot(Vector2 v) {
+void RectLayout::SetPivot(Vector2 v) {
     if (v == _pivot && _synced) return;
     Sync();
     _pivot = v;
     Changed();
 }
 
-void RectTransform::SetSizeDelta(Vector2 v) {
+void RectLayout::SetSizeDelta(Vector2 v) {
     if (v == _sizeDelta && _synced) return;
     Sync();
     _sizeDelta = v;
     Changed();
 }
 
-void RectTransform::StretchToParent() {
+void RectLayout::StretchToParent() {
     Sync();
     _anchorMin = {0, 0};
     _anchorMax = {1, 1};
@@ -159,7 +159,7 @@ void RectTransform::StretchToParent() {
     Changed();
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+std::array<Vector3, 4> RectLayout::GetWorldCorners() const {
     SyncWithParents();
     Rect r = GetRect();
     Matrix4x4 m = GetTransform().LocalToWorldMatrix();
@@ -167,22 +167,22 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.y, 0})};
 }
 
-Canvas* RectTransform::GetCanvas() const {
+Canvas* RectLayout::GetCanvas() const {
     GameObject* o = GetGameObject();
     return o ? o->GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-Canvas* RectTransform::RootCanvas() const {
+Canvas* RectLayout::RootCanvas() const {
     Canvas* c = GetCanvas();
     return c ? c->RootCanvas() : nullptr;
 }
 
-Vector2 RectTransform::WorldToScreen(Vector3 world, const Camera* camera) {
+Vector2 RectLayout::WorldToScreen(Vector3 world, const Camera* camera) {
     if (!camera) return world.XY();
     return camera->WorldToScreenPoint(world).XY();
 }
 
-Affine2D RectTransform::LocalToScreen(const Camera* camera) const {
+Affine2D RectLayout::LocalToScreen(const Camera* camera) const {
     SyncWithParents();
     Matrix4x4 m = GetTransform().LocalToWorldMatrix();
     Vector2 origin = WorldToScreen(m.MultiplyPoint({0, 0, 0}), camera);
@@ -191,7 +191,7 @@ Affine2D RectTransform::LocalToScreen(const Camera* camera) const {
     return {x.x, x.y, y.x, y.y, origin.x, origin.y};
 }
 
-bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
+bool RectLayout::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
     SyncWithParents();
     const Transform& t = GetTransform();
     Vector3 origin, direction;
@@ -213,12 +213,12 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera
     return std::isfinite(local.x) && std::isfinite(local.y);
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
+bool RectLayout::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
     Vector2 local;
     return ScreenPointToLocalPoint(screen, camera, local) && GetRect().Contains(local);
 }
 
-std::optional<Rect> RectTransform::ScreenRect() const {
+std::optional<Rect> RectLayout::ScreenRect() const {
     GameObject* o = GetGameObject();
     if (!o || !o->ActiveInHierarchy()) return std::nullopt;
     Canvas* root = RootCanvas();
@@ -236,7 +236,7 @@ std::optional<Rect> RectTransform::ScreenRect() const {
     return Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
-void RectTransform::DumpFields(nlohmann::json& fields) const {
+void RectLayout::DumpFields(nlohmann::json& fields) const {
     fields["anchorMin"] = Json(_anchorMin);
     fields["anchorMax"] = Json(_anchorMax);
     fields["pivot"] = Json(_pivot);

@@ -1,5 +1,5 @@
 #pragma once
-// Lays out the active children of its object (those with a rect transform) in a grid of equal cells:
+// Lays out the active children of its object (those with a rect layout) in a grid of equal cells:
 // cell size, spacing, padding, the corner the first cell sits in, the axis filled first, the alignment of
 // the block of cells inside the padded rectangle, and an optional fixed number of columns or rows.
 // Each child gets its anchors at the parent's upper-left corner, the cell size as size delta and the
@@ -23,7 +23,7 @@ enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridAxis { Horizontal, Vertical };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-class GridLayoutGroup : public Cloneable<GridLayoutGroup> {
+class GridLayout : public Cloneable<GridLayout> {
 public:
     void Awake() override;
 

@@ -12,7 +12,7 @@ namespace Engine {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public Cloneable<CanvasScaler> {
+class ScreenScaler : public Cloneable<ScreenScaler> {
 public:
     void OnEnable() override { Apply(); }
     void OnDisable() override { Apply(); }
