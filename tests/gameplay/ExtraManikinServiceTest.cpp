@@ -13,29 +13,11 @@
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "support/FakeRemoteConfigSwitches.h"
 #include "../framework/PrefsFixture.h"
 
 namespace Woolvane {
 namespace {
-
-class Switches : public IRemoteConfigSwitches {
-public:
-    bool IsForceKnitFlow() const override { return false; }
-    bool IsNewLevels() const override { return false; }
-    bool IsDailyBonusesEnabled() const override { return false; }
-    bool IsOverrideLevelWithEasyOne(int) const override { return false; }
-    bool IsChallengesEnabled() const override { return false; }
-    bool IsAutoChangeSkinsEnabled() const override { return false; }
-    bool IsKeyChestsEnabled() const override { return false; }
-    bool IsUseLevelGridLayouts() const override { return false; }
-    int GetRateUsLevelNumber() const override { return 0; }
-    bool IsRateUsUseNative() const override { return false; }
-    bool IsAcquireExtraManikinByLayers() const override { return byLayers; }
-    bool IsPlayWithoutInternet() const override { return false; }
-    ColorSchemesType GetColorSchemesType() const override { return ColorSchemesType::New0; }
-    NewModeType GetNewModeType() const override { return NewModeType::Old; }
-    bool byLayers = false;
-};
 
 class Flow : public IAppFlow {
 public:
@@ -62,7 +44,7 @@ protected:
         ServiceLocator::Reset();
         PrefsFixture::TearDown();
     }
-    Switches switches;
+    FakeRemoteConfigSwitches switches;
     Flow flow;
     ExtraManikinService* service = nullptr;
 };
@@ -99,7 +81,7 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
     EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 0);
 
     // By layers: one slot a use; a free layer use in stock is taken.
-    switches.byLayers = true;
+    switches.extraManikinByLayers = true;
     EXPECT_TRUE(service->GetExtraManikinLockedMaterial().IsApplyDottedLayer);
     Saves::ExtraManikinAcquiredLayersCount().SetValue(0);
     service->AcquireFreeUse();
@@ -113,14 +95,14 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
 
 TEST_F(ExtraManikinServiceTest, TheStockFollowsTheRemoteMode) {
     Saves::HasFreeExtraManikin().SetValue(1);
-    switches.byLayers = true;
+    switches.extraManikinByLayers = true;
     MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
     EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
     EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 4);
 
     // Back to whole mode with fewer than four layer uses: they stay as they are.
     Saves::ExtraManikinLayersFree().SetValue(3);
-    switches.byLayers = false;
+    switches.extraManikinByLayers = false;
     MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
     EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 3);
     EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);

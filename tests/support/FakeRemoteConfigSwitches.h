@@ -5,6 +5,7 @@
 class FakeRemoteConfigSwitches : public Woolvane::IRemoteConfigSwitches {
 public:
     bool useLayouts = true;
+    bool extraManikinByLayers = false;
     Woolvane::ColorSchemesType colorSchemes = Woolvane::ColorSchemesType::New0;
 
     bool IsForceKnitFlow() const override { return false; }
@@ -17,7 +18,7 @@ public:
     bool IsUseLevelGridLayouts() const override { return useLayouts; }
     int GetRateUsLevelNumber() const override { return 0; }
     bool IsRateUsUseNative() const override { return false; }
-    bool IsAcquireExtraManikinByLayers() const override { return false; }
+    bool IsAcquireExtraManikinByLayers() const override { return extraManikinByLayers; }
     bool IsPlayWithoutInternet() const override { return false; }
     Woolvane::ColorSchemesType GetColorSchemesType() const override { return colorSchemes; }
     Woolvane::NewModeType GetNewModeType() const override { return Woolvane::NewModeType::Old; }

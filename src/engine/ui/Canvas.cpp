@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Screen.h"
-#include "engine/ui/AspectFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/ScreenScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
@@ -37,7 +37,7 @@ void PlaceInWorld(Transform& t, Vector3 position, Quaternion rotation, float sca
 }
 
 void RunLayoutControllers(GameObject& o) {
-    for (auto* fitter : o.GetComponents<AspectFitter>())
+    for (auto* fitter : o.GetComponents<RatioFitter>())
         if (fitter->IsActiveAndEnabled()) fitter->SetLayout();
     for (auto* grid : o.GetComponents<GridLayout>())
         if (grid->IsActiveAndEnabled()) grid->SetLayout();

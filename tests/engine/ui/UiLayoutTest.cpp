@@ -6,7 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Screen.h"
-#include "engine/ui/AspectFitter.h"
+#include "engine/ui/RatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenScaler.h"
 #include "engine/ui/GridLayout.h"
@@ -251,7 +251,7 @@ struct FitterCase {
     Vector2 size;
 };
 
-TEST_F(UiLayoutTest, AspectFitterModes) {
+TEST_F(UiLayoutTest, RatioFitterModes) {
     RectLayout* parent = MakeRect(Root(), "Parent", {0, 0}, {1000, 500});
     const FitterCase cases[] = {
         {AspectMode::WidthControlsHeight, 2.f, {300, 10}, {300, 150}},
@@ -264,7 +264,7 @@ TEST_F(UiLayoutTest, AspectFitterModes) {
     };
     for (const FitterCase& c : cases) {
         RectLayout* rt = MakeRect(parent->GetGameObject(), "fit", {30, 30}, c.startSize);
-        auto* fitter = rt->GetGameObject()->AddComponent<AspectFitter>();
+        auto* fitter = rt->GetGameObject()->AddComponent<RatioFitter>();
         fitter->SetAspectRatio(c.ratio);
         fitter->SetAspectMode(c.mode);
         EXPECT_NEAR(rt->Size().x, c.size.x, 1e-3) << static_cast<int>(c.mode) << " ratio " << c.ratio;
@@ -276,7 +276,7 @@ TEST_F(UiLayoutTest, AspectFitterModes) {
     }
     // A sprite of zero height gives no ratio: the fitter keeps the last one.
     RectLayout* rt = MakeRect(parent->GetGameObject(), "kept", {0, 0}, {100, 10});
-    auto* fitter = rt->GetGameObject()->AddComponent<AspectFitter>();
+    auto* fitter = rt->GetGameObject()->AddComponent<RatioFitter>();
     fitter->SetAspectMode(AspectMode::WidthControlsHeight);
     fitter->SetAspectRatio(2.f);
     fitter->SetAspectRatio(INFINITY);

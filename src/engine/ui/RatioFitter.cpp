@@ -1,4 +1,4 @@
-#include "engine/ui/AspectFitter.h"
+#include "engine/ui/RatioFitter.h"
 
 #include <cmath>
 #include <string>
@@ -11,11 +11,11 @@
 
 namespace Engine {
 
-void AspectFitter::Awake() { RectLayout::Ensure(*GetGameObject()); }
+void RatioFitter::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
-void AspectFitter::SetAspectRatio(float ratio) {
+void RatioFitter::SetAspectRatio(float ratio) {
     if (!std::isfinite(ratio) || ratio <= 0.f) {
-        Log::Warning("AspectFitter: ignored the aspect ratio " + std::to_string(ratio) + "; it stays " +
+        Log::Warning("RatioFitter: ignored the aspect ratio " + std::to_string(ratio) + "; it stays " +
                      std::to_string(_ratio));
         return;
     }
@@ -23,7 +23,7 @@ void AspectFitter::SetAspectRatio(float ratio) {
     SetLayout();
 }
 
-void AspectFitter::SetLayout() {
+void RatioFitter::SetLayout() {
     GameObject* o = GetGameObject();
     RectLayout* rt = o ? o->GetComponent<RectLayout>() : nullptr;
     if (!rt || _mode == AspectMode::None) return;
@@ -48,7 +48,7 @@ void AspectFitter::SetLayout() {
     }
 }
 
-void AspectFitter::DumpFields(nlohmann::json& fields) const {
+void RatioFitter::DumpFields(nlohmann::json& fields) const {
     static const char* kModes[] = {"None", "WidthControlsHeight", "HeightControlsWidth", "FitInParent",
                                    "EnvelopeParent"};
     fields["aspectMode"] = kModes[static_cast<int>(_mode)];

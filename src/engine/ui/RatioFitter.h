@@ -10,7 +10,7 @@ namespace Engine {
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-class AspectFitter : public Cloneable<AspectFitter> {
+class RatioFitter : public Cloneable<RatioFitter> {
 public:
     void Awake() override;
 
