@@ -102,6 +102,17 @@ inline std::uint32_t PackBytes(I32x4 v) {
 #endif
 }
 
+// Four pixels' lanes of 0..255 as the bytes of four pixels.
+inline U32x4 PackBytes(I32x4 a, I32x4 b, I32x4 c, I32x4 d) {
+#if defined(__SSE2__)
+    __m128i ab = _mm_packs_epi32(std::bit_cast<__m128i>(a), std::bit_cast<__m128i>(b));
+    __m128i cd = _mm_packs_epi32(std::bit_cast<__m128i>(c), std::bit_cast<__m128i>(d));
+    return std::bit_cast<U32x4>(_mm_packus_epi16(ab, cd));
+#else
+    return U32x4{PackBytes(a), PackBytes(b), PackBytes(c), PackBytes(d)};
+#endif
+}
+
 constexpr U16x8 AlphaLanes = {0, 255, 0, 255, 0, 255, 0, 255};
 
 // One bit per lane of a comparison's result (all bits set where true).
@@ -172,7 +183,20 @@ inline int ClearBits(U32x4 p) { return LaneBits((p >> 24) == 0u); }
 // 0..255 over the run.
 template <bool Opaque>
 [[gnu::always_inline]] inline void ShadeRun(std::uint32_t* p, int n, I32x4 c, I32x4 d) {
-    for (int i = 0; i < n; ++i, c += d) {
+    int i = 0;
+    if (n >= 4) {
+        const I32x4 d2 = d + d, d3 = d2 + d, d4 = d2 + d2;
+        for (; i + 4 <= n; i += 4, c += d4) {
+            U32x4 s = PackBytes(c >> 16, (c + d) >> 16, (c + d2) >> 16, (c + d3) >> 16);
+            if constexpr (Opaque) {
+                Store4(p + i, s | 0xFF000000u);
+            } else {
+                U16x8 sga = GreenAlpha(s);
+                Store4(p + i, Over4(Load4(p + i), BlueRed(s), sga | AlphaLanes, AlphaOf(sga)));
+            }
+        }
+    }
+    for (; i < n; ++i, c += d) {
         std::uint32_t s = PackBytes(c >> 16);
         if constexpr (Opaque) p[i] = s | 0xFF000000u;
         else Put(p[i], s & 0xFFFFFFu, s >> 24);
@@ -237,6 +261,7 @@ void BilinearRun(std::uint32_t* p, int n, int u, int v, int du, int dv, const st
         U32x4 t00 = {s[0][0], s[1][0], s[2][0], s[3][0]}, t01 = {s[0][1], s[1][1], s[2][1], s[3][1]};
         U32x4 t10 = {s[0][tw], s[1][tw], s[2][tw], s[3][tw]};
         U32x4 t11 = {s[0][tw + 1], s[1][tw + 1], s[2][tw + 1], s[3][tw + 1]};
+        if (ClearBits(t00 | t01 | t10 | t11) == 15) continue;  // all four samples from clear texels
         U16x8 wx = PerPixel(fx), wy = PerPixel(fy);
         U16x8 rb = mix(mix(BlueRed(t00), BlueRed(t01), wx), mix(BlueRed(t10), BlueRed(t11), wx), wy);
         U16x8 ga = mix(mix(GreenAlpha(t00), GreenAlpha(t01), wx), mix(GreenAlpha(t10), GreenAlpha(t11), wx), wy);

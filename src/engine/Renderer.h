@@ -1,7 +1,8 @@
 #pragma once
 // The drawing interface. Coordinates are screen pixels with the origin at the BOTTOM LEFT and y up (the
 // game's screen convention); back ends flip to their own. Shapes are cut into triangles here, once, and handed
-// to the back end, so every back end draws the same triangles. Edges get a one-pixel transparent fringe
+// to the back end, so every back end draws the same triangles (a back end may take over upright sprites and smooth
+// rounded rectangles, drawing them within a fraction of a pixel of that). Edges get a one-pixel transparent fringe
 // (anti-aliasing) unless turned off. Colours are straight alpha and blend "over".
 #include <cstdint>
 #include <memory>
