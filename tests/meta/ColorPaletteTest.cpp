@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
-#include "engine/PreferenceStore.h"
+#include "../framework/PrefsFixture.h"
 #include "framework/Saves.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 
 namespace Woolvane {
 namespace {
@@ -126,18 +124,8 @@ TEST(ColorPaletteGroupTest, ShippedThreadColoursAreEasyToTellApart) {
 
 // ---- palettes and rope materials ----------------------------------------------------------------
 
-class ColorPaletteTest : public ::testing::Test {
+class ColorPaletteTest : public PrefsFixture {
 protected:
-    void SetUp() override {
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-    }
-    void TearDown() override {
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-    }
 
     static ColorPalette Palette(bool modify) {
         std::vector<std::shared_ptr<Engine::Material>> materials;
@@ -148,8 +136,6 @@ protected:
         }
         return ColorPalette(materials, modify);
     }
-
-    ScratchDir _dir;
 };
 
 TEST_F(ColorPaletteTest, PaletteByRopeSkin) {
