@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/LevelConfigGenerator.h"
+#include "gameplay/rules/LevelConfigGenerator.h"
 #include "engine/Random.h"
 
 using namespace Woolvane;

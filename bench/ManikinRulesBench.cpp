@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "gameplay/Manikin.h"
-#include "gameplay/ManikinsUtility.h"
+#include "gameplay/manikin/Manikin.h"
+#include "gameplay/manikin/ManikinsUtility.h"
 
 using namespace Woolvane;
 
@@ -34,7 +34,7 @@ void BM_MoveRule(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const auto& [from, to] = pairs[i++ & 15];
-        benchmark::DoNotOptimize(ManikinsUtility::CalculateCanPerformTransition(from, to, param));
+        benchmark::DoNotOptimize(ColorStack::CalculateCanPerformTransition(from, to, param));
         benchmark::DoNotOptimize(param);
     }
     state.SetItemsProcessed(state.iterations());

@@ -17,12 +17,12 @@
 #include "framework/GameplaySession.h"
 #include "framework/ServiceLocator.h"
 #include "framework/SessionContext.h"
-#include "gameplay/ILevelManikins.h"
-#include "gameplay/Manikin.h"
-#include "gameplay/ManikinTemplates.h"
-#include "gameplay/ManikinsInteractionModule.h"
-#include "gameplay/ManikinsUtility.h"
-#include "gameplay/RopeDescriptor.h"
+#include "gameplay/manikin/ILevelManikins.h"
+#include "gameplay/manikin/Manikin.h"
+#include "gameplay/manikin/ManikinTemplates.h"
+#include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/manikin/ManikinsUtility.h"
+#include "gameplay/modules/RopeDescriptor.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
 
 namespace {

@@ -12,22 +12,22 @@
 #include <string_view>
 #include <vector>
 
-#include "app/LevelConfig.h"
+#include "gameplay/rules/LevelConfig.h"
 #include "app/ManikinConfig.h"
 #include "app/RawLevelsConfig.h"
-#include "gameplay/ManikinType.h"
-#include "gameplay/RopeType.h"
+#include "gameplay/manikin/ManikinType.h"
+#include "gameplay/manikin/RopeType.h"
+#include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
 
 class AppConfig {
 public:
-    static constexpr int32_t EmptyColorId = 0;
-    static constexpr int32_t LockedColorId = -1;
+    static constexpr int32_t EmptyColorId = Rules::EmptyColorId;
+    static constexpr int32_t LockedColorId = Rules::LockedColorId;
     static constexpr int32_t NoLevelAcquired = -1;
-    static constexpr int32_t ManikinLayersCount = 4;
-    // The level index that the easy level can replace (level number 31).
-    static constexpr int32_t EasyLevelIndex = 30;
+    static constexpr int32_t ManikinLayersCount = Rules::ManikinLayersCount;
+    static constexpr int32_t EasyLevelIndex = Rules::EasyLevelIndex;
     static constexpr std::string_view DefaultPath = "config/AppConfig.json";
 
     using ManikinType = Woolvane::ManikinType;

@@ -9,6 +9,7 @@
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
 #include "sdk/RemoteConfigService.h"
+#include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
 namespace {
@@ -116,7 +117,7 @@ bool F::IsForceKnitFlow() { return Tarvix::RemoteConfigService::GetBool(IsForceK
 bool F::IsNewLevels() { return Overridable(IsNewLevelsKey, S().debugIsNewLevels); }
 bool F::IsDailyBonusesEnabled() { return Overridable(IsDailyBonusesEnabledKey, S().debugIsDailyBonusEnabled); }
 bool F::IsOverrideLevelWithEasyOne(int levelIndex) {
-    if (levelIndex != EasyLevelIndex) return false;
+    if (levelIndex != Rules::EasyLevelIndex) return false;
     return Overridable(IsOverrideLevelWithEasyKey, S().debugIsNewThirtyOneLevel);
 }
 bool F::IsChallengesEnabled() { return Overridable(IsChallengesEnabledKey, S().debugIsChallengesEnabled); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/IRemoteConfigSwitches.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 
 namespace Woolvane {
 
@@ -36,8 +36,6 @@ public:
     static constexpr std::string_view NewModeKey = "new_mode";
     static constexpr std::string_view AbGroupKey = "AbTestGroup";
     static constexpr std::string_view AbTestNameKey = "AbTestName";
-    // The only level index that the easy level can replace (level number 31).
-    static constexpr int EasyLevelIndex = 30;
 
     // Defaults are set in the remote-configuration service / fetched values are active.
     // Neither goes back to false.

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "framework/IService.h"
-#include "gameplay/ManikinType.h"
-#include "gameplay/RopeType.h"
+#include "gameplay/manikin/ManikinType.h"
+#include "gameplay/manikin/RopeType.h"
 
 namespace Woolvane {
 

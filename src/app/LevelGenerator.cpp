@@ -15,18 +15,19 @@
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/ExtraManikinService.h"
-#include "gameplay/LevelGridService.h"
-#include "gameplay/ManikinTemplates.h"
-#include "gameplay/QuestionLayersService.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/grid/LevelGridService.h"
+#include "gameplay/manikin/ManikinTemplates.h"
+#include "gameplay/questions/QuestionLayersService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
+#include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
 
 namespace {
 
-constexpr int32_t LockedColorId = -1;
-constexpr int32_t EmptyColorId = 0;
+using Rules::EmptyColorId;
+using Rules::LockedColorId;
 
 bool HasLocked(const std::vector<int32_t>& stack) {
     return std::find(stack.begin(), stack.end(), LockedColorId) != stack.end();
@@ -127,8 +128,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     // 1. The stacks, and the extra manikin's: its opened slots at the bottom, locked above.
     std::vector<std::vector<int32_t>> stacks = levelConfig.Manikins;
     if (extraManikinConfig.IsAvailable) {
-        std::vector<int32_t> extra(AppConfig::ManikinLayersCount);
-        for (int i = 0; i < AppConfig::ManikinLayersCount; ++i) {
+        std::vector<int32_t> extra(Rules::ManikinLayersCount);
+        for (int i = 0; i < Rules::ManikinLayersCount; ++i) {
             extra[static_cast<size_t>(i)] = i < extraManikinConfig.AcquiredLayersCount ? EmptyColorId : LockedColorId;
         }
         stacks.push_back(std::move(extra));

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/AppConfig.h"
-#include "app/LevelConfig.h"
+#include "gameplay/rules/LevelConfig.h"
 #include "app/ManikinConfig.h"
-#include "gameplay/ManikinShadersConfig.h"
+#include "gameplay/manikin/ManikinShadersConfig.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -26,11 +26,11 @@
 #include "framework/ILoadableAppService.h"
 #include "framework/IMessageHandler.h"
 #include "framework/IUnLoadableAppService.h"
-#include "gameplay/ExtraManikinConfig.h"
-#include "gameplay/GridConfig.h"
-#include "gameplay/ILevelManikins.h"
-#include "gameplay/LevelQuestionLayersConfig.h"
-#include "gameplay/Manikin.h"
+#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/grid/GridConfig.h"
+#include "gameplay/manikin/ILevelManikins.h"
+#include "gameplay/questions/LevelQuestionLayersConfig.h"
+#include "gameplay/manikin/Manikin.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
 
 namespace Woolvane {

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "gameplay/ManikinGridEntryConfig.h"
-#include "gameplay/ManikinType.h"
+#include "gameplay/grid/ManikinGridEntryConfig.h"
+#include "gameplay/manikin/ManikinType.h"
 
 namespace Woolvane {
 

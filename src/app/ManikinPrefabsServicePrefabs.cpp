@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "gameplay/ManikinTemplates.h"
+#include "gameplay/manikin/ManikinTemplates.h"
 
 namespace Woolvane {
 

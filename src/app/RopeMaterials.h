@@ -2,7 +2,7 @@
 // The colour scheme's rope materials offered to the interaction module.
 #include <memory>
 
-#include "gameplay/IRopeMaterialConfig.h"
+#include "gameplay/modules/IRopeMaterialConfig.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 
 namespace Woolvane {

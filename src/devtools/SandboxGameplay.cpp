@@ -14,11 +14,11 @@
 #include "framework/PanelId.h"
 #include "framework/SessionContext.h"
 #include "framework/UI.h"
-#include "gameplay/InputModule.h"
-#include "gameplay/ManikinsInteractionModule.h"
-#include "gameplay/NoMovesTrackingModule.h"
-#include "gameplay/ResultTrackingModule.h"
-#include "gameplay/RopeDescriptor.h"
+#include "gameplay/modules/InputModule.h"
+#include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/modules/NoMovesTrackingModule.h"
+#include "gameplay/modules/ResultTrackingModule.h"
+#include "gameplay/modules/RopeDescriptor.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 
 namespace Woolvane {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/LevelConfigGenerator.h"
+#include "gameplay/rules/LevelConfigGenerator.h"
 #include "engine/Random.h"
 #include "support/LevelSolver.h"
 

@@ -12,10 +12,10 @@
 #include "framework/App.h"
 #include "framework/AppMessages.h"
 #include "framework/MessageManager.h"
-#include "gameplay/ExtraManikinService.h"
-#include "gameplay/LevelGridService.h"
-#include "gameplay/ManikinTemplates.h"
-#include "gameplay/QuestionLayersService.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/grid/LevelGridService.h"
+#include "gameplay/manikin/ManikinTemplates.h"
+#include "gameplay/questions/QuestionLayersService.h"
 #include "gameplay/ManikinViewsFixture.h"
 
 namespace Woolvane {

@@ -1,6 +1,6 @@
 // The level generator: the dealing's invariants, the adaptive colour count and its stored
 // streaks, and the stored generated level.
-#include "app/LevelConfigGenerator.h"
+#include "gameplay/rules/LevelConfigGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelConfigExt.h"
+#include "gameplay/rules/LevelConfigExt.h"
 #include "engine/Random.h"
 #include "framework/PrefsFixture.h"
 #include "framework/Saves.h"

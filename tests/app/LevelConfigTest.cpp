@@ -1,11 +1,11 @@
 // Level texts: the JSON form, its shape checks, and stored levels that are cleared when broken.
-#include "app/LevelConfig.h"
+#include "gameplay/rules/LevelConfig.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/LevelConfigExt.h"
+#include "gameplay/rules/LevelConfigExt.h"
 #include "framework/PrefsFixture.h"
 #include "framework/Saves.h"
 #include "support/LogCapture.h"

@@ -13,8 +13,9 @@
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
-#include "gameplay/ManikinBodyRenderer.h"
-#include "gameplay/ManikinElementsShaderV3.h"
+#include "gameplay/render/ManikinBodyRenderer.h"
+#include "gameplay/manikin/ManikinElementsShaderV3.h"
+#include "support/ManikinMoves.h"
 
 namespace Woolvane {
 namespace {
@@ -129,8 +130,7 @@ TEST_F(LevelGeneratorTest, RebuildsTheCachedLevelWhenTheSkinChangesDuringASessio
     StartWithBuiltInTemplates();
     // Without a session a skin change leaves the level alone.
     Build({{1, 2, 2, 0}, {2, 0, 0, 0}, {1, 1, 1, 0}});
-    generator->Manikins()[0]->CurrentColors() = {1, 0, 0, 0};  // as after a move
-    generator->Manikins()[1]->CurrentColors() = {2, 2, 2, 0};
+    Testing::MoveTopRun(*generator->Manikins()[0], *generator->Manikins()[1]);  // {1, 0, 0, 0}, {2, 2, 2, 0}
     Manikin* before = generator->Manikins()[0];
     Saves::RopeSkin().SetValue(1);
     EXPECT_EQ(generator->Manikins()[0], before);

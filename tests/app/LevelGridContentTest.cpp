@@ -10,7 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/LevelGridService.h"
+#include "gameplay/grid/LevelGridService.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/AppConfig.h"
-#include "app/LevelConfigExt.h"
-#include "gameplay/ManikinsUtility.h"
+#include "gameplay/rules/LevelConfigExt.h"
+#include "gameplay/rules/ColorStack.h"
 #include "support/LevelSolver.h"
 #include "support/LogCapture.h"
 
@@ -41,8 +41,8 @@ TEST(PredefinedLevelsTest, EveryLevelIsCorrectAndCanBeWon) {
             SCOPED_TRACE(list.name + " level " + std::to_string(i + 1));
             const LevelConfig level = Read(list.texts[i]);
             EXPECT_TRUE(AppConfig::VerifyLevelConfig(level));
-            EXPECT_FALSE(ManikinsUtility::IsAllCompleted(level.Manikins));
-            for (const auto& stack : level.Manikins) EXPECT_TRUE(ManikinsUtility::CanBeSelected(stack));
+            EXPECT_FALSE(ColorStack::IsAllCompleted(level.Manikins));
+            for (const auto& stack : level.Manikins) EXPECT_TRUE(ColorStack::CanBeSelected(stack));
             const auto result = solver.Solve(level.Manikins);
             EXPECT_TRUE(result.decided);
             EXPECT_TRUE(result.solvable);
@@ -66,7 +66,7 @@ TEST(PredefinedLevelsTest, TheTutorialLevelsFitTheirTutorials) {
         // Level 0: the single move from manikin 0 to manikin 1 wins (input stays off after it).
         const auto afterTap = TestSupport::LevelSolver::Play(Read(list.texts[0]).Manikins, {{0, 1}});
         ASSERT_TRUE(afterTap.has_value());
-        EXPECT_TRUE(ManikinsUtility::IsAllCompleted(*afterTap));
+        EXPECT_TRUE(ColorStack::IsAllCompleted(*afterTap));
         // Level 1: the tutorial moves 0 -> 2 and 1 -> 0 are legal and the level stays winnable.
         const auto afterTutorial = TestSupport::LevelSolver::Play(Read(list.texts[1]).Manikins, {{0, 2}, {1, 0}});
         ASSERT_TRUE(afterTutorial.has_value());

@@ -1,14 +1,14 @@
 // The extra manikin's offer and stock: availability by level, free uses, one use in whole and
 // by-layers mode, and the stock migration when the remote mode changes.
-#include "gameplay/ExtraManikinService.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "framework/FeatureMessages.h"
-#include "framework/IAppFlow.h"
-#include "framework/IRemoteConfigSwitches.h"
+#include "framework/services/IAppFlow.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/MessageExt.h"
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"

@@ -1,4 +1,4 @@
-#include "gameplay/InputModule.h"
+#include "gameplay/modules/InputModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/LevelGridLayoutsConfig.h"
+#include "gameplay/grid/LevelGridLayoutsConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/LevelGridService.h"
+#include "gameplay/grid/LevelGridService.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/World.h"
-#include "framework/IRemoteConfigSwitches.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/IUIWidgetGridBarsService.h"
+#include "framework/services/IUIWidgetGridBarsService.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
 

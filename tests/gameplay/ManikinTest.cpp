@@ -1,6 +1,6 @@
 // The manikin component: set-up, base shells, opening locked slots, hidden layers and the
 // shared presentation, with stand-ins for the template parts and services it calls.
-#include "gameplay/Manikin.h"
+#include "gameplay/manikin/Manikin.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,13 @@
 #include "framework/GameplayMessages.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/IColorPalette.h"
-#include "gameplay/IExtraManikinService.h"
-#include "gameplay/IExtraManikinWidgetHelper.h"
-#include "gameplay/ILevelManikins.h"
-#include "gameplay/ISoundService.h"
-#include "gameplay/ManikinsUtility.h"
+#include "gameplay/manikin/IColorPalette.h"
+#include "gameplay/extramanikin/IExtraManikinService.h"
+#include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
+#include "gameplay/manikin/ILevelManikins.h"
+#include "framework/services/ISoundService.h"
+#include "gameplay/manikin/ManikinsUtility.h"
+#include "support/ManikinMoves.h"
 
 namespace Woolvane {
 namespace {
@@ -295,7 +296,10 @@ TEST_F(ManikinTest, RevealingAfterAMoveShowsTheNewTopRunOnly) {
     EXPECT_TRUE(questionMarks[2]->shown);
 
     // The move took index 3 away.
-    manikin->CurrentColors()[3] = 0;
+    TestManikin* target = MakeManikin(false);
+    target->Setup(std::vector<int32_t>{0, 0, 0, 0}, &palette, Locked(false), nullptr);
+    Testing::MoveTopRun(*manikin, *target);
+    ASSERT_EQ(manikin->CurrentColors(), (std::vector<int32_t>{5, 7, 7, 0}));
     manikin->UpdateQuestionLayers(3);
 
     EXPECT_EQ(manikin->QuestionLayerIndexes(), (std::vector<int32_t>{0}));
@@ -427,7 +431,9 @@ TEST_F(ManikinTest, TheSolvedTestReadsTheLevelBuildersList) {
     EXPECT_TRUE(ManikinsUtility::IsAllManikinsCompleted());
     EXPECT_FALSE(ManikinsUtility::HasAvailableTransition(live.manikins));
 
-    extra->CurrentColors() = {2, 2, -1, -1};
+    // The extra manikin takes thread: {2, 2, -1, -1}.
+    ManikinsUtility::ApplyTransition(*done, *extra, ManikinTransitionParam{2, 3, 0, 1, 2});
+    ASSERT_EQ(extra->CurrentColors(), (std::vector<int32_t>{2, 2, -1, -1}));
     EXPECT_FALSE(ManikinsUtility::IsAllManikinsCompleted());
 }
 

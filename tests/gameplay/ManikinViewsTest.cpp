@@ -6,19 +6,20 @@
 #include <cmath>
 #include <vector>
 
-#include "gameplay/ManikinShadersConfig.h"
+#include "gameplay/manikin/ManikinShadersConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "gameplay/ExtraManikinLockedMaterial.h"
-#include "gameplay/KnitLayerRenderer.h"
-#include "gameplay/ManikinCollider.h"
-#include "gameplay/ManikinCubes.h"
-#include "gameplay/ManikinElements.h"
-#include "gameplay/ManikinElementsShaderV3.h"
-#include "gameplay/ManikinQuestionLayerMarks.h"
-#include "gameplay/ManikinTemplates.h"
-#include "gameplay/QuestionMaterialsConfig.h"
+#include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
+#include "gameplay/render/KnitLayerRenderer.h"
+#include "gameplay/manikin/ManikinCollider.h"
+#include "gameplay/manikin/ManikinCubes.h"
+#include "gameplay/manikin/ManikinElements.h"
+#include "gameplay/manikin/ManikinElementsShaderV3.h"
+#include "gameplay/manikin/ManikinQuestionLayerMarks.h"
+#include "gameplay/manikin/ManikinTemplates.h"
+#include "gameplay/questions/QuestionMaterialsConfig.h"
 #include "ManikinViewsFixture.h"
+#include "support/ManikinMoves.h"
 
 namespace Woolvane {
 namespace {
@@ -197,7 +198,9 @@ TEST_F(ManikinViewsTest, HiddenLayersShowGreyAndComeBackWithAFlash) {
     EXPECT_FALSE(marks[2]->IsShown());
 
     // The move from the top: layer 1 (the new top run) is revealed, layer 0 stays hidden.
-    manikin->CurrentColors() = {1, 6, 0, 0};
+    auto* target = Make({0, 0, 0, 0}, {10, 0, 0});
+    Testing::MoveTopRun(*manikin, *target);
+    ASSERT_EQ(manikin->CurrentColors(), (std::vector<int32_t>{1, 6, 0, 0}));
     manikin->UpdateQuestionLayers(2);
     EXPECT_EQ(manikin->QuestionLayerIndexes(), (std::vector<int32_t>{0}));
     EXPECT_FALSE(marks[1]->IsShown());
@@ -235,13 +238,20 @@ TEST_F(ManikinViewsTest, RopeOffsetsFollowTheTopColour) {
     auto* offsets = manikin->GetGameObject()->GetComponent<ManikinCollider>();
     EXPECT_EQ(offsets->Manikin(), manikin);
     EXPECT_NEAR(offsets->RopeStartOffset().y, offsets->GetRopeStartOffset(1).y, 1e-6);
-    manikin->CurrentColors() = {0, 0, 0, 0};
+    // Both runs moved away: nothing on top.
+    auto* twos = Make({0, 0, 0, 0}, {10, 0, 0});
+    auto* ones = Make({0, 0, 0, 0}, {-10, 0, 0});
+    const ManikinTransitionParam movedTwo = Testing::MoveTopRun(*manikin, *twos);
+    const ManikinTransitionParam movedOne = Testing::MoveTopRun(*manikin, *ones);
+    ASSERT_EQ(manikin->CurrentColors(), (std::vector<int32_t>{0, 0, 0, 0}));
     EXPECT_EQ(offsets->RopeStartOffset(), Engine::Vector3{});
     // Lists of two entries: the default end offset.
     offsets->SetRopeStartOffset({{0, 1, 0}, {0, 2, 0}});
     offsets->SetRopeEndOffset({{1, 1, 0}, {1, 2, 0}});
     offsets->SetDefaultRopeEndOffset({7, 7, 0});
-    manikin->CurrentColors() = {1, 2, 0, 0};
+    Testing::UndoMove(*manikin, *ones, movedOne);
+    Testing::UndoMove(*manikin, *twos, movedTwo);
+    ASSERT_EQ(manikin->CurrentColors(), (std::vector<int32_t>{1, 2, 0, 0}));
     EXPECT_EQ(offsets->RopeEndOffset(), (Engine::Vector3{7, 7, 0}));
     EXPECT_EQ(offsets->RopeStartOffset(), Engine::Vector3{});
 }

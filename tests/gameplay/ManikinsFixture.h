@@ -17,8 +17,8 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/ILevelManikins.h"
-#include "gameplay/Manikin.h"
+#include "gameplay/manikin/ILevelManikins.h"
+#include "gameplay/manikin/Manikin.h"
 
 namespace Woolvane::TestLevel {
 

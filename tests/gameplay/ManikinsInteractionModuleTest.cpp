@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/Tween.h"
-#include "gameplay/ManikinElementsShaderV3.h"
+#include "gameplay/manikin/ManikinElementsShaderV3.h"
 #include "InteractionFixture.h"
+#include "support/ManikinMoves.h"
 
 namespace Woolvane::TestInteraction {
 namespace {
@@ -244,19 +245,21 @@ TEST_P(BothPipelinesTest, TransferRevealsTheHiddenRunItUncovers) {
 TEST_P(BothPipelinesTest, TransferLastsItsEntryOfTheDurationList) {
     // Four layers can move only as an undo replay (a source of four is complete), so the moves are
     // made through PerformTransition.
-    Build({{0, 0, 0, 0}, {0, 0, 0, 0}}, GetParam());
+    Build({{6, 6, 6, 6}, {0, 0, 0, 0}}, GetParam());
     Begin();
     for (int layers = 1; layers <= 4; ++layers) {
         SCOPED_TRACE(layers);
-        At(0).CurrentColors() = {6, 6, 6, 6};
-        At(1).CurrentColors() = {0, 0, 0, 0};
-        module->PerformTransition(&At(0), &At(1), 4 - layers, 3, 0, layers - 1, 6, false);
+        ASSERT_EQ(At(0).CurrentColors(), (std::vector<int32_t>{6, 6, 6, 6}));
+        const ManikinTransitionParam move{4 - layers, 3, 0, layers - 1, 6};
+        module->PerformTransition(&At(0), &At(1), move.FromBottomIndex, move.FromTopIndex, move.ToBottomIndex,
+                                  move.ToTopIndex, move.ToColorId, false);
         const float seconds = static_cast<float>(RunUntilIdle()) / 60.f;
         const float duration = Durations[static_cast<size_t>(layers - 1)];
         // The thread takes the listed time; the shader view adds two frames around it and the
         // element view the turn back to its rest angle.
         EXPECT_GE(seconds, duration - 1.f / 60.f);
         EXPECT_LE(seconds, duration + (GetParam() == ManikinViewKind::ShaderV3 ? 4.f / 60.f : 0.75f));
+        Testing::UndoMove(At(0), At(1), move);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "gameplay/NoMovesTrackingModule.h"
+#include "gameplay/modules/NoMovesTrackingModule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/QuestionLayersService.h"
+#include "gameplay/questions/QuestionLayersService.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
 #include "framework/Saves.h"
-#include "gameplay/ManikinQuestionHeightsConfig.h"
-#include "gameplay/ManikinsUtility.h"
-#include "gameplay/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/ManikinQuestionHeightsConfig.h"
+#include "gameplay/manikin/ManikinsUtility.h"
+#include "gameplay/questions/QuestionMaterialsConfig.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 #include "ManikinsFixture.h"

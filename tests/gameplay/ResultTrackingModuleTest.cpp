@@ -1,4 +1,4 @@
-#include "gameplay/ResultTrackingModule.h"
+#include "gameplay/modules/ResultTrackingModule.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "TrackingFixture.h"
 #include "framework/ServiceLocator.h"
-#include "gameplay/IVibrationManager.h"
+#include "framework/services/IVibrationManager.h"
 
 namespace Woolvane {
 namespace {

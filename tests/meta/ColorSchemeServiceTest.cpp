@@ -14,7 +14,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "framework/GameplaySession.h"
-#include "framework/IAppFlow.h"
+#include "framework/services/IAppFlow.h"
 #include "framework/MessageExt.h"
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"

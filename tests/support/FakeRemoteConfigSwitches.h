@@ -1,6 +1,6 @@
 #pragma once
 // Remote-configuration switches set by the test, for code that reads them through the registry.
-#include "framework/IRemoteConfigSwitches.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 
 class FakeRemoteConfigSwitches : public Woolvane::IRemoteConfigSwitches {
 public:

@@ -2,7 +2,7 @@
 // A test tool: decides whether a level can be won, by a depth-first search over colour-stack
 // positions with a memo of the positions seen. Moves follow the game's own rule
 // (ManikinsUtility) between two distinct manikins that can both be selected; the level is won
-// when ManikinsUtility::IsAllCompleted holds. Positions are compared as multisets of stacks.
+// when ColorStack::IsAllCompleted holds. Positions are compared as multisets of stacks.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "gameplay/ManikinsUtility.h"
+#include "gameplay/rules/ColorStack.h"
 
 namespace TestSupport {
 
@@ -43,22 +43,22 @@ public:
                 result.decided = false;
                 break;
             }
-            if (Woolvane::ManikinsUtility::IsAllCompleted(position)) {
+            if (Woolvane::ColorStack::IsAllCompleted(position)) {
                 result.solvable = true;
                 break;
             }
             for (size_t i = 0; i < position.size(); ++i) {
-                if (!Woolvane::ManikinsUtility::CanBeSelected(position[i])) continue;
+                if (!Woolvane::ColorStack::CanBeSelected(position[i])) continue;
                 const bool singleRun = IsSingleRun(position[i]);
                 for (size_t j = 0; j < position.size(); ++j) {
-                    if (i == j || !Woolvane::ManikinsUtility::CanBeSelected(position[j])) continue;
+                    if (i == j || !Woolvane::ColorStack::CanBeSelected(position[j])) continue;
                     // Moving a manikin's only run onto an empty one changes nothing.
-                    if (singleRun && Woolvane::ManikinsUtility::IsEmpty(position[j])) continue;
-                    if (!Woolvane::ManikinsUtility::CalculateCanPerformTransition(position[i], position[j], param)) {
+                    if (singleRun && Woolvane::ColorStack::IsEmpty(position[j])) continue;
+                    if (!Woolvane::ColorStack::CalculateCanPerformTransition(position[i], position[j], param)) {
                         continue;
                     }
                     std::vector<std::vector<int32_t>> next = position;
-                    Woolvane::ManikinsUtility::ApplyTransition(next[i], next[j], param);
+                    Woolvane::ColorStack::ApplyTransition(next[i], next[j], param);
                     if (!seen.contains(MakeKey(next))) open.push_back(std::move(next));
                 }
             }
@@ -72,12 +72,12 @@ public:
                                                                  const std::vector<std::pair<int, int>>& moves) {
         Woolvane::ManikinTransitionParam param;
         for (const auto& [from, to] : moves) {
-            if (from == to || !Woolvane::ManikinsUtility::CanBeSelected(stacks[from]) ||
-                !Woolvane::ManikinsUtility::CanBeSelected(stacks[to]) ||
-                !Woolvane::ManikinsUtility::CalculateCanPerformTransition(stacks[from], stacks[to], param)) {
+            if (from == to || !Woolvane::ColorStack::CanBeSelected(stacks[from]) ||
+                !Woolvane::ColorStack::CanBeSelected(stacks[to]) ||
+                !Woolvane::ColorStack::CalculateCanPerformTransition(stacks[from], stacks[to], param)) {
                 return std::nullopt;
             }
-            Woolvane::ManikinsUtility::ApplyTransition(stacks[from], stacks[to], param);
+            Woolvane::ColorStack::ApplyTransition(stacks[from], stacks[to], param);
         }
         return stacks;
     }

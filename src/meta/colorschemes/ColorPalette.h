@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Material.h"
-#include "gameplay/IColorPalette.h"
+#include "gameplay/manikin/IColorPalette.h"
 
 namespace Woolvane {
 

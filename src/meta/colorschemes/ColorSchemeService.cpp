@@ -5,7 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "framework/GameplaySession.h"
-#include "framework/IAppFlow.h"
+#include "framework/services/IAppFlow.h"
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"

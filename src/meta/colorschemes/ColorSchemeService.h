@@ -25,7 +25,7 @@
 #include "framework/FeatureMessages.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IMessageHandler.h"
-#include "framework/IRemoteConfigSwitches.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/IService.h"
 #include "framework/IUnLoadableAppService.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"

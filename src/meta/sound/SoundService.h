@@ -17,7 +17,7 @@
 #include "engine/Object.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
-#include "gameplay/ISoundService.h"
+#include "framework/services/ISoundService.h"
 #include "meta/sound/SoundConfig.h"
 
 namespace Woolvane {

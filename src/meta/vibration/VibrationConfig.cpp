@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/Saves.h"
-#include "gameplay/VibrationConfigType.h"
+#include "framework/services/VibrationConfigType.h"
 #include "platform/haptics/HapticsDevice.h"
 
 namespace Woolvane {

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
-#include "gameplay/IVibrationManager.h"
+#include "framework/services/IVibrationManager.h"
 #include "meta/vibration/VibrationConfig.h"
 
 namespace Woolvane {

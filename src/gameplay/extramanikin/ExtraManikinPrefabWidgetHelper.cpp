@@ -1,0 +1,36 @@
+#include "gameplay/extramanikin/ExtraManikinPrefabWidgetHelper.h"
+
+#include "gameplay/manikin/Manikin.h"
+
+namespace Woolvane {
+
+ExtraManikinPrefabWidgetHelper::ExtraManikinPrefabWidgetHelper(Engine::GameObject::Factory widgetPrefabFull,
+                                                               Engine::GameObject::Factory widgetPrefabLayer,
+                                                               Engine::GameObject::Factory widgetPrefabLayerBar,
+                                                               std::function<bool()> isByLayers)
+    : _widgetPrefabFull(std::move(widgetPrefabFull)),
+      _widgetPrefabLayer(std::move(widgetPrefabLayer)),
+      _widgetPrefabLayerBar(std::move(widgetPrefabLayerBar)),
+      _isByLayers(std::move(isByLayers)) {}
+
+const Engine::GameObject::Factory& ExtraManikinPrefabWidgetHelper::GetWidgetPrefab(const ExtraManikinConfig& config,
+                                                                                bool isRequireBarPrefab) const {
+    if (config.AcquiredLayersCount >= 1 && _isByLayers && _isByLayers()) {
+        return isRequireBarPrefab ? _widgetPrefabLayerBar : _widgetPrefabLayer;
+    }
+    return _widgetPrefabFull;
+}
+
+bool ExtraManikinPrefabWidgetHelper::IsBarWidgetAvailable(const ExtraManikinConfig& /*config*/) const {
+    return false;
+}
+
+Engine::GameObject* ExtraManikinPrefabWidgetHelper::CreateWidget(const ExtraManikinConfig& config, bool isBarWidget,
+                                                                 Manikin& manikin, ManikinType /*manikinType*/,
+                                                                 const ExtraManikinIconsConfig* /*iconsConfig*/) {
+    const Engine::GameObject::Factory& prefab = GetWidgetPrefab(config, isBarWidget);
+    if (!prefab) return nullptr;
+    return Engine::GameObject::Instantiate(prefab, manikin.GetGameObject(), {});
+}
+
+}  // namespace Woolvane

@@ -1,0 +1,78 @@
+#pragma once
+// The extra manikin: whether a level gets one, the stock of free uses, the layers opened on the
+// current level, the materials of its locked slots and the choice of its unlock button. One use
+// opens all four slots (whole mode) or one (by-layers mode, the remote "boost_ad_object").
+//
+// A loadable service component, registered under its own type and under IExtraManikinService
+// from Load to UnLoad. The remote switch comes through IRemoteConfigSwitches and the level index
+// through IAppFlow; while either is missing the answer is whole mode / level 0.
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "framework/AppMessages.h"
+#include "framework/ILoadableAppService.h"
+#include "framework/IMessageHandler.h"
+#include "framework/IService.h"
+#include "framework/IUnLoadableAppService.h"
+#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
+#include "gameplay/extramanikin/ExtraManikinPrefabWidgetHelper.h"
+#include "gameplay/extramanikin/IExtraManikinService.h"
+#include "gameplay/rules/Rules.h"
+
+namespace Woolvane {
+
+class SessionContext;
+
+class ExtraManikinService : public Engine::Component,
+                            public IExtraManikinService,
+                            public ILoadableAppService,
+                            public IUnLoadableAppService,
+                            public IMessageHandler<AppMessages::MessageFirebaseRemoteConfigReceived> {
+public:
+    static constexpr int32_t ExtraManikinMinAvailableLevel = 2;
+    static constexpr int32_t LayersCount = Rules::ManikinLayersCount;
+
+    void Load() override;
+    void UnLoad() override;
+    void Handle(const AppMessages::MessageFirebaseRemoteConfigReceived& message) override;
+
+    // The locked-slot materials, with IsApplyDottedLayer set to the by-layers mode.
+    ExtraManikinLockedMaterial GetExtraManikinLockedMaterial() const;
+    ExtraManikinPrefabWidgetHelper* GetExtraManikinPrefabWidgetHelper() const { return _extraManikinPrefabWidgetHelper.get(); }
+
+    // The offer of the running session (its challenge count or the stored count).
+    ExtraManikinConfig CreateCurrentExtraManikinConfig() override;
+    // The offer for a level about to begin.
+    ExtraManikinConfig CreateCurrentExtraManikinConfig(int32_t acquiredLayersCount, bool isChallengeLevel) const;
+    ExtraManikinConfig CreateExtraManikinConfig(bool isAvailableOnLevel, int32_t acquiredLayersCount) const;
+    static ExtraManikinConfig CreateEmptyExtraManikinConfig() { return {}; }
+    // Records one use; returns the slots it opens.
+    int32_t AcquireCurrentExtraManikinLayers(bool isForAds) override;
+    void AcquireFreeUse();
+
+    static bool IsByLayersMode();
+    // Where the service learns whether remote values have arrived (the remote-configuration
+    // facade's IsRemoteConfigReceived; none set reads false).
+    static void SetIsRemoteConfigReceivedSource(std::function<bool()> source);
+
+    // Template values.
+    void SetWidgetPrefabs(Engine::GameObject::Factory full, Engine::GameObject::Factory byLayers,
+                          Engine::GameObject::Factory byLayersBar);
+    void SetExtraManikinLockedMaterial(ExtraManikinLockedMaterial material) { _extraManikinLockedMaterial = std::move(material); }
+
+private:
+    static SessionContext* CurrentSessionContext();
+    static int32_t CurrentLevelIndex();
+    void MigrateStock() const;
+
+    Engine::GameObject::Factory _prefabWidgetExtraManikinFull;
+    Engine::GameObject::Factory _prefabWidgetExtraManikinByLayers;
+    Engine::GameObject::Factory _prefabWidgetExtraManikinByLayersBar;
+    ExtraManikinLockedMaterial _extraManikinLockedMaterial;
+    std::unique_ptr<ExtraManikinPrefabWidgetHelper> _extraManikinPrefabWidgetHelper;
+};
+
+}  // namespace Woolvane
