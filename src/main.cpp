@@ -1,10 +1,9 @@
 #include <cstdio>
 
+#include "app/GameRoot.h"
 #include "devtools/SandboxScene.h"
 #include "devtools/WidgetsScene.h"
-#include "engine/GameObject.h"
 #include "engine/Runner.h"
-#include "engine/Scene.h"
 #include "framework/MessageTrace.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +14,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
             return false;
         }
-        Engine::SceneManager::Register("Main", [] { Engine::GameObject::Create("Main"); });
+        Woolvane::GameRoot::RegisterMainScene();
         Woolvane::WidgetsScene::Register();
         Woolvane::SandboxScene::Register();
         return true;

@@ -7,6 +7,8 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "framework/Saves.h"
+#include "framework/ServiceLocator.h"
+#include "framework/services/IRemoteConfigSwitches.h"
 
 namespace Woolvane {
 namespace {
@@ -15,17 +17,7 @@ constexpr std::string_view DefaultLevelsPrefix = "Default levels";
 constexpr std::string_view NewLevelsPrefix = "New levels";
 constexpr std::string_view EasyLevelPrefix = "Easy level";
 
-std::function<bool()>& IsNewLevelsSource() {
-    static std::function<bool()> source;
-    return source;
-}
-
-std::function<bool()>& IsOverrideLevelWithEasyOneSource() {
-    static std::function<bool()> source;
-    return source;
-}
-
-bool Ask(const std::function<bool()>& source) { return source && source(); }
+const IRemoteConfigSwitches& Switches() { return *ServiceLocator::Resolve<IRemoteConfigSwitches>(); }
 
 std::string LevelText(std::string_view prefix, int32_t levelIndex) {
     return std::string(prefix) + ": Level " + std::to_string(levelIndex + 1);
@@ -90,7 +82,7 @@ bool AppConfig::TryReadLevel(const std::string& text, std::string_view prefix, i
 }
 
 bool AppConfig::TryGetLevelConfig(int32_t levelIndex, LevelConfig& levelConfig) const {
-    if (levelIndex == EasyLevelIndex && Ask(IsOverrideLevelWithEasyOneSource()) &&
+    if (levelIndex == EasyLevelIndex && Switches().IsOverrideLevelWithEasy() &&
         TryReadLevel(_rawLevelSpecificEasy, EasyLevelPrefix, levelIndex, levelConfig)) {
         return true;
     }
@@ -101,7 +93,7 @@ bool AppConfig::TryGetLevelConfig(int32_t levelIndex, LevelConfig& levelConfig) 
 }
 
 const RawLevelsConfig& AppConfig::GetRawLevelsConfig() const {
-    return Ask(IsNewLevelsSource()) ? _rawLevelsConfigNew : _rawLevelsConfigDefault;
+    return Switches().IsNewLevels() ? _rawLevelsConfigNew : _rawLevelsConfigDefault;
 }
 
 const ManikinConfig* AppConfig::GetManikinConfig(ManikinType type) const {
@@ -146,12 +138,6 @@ void AppConfig::VerifyAllLevels() const {
     Engine::Log::Info("Verified new levels");
     verify(_rawLevelSpecificEasy, EasyLevelPrefix, EasyLevelIndex);
     Engine::Log::Info("Verified easy level");
-}
-
-void AppConfig::SetIsNewLevelsSource(std::function<bool()> source) { IsNewLevelsSource() = std::move(source); }
-
-void AppConfig::SetIsOverrideLevelWithEasyOneSource(std::function<bool()> source) {
-    IsOverrideLevelWithEasyOneSource() = std::move(source);
 }
 
 }  // namespace Woolvane

@@ -7,7 +7,6 @@
 //    "rawLevelsConfigDefault": "levels/default.json", "rawLevelsConfigNew": "levels/new.json",
 //    "rawLevelSpecificEasy": "levels/easy.json"}
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,11 +71,6 @@ public:
     static bool VerifyLevelConfig(const LevelConfig& levelConfig);
     // Reads and checks both lists and the easy level, logging each incorrect level.
     void VerifyAllLevels() const;
-
-    // The remote switches the level choice depends on (remote "new_levels" and "new_lvl31");
-    // both read false until the remote configuration installs its own.
-    static void SetIsNewLevelsSource(std::function<bool()> source);
-    static void SetIsOverrideLevelWithEasyOneSource(std::function<bool()> source);
 
 private:
     // The level text read and checked; false with a log line naming prefix and level number.

@@ -1,5 +1,6 @@
 #include "app/FirebaseRemoteConfigService.h"
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <utility>
@@ -14,21 +15,69 @@
 namespace Woolvane {
 namespace {
 
+using F = FirebaseRemoteConfigService;
+using TextMap = std::map<std::string, int, std::less<>>;
+
+const TextMap ColorSchemesTexts = {
+    {"new_0", static_cast<int>(ColorSchemesType::New0)},
+    {"new_1", static_cast<int>(ColorSchemesType::New1)},
+    {"new_1_2", static_cast<int>(ColorSchemesType::New12)},
+    {"new_2", static_cast<int>(ColorSchemesType::New2)},
+};
+
+const TextMap NewModeTexts = {
+    {"old", static_cast<int>(NewModeType::Old)},
+    {"question", static_cast<int>(NewModeType::Question)},
+    {"new_challenge", static_cast<int>(NewModeType::NewChallenge)},
+    {"together", static_cast<int>(NewModeType::Together)},
+};
+
+// How a key is read: a flag, a number, or a text through its map.
+enum class Kind { Flag, Number, Text };
+
+// One switch: its key, how it is read, and whether the developer override applies, with the
+// override's starting value. A new switch is one row here (and its member of RemoteSwitch).
+struct SwitchRow {
+    RemoteSwitch id;
+    std::string_view key;
+    Kind kind;
+    bool overridable;
+    int overrideDefault;
+    const TextMap* texts;
+};
+
+const SwitchRow Table[] = {
+    {RemoteSwitch::ForceKnitFlow, F::IsForceKnitFlowKey, Kind::Flag, false, 0, nullptr},
+    {RemoteSwitch::NewLevels, F::IsNewLevelsKey, Kind::Flag, true, 1, nullptr},
+    {RemoteSwitch::DailyBonusesEnabled, F::IsDailyBonusesEnabledKey, Kind::Flag, true, 0, nullptr},
+    {RemoteSwitch::OverrideLevelWithEasy, F::IsOverrideLevelWithEasyKey, Kind::Flag, true, 0, nullptr},
+    {RemoteSwitch::ChallengesEnabled, F::IsChallengesEnabledKey, Kind::Flag, true, 1, nullptr},
+    {RemoteSwitch::AutoChangeSkins, F::IsAutoChangeSkinsKey, Kind::Flag, false, 0, nullptr},
+    {RemoteSwitch::KeyChestsEnabled, F::IsKeyChestsEnabledKey, Kind::Flag, false, 0, nullptr},
+    {RemoteSwitch::UseLevelGridLayouts, F::IsUseLevelGridLayoutsKey, Kind::Flag, true, 0, nullptr},
+    {RemoteSwitch::RateUsShowLevel, F::RateUsShowLevelKey, Kind::Number, false, 0, nullptr},
+    {RemoteSwitch::RateUsUseNative, F::RateUsUseNativeKey, Kind::Flag, true, 0, nullptr},
+    {RemoteSwitch::AcquireExtraManikinByLayers, F::IsAcquireExtraManikinByLayersKey, Kind::Flag, true, 0, nullptr},
+    {RemoteSwitch::PlayWithoutInternet, F::IsPlayWithoutInternetKey, Kind::Flag, true, 1, nullptr},
+    {RemoteSwitch::ColorSchemes, F::ColorSchemesKey, Kind::Text, true, 0, &ColorSchemesTexts},
+    {RemoteSwitch::NewMode, F::NewModeKey, Kind::Text, true, 0, &NewModeTexts},
+};
+constexpr size_t SwitchCount = static_cast<size_t>(RemoteSwitch::Count);
+static_assert(std::size(Table) == SwitchCount, "one row per switch");
+
+const SwitchRow& Row(RemoteSwitch id) { return Table[static_cast<size_t>(id)]; }
+
+std::array<int, SwitchCount> DefaultOverrides() {
+    std::array<int, SwitchCount> values{};
+    for (size_t i = 0; i < SwitchCount; ++i) values[i] = Table[i].overrideDefault;
+    return values;
+}
+
 struct State {
     bool isConfigAvailable = false;
     bool isRemoteConfigReceived = false;
-
     bool debugIsOverrideValues = false;
-    bool debugIsNewLevels = true;
-    bool debugIsDailyBonusEnabled = false;
-    bool debugIsNewThirtyOneLevel = false;
-    bool debugIsChallengesEnabled = true;
-    bool debugIsUseLevelGridLayouts = false;
-    bool debugIsAcquireExtraManikinByLayers = false;
-    bool debugIsPlayWithoutInternet = true;
-    ColorSchemesType debugColorSchemesType = ColorSchemesType::New0;
-    NewModeType debugNewModeType = NewModeType::Old;
-    bool debugIsRateUsUseNative = false;
+    std::array<int, SwitchCount> overrides = DefaultOverrides();
 
     int defaultConfigSetId = 0;
     int initializedId = 0;
@@ -41,107 +90,86 @@ State& S() {
     return state;
 }
 
-const std::map<std::string, ColorSchemesType, std::less<>>& ColorSchemesTypeMap() {
-    static const std::map<std::string, ColorSchemesType, std::less<>> map = {
-        {"new_0", ColorSchemesType::New0},
-        {"new_1", ColorSchemesType::New1},
-        {"new_1_2", ColorSchemesType::New12},
-        {"new_2", ColorSchemesType::New2},
-    };
-    return map;
+int TextValue(const TextMap& map, std::string_view text) {
+    auto it = map.find(text);
+    return it == map.end() ? 0 : it->second;
 }
 
-const std::map<std::string, NewModeType, std::less<>>& NewModeTypeMap() {
-    static const std::map<std::string, NewModeType, std::less<>> map = {
-        {"old", NewModeType::Old},
-        {"question", NewModeType::Question},
-        {"new_challenge", NewModeType::NewChallenge},
-        {"together", NewModeType::Together},
-    };
-    return map;
-}
-
-bool Overridable(std::string_view key, bool overrideValue) {
-    return S().debugIsOverrideValues ? overrideValue : Tarvix::RemoteConfigService::GetBool(key);
-}
-
-using F = FirebaseRemoteConfigService;
+int Override(RemoteSwitch id) { return S().overrides[static_cast<size_t>(id)]; }
+void SetOverride(RemoteSwitch id, int value) { S().overrides[static_cast<size_t>(id)] = value; }
 
 class RemoteConfigSwitches final : public IRemoteConfigSwitches {
 public:
-    bool IsForceKnitFlow() const override { return F::IsForceKnitFlow(); }
-    bool IsNewLevels() const override { return F::IsNewLevels(); }
-    bool IsDailyBonusesEnabled() const override { return F::IsDailyBonusesEnabled(); }
-    bool IsOverrideLevelWithEasyOne(int levelIndex) const override { return F::IsOverrideLevelWithEasyOne(levelIndex); }
-    bool IsChallengesEnabled() const override { return F::IsChallengesEnabled(); }
-    bool IsAutoChangeSkinsEnabled() const override { return F::IsAutoChangeSkinsEnabled(); }
-    bool IsKeyChestsEnabled() const override { return F::IsKeyChestsEnabled(); }
-    bool IsUseLevelGridLayouts() const override { return F::IsUseLevelGridLayouts(); }
-    int GetRateUsLevelNumber() const override { return F::GetRateUsLevelNumber(); }
-    bool IsRateUsUseNative() const override { return F::IsRateUsUseNative(); }
-    bool IsAcquireExtraManikinByLayers() const override { return F::IsAcquireExtraManikinByLayers(); }
-    bool IsPlayWithoutInternet() const override { return F::IsPlayWithoutInternet(); }
-    ColorSchemesType GetColorSchemesType() const override { return F::GetColorSchemesType(); }
-    NewModeType GetNewModeType() const override { return F::GetNewModeType(); }
+    bool IsConfigAvailable() const override { return F::IsConfigAvailable(); }
+    bool IsRemoteConfigReceived() const override { return F::IsRemoteConfigReceived(); }
+    int Value(RemoteSwitch key) const override { return F::Value(key); }
 };
 
 }  // namespace
+
+int F::Value(RemoteSwitch id) {
+    const SwitchRow& row = Row(id);
+    const bool overriding = row.overridable && S().debugIsOverrideValues;
+    switch (row.kind) {
+        case Kind::Flag: return overriding ? Override(id) : Tarvix::RemoteConfigService::GetBool(row.key) ? 1 : 0;
+        case Kind::Number: return static_cast<int>(Tarvix::RemoteConfigService::GetLong(row.key));
+        case Kind::Text:
+            // Nothing is read before the defaults are set, whatever the override says.
+            if (!S().isConfigAvailable) return 0;
+            if (overriding) return Override(id);
+            return TextValue(*row.texts, Tarvix::RemoteConfigService::GetString(row.key));
+    }
+    return 0;
+}
 
 bool F::IsConfigAvailable() { return S().isConfigAvailable; }
 bool F::IsRemoteConfigReceived() { return S().isRemoteConfigReceived; }
 
 bool F::DebugIsOverrideValues() { return S().debugIsOverrideValues; }
 void F::SetDebugIsOverrideValues(bool value) { S().debugIsOverrideValues = value; }
-bool F::DebugIsNewLevels() { return S().debugIsNewLevels; }
-void F::SetDebugIsNewLevels(bool value) { S().debugIsNewLevels = value; }
-bool F::DebugIsDailyBonusEnabled() { return S().debugIsDailyBonusEnabled; }
-void F::SetDebugIsDailyBonusEnabled(bool value) { S().debugIsDailyBonusEnabled = value; }
-bool F::DebugIsNewThirtyOneLevel() { return S().debugIsNewThirtyOneLevel; }
-void F::SetDebugIsNewThirtyOneLevel(bool value) { S().debugIsNewThirtyOneLevel = value; }
-bool F::DebugIsChallengesEnabled() { return S().debugIsChallengesEnabled; }
-void F::SetDebugIsChallengesEnabled(bool value) { S().debugIsChallengesEnabled = value; }
-bool F::DebugIsUseLevelGridLayouts() { return S().debugIsUseLevelGridLayouts; }
-void F::SetDebugIsUseLevelGridLayouts(bool value) { S().debugIsUseLevelGridLayouts = value; }
-bool F::DebugIsAcquireExtraManikinByLayers() { return S().debugIsAcquireExtraManikinByLayers; }
-void F::SetDebugIsAcquireExtraManikinByLayers(bool value) { S().debugIsAcquireExtraManikinByLayers = value; }
-bool F::DebugIsPlayWithoutInternet() { return S().debugIsPlayWithoutInternet; }
-void F::SetDebugIsPlayWithoutInternet(bool value) { S().debugIsPlayWithoutInternet = value; }
-ColorSchemesType F::DebugColorSchemesType() { return S().debugColorSchemesType; }
-void F::SetDebugColorSchemesType(ColorSchemesType value) { S().debugColorSchemesType = value; }
-NewModeType F::DebugNewModeType() { return S().debugNewModeType; }
-void F::SetDebugNewModeType(NewModeType value) { S().debugNewModeType = value; }
-bool F::DebugIsRateUsUseNative() { return S().debugIsRateUsUseNative; }
-void F::SetDebugIsRateUsUseNative(bool value) { S().debugIsRateUsUseNative = value; }
+bool F::DebugIsNewLevels() { return Override(RemoteSwitch::NewLevels) != 0; }
+void F::SetDebugIsNewLevels(bool value) { SetOverride(RemoteSwitch::NewLevels, value); }
+bool F::DebugIsDailyBonusEnabled() { return Override(RemoteSwitch::DailyBonusesEnabled) != 0; }
+void F::SetDebugIsDailyBonusEnabled(bool value) { SetOverride(RemoteSwitch::DailyBonusesEnabled, value); }
+bool F::DebugIsNewThirtyOneLevel() { return Override(RemoteSwitch::OverrideLevelWithEasy) != 0; }
+void F::SetDebugIsNewThirtyOneLevel(bool value) { SetOverride(RemoteSwitch::OverrideLevelWithEasy, value); }
+bool F::DebugIsChallengesEnabled() { return Override(RemoteSwitch::ChallengesEnabled) != 0; }
+void F::SetDebugIsChallengesEnabled(bool value) { SetOverride(RemoteSwitch::ChallengesEnabled, value); }
+bool F::DebugIsUseLevelGridLayouts() { return Override(RemoteSwitch::UseLevelGridLayouts) != 0; }
+void F::SetDebugIsUseLevelGridLayouts(bool value) { SetOverride(RemoteSwitch::UseLevelGridLayouts, value); }
+bool F::DebugIsAcquireExtraManikinByLayers() { return Override(RemoteSwitch::AcquireExtraManikinByLayers) != 0; }
+void F::SetDebugIsAcquireExtraManikinByLayers(bool value) {
+    SetOverride(RemoteSwitch::AcquireExtraManikinByLayers, value);
+}
+bool F::DebugIsPlayWithoutInternet() { return Override(RemoteSwitch::PlayWithoutInternet) != 0; }
+void F::SetDebugIsPlayWithoutInternet(bool value) { SetOverride(RemoteSwitch::PlayWithoutInternet, value); }
+ColorSchemesType F::DebugColorSchemesType() {
+    return static_cast<ColorSchemesType>(Override(RemoteSwitch::ColorSchemes));
+}
+void F::SetDebugColorSchemesType(ColorSchemesType value) {
+    SetOverride(RemoteSwitch::ColorSchemes, static_cast<int>(value));
+}
+NewModeType F::DebugNewModeType() { return static_cast<NewModeType>(Override(RemoteSwitch::NewMode)); }
+void F::SetDebugNewModeType(NewModeType value) { SetOverride(RemoteSwitch::NewMode, static_cast<int>(value)); }
+bool F::DebugIsRateUsUseNative() { return Override(RemoteSwitch::RateUsUseNative) != 0; }
+void F::SetDebugIsRateUsUseNative(bool value) { SetOverride(RemoteSwitch::RateUsUseNative, value); }
 
-bool F::IsForceKnitFlow() { return Tarvix::RemoteConfigService::GetBool(IsForceKnitFlowKey); }
-bool F::IsNewLevels() { return Overridable(IsNewLevelsKey, S().debugIsNewLevels); }
-bool F::IsDailyBonusesEnabled() { return Overridable(IsDailyBonusesEnabledKey, S().debugIsDailyBonusEnabled); }
+bool F::IsForceKnitFlow() { return Switches().IsForceKnitFlow(); }
+bool F::IsNewLevels() { return Switches().IsNewLevels(); }
+bool F::IsDailyBonusesEnabled() { return Switches().IsDailyBonusesEnabled(); }
 bool F::IsOverrideLevelWithEasyOne(int levelIndex) {
-    if (levelIndex != Rules::EasyLevelIndex) return false;
-    return Overridable(IsOverrideLevelWithEasyKey, S().debugIsNewThirtyOneLevel);
+    return levelIndex == Rules::EasyLevelIndex && Switches().IsOverrideLevelWithEasy();
 }
-bool F::IsChallengesEnabled() { return Overridable(IsChallengesEnabledKey, S().debugIsChallengesEnabled); }
-bool F::IsAutoChangeSkinsEnabled() { return Tarvix::RemoteConfigService::GetBool(IsAutoChangeSkinsKey); }
-bool F::IsKeyChestsEnabled() { return Tarvix::RemoteConfigService::GetBool(IsKeyChestsEnabledKey); }
-bool F::IsUseLevelGridLayouts() { return Overridable(IsUseLevelGridLayoutsKey, S().debugIsUseLevelGridLayouts); }
-int F::GetRateUsLevelNumber() { return static_cast<int>(Tarvix::RemoteConfigService::GetLong(RateUsShowLevelKey)); }
-bool F::IsRateUsUseNative() { return Overridable(RateUsUseNativeKey, S().debugIsRateUsUseNative); }
-bool F::IsAcquireExtraManikinByLayers() {
-    return Overridable(IsAcquireExtraManikinByLayersKey, S().debugIsAcquireExtraManikinByLayers);
-}
-bool F::IsPlayWithoutInternet() { return Overridable(IsPlayWithoutInternetKey, S().debugIsPlayWithoutInternet); }
-
-ColorSchemesType F::GetColorSchemesType() {
-    if (!S().isConfigAvailable) return ColorSchemesType::New0;
-    if (S().debugIsOverrideValues) return S().debugColorSchemesType;
-    return ToColorSchemesType(Tarvix::RemoteConfigService::GetString(ColorSchemesKey));
-}
-
-NewModeType F::GetNewModeType() {
-    if (!S().isConfigAvailable) return NewModeType::Old;
-    if (S().debugIsOverrideValues) return S().debugNewModeType;
-    return ToNewModeType(Tarvix::RemoteConfigService::GetString(NewModeKey));
-}
+bool F::IsChallengesEnabled() { return Switches().IsChallengesEnabled(); }
+bool F::IsAutoChangeSkinsEnabled() { return Switches().IsAutoChangeSkinsEnabled(); }
+bool F::IsKeyChestsEnabled() { return Switches().IsKeyChestsEnabled(); }
+bool F::IsUseLevelGridLayouts() { return Switches().IsUseLevelGridLayouts(); }
+int F::GetRateUsLevelNumber() { return Switches().GetRateUsLevelNumber(); }
+bool F::IsRateUsUseNative() { return Switches().IsRateUsUseNative(); }
+bool F::IsAcquireExtraManikinByLayers() { return Switches().IsAcquireExtraManikinByLayers(); }
+bool F::IsPlayWithoutInternet() { return Switches().IsPlayWithoutInternet(); }
+ColorSchemesType F::GetColorSchemesType() { return Switches().GetColorSchemesType(); }
+NewModeType F::GetNewModeType() { return Switches().GetNewModeType(); }
 
 bool F::GetBool(std::string_view key) { return Tarvix::RemoteConfigService::GetBool(key); }
 // The platform's integer conversion: the low 32 bits.
@@ -151,16 +179,10 @@ int F::GetInt(std::string_view key) {
 std::string F::GetString(std::string_view key) { return Tarvix::RemoteConfigService::GetString(key); }
 
 ColorSchemesType F::ToColorSchemesType(std::string_view text) {
-    const auto& map = ColorSchemesTypeMap();
-    auto it = map.find(text);
-    return it == map.end() ? ColorSchemesType::New0 : it->second;
+    return static_cast<ColorSchemesType>(TextValue(ColorSchemesTexts, text));
 }
 
-NewModeType F::ToNewModeType(std::string_view text) {
-    const auto& map = NewModeTypeMap();
-    auto it = map.find(text);
-    return it == map.end() ? NewModeType::Old : it->second;
-}
+NewModeType F::ToNewModeType(std::string_view text) { return static_cast<NewModeType>(TextValue(NewModeTexts, text)); }
 
 void F::SubscribeFirebaseEvents() {
     State& s = S();
@@ -177,10 +199,7 @@ void F::UnsubscribeFirebaseEvents() {
     s.subscribed = false;
     Tarvix::RemoteConfigService::OnInitialized.Remove(s.initializedId);
     Tarvix::RemoteConfigService::OnDefaultConfigSet.Remove(s.defaultConfigSetId);
-    if (ServiceLocator::IsRegistered<IRemoteConfigSwitches>() &&
-        ServiceLocator::Resolve<IRemoteConfigSwitches>() == &Switches()) {
-        ServiceLocator::UnRegister<IRemoteConfigSwitches>();
-    }
+    if (ServiceLocator::TryResolve<IRemoteConfigSwitches>() == &Switches()) ServiceLocator::UnRegister<IRemoteConfigSwitches>();
 }
 
 void F::OnDefaultConfigSet() { S().isConfigAvailable = true; }

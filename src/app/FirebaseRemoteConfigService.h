@@ -1,10 +1,10 @@
 #pragma once
-// The game's single entry to remote configuration: one named key per switch, typed getters
-// that read the SDK's RemoteConfigService when asked, developer overrides, and the two flags
-// that tell whether defaults are in place and whether remote values have arrived.
-// Process-wide static state, main thread only.
+// The game's single entry to remote configuration: one named key per switch, kept with how it
+// is read and its developer override in one table; typed getters that read the SDK's
+// RemoteConfigService when asked; and the two flags that tell whether defaults are in place and
+// whether remote values have arrived. Process-wide static state, main thread only.
 //
-// Gameplay, screens and features read the switches through IRemoteConfigSwitches, which
+// The rest of the game reads the switches through IRemoteConfigSwitches, which
 // SubscribeFirebaseEvents registers in the ServiceLocator.
 #include <functional>
 #include <map>
@@ -66,6 +66,11 @@ public:
     static void SetDebugNewModeType(NewModeType value);
     static bool DebugIsRateUsUseNative();
     static void SetDebugIsRateUsUseNative(bool value);
+
+    // A switch by the table: a flag reads the override while overriding, else the key; a number
+    // reads the key; a text reads 0 until the defaults are set, then the override while
+    // overriding, else the key's text through its map (0 for a text the map does not hold).
+    static int Value(RemoteSwitch id);
 
     // Typed getters.
     static bool IsForceKnitFlow();

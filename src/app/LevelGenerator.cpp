@@ -88,11 +88,8 @@ const ManikinConfig& LevelGenerator::FallbackManikinConfig() const {
 
 std::shared_ptr<const ColorPaletteGroup> LevelGenerator::CurrentPaletteGroup() {
     std::shared_ptr<const ColorPaletteGroup> group;
-    if (ServiceLocator::IsRegistered<ColorSchemeService>()) {
-        if (const ColorSchemeService* schemes = ServiceLocator::Resolve<ColorSchemeService>()) {
-            group = schemes->GetCurrentColorPaletteGroup();
-        }
-    }
+    if (const ColorSchemeService* schemes = ServiceLocator::TryResolve<ColorSchemeService>())
+        group = schemes->GetCurrentColorPaletteGroup();
     if (!group) {
         static const std::shared_ptr<const ColorPaletteGroup> classic = ColorPaletteGroup::CreateDefault();
         group = classic;
@@ -105,8 +102,7 @@ bool LevelGenerator::IsTemplateServiceOldFlow() {
 }
 
 bool LevelGenerator::HasActiveSession() {
-    if (!ServiceLocator::IsRegistered<GameplaySession>()) return false;
-    const GameplaySession* session = ServiceLocator::Resolve<GameplaySession>();
+    const GameplaySession* session = ServiceLocator::TryResolve<GameplaySession>();
     return session && session->HasActiveSession();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Developer scene "sandbox": the level area of the main scene (camera, backgrounds, level grid,
-// level builder and the services they need) building one level and popping it in, after the
-// remote configuration has been initialised as at start-up (defaults, fetch, activation).
+// Developer scene "sandbox": the game's own scene (the composition root) beginning the level
+// given on the command line, with a reporter that tells on the log how the level went:
 //
 //   --level '{"Manikins":[[1,2,1,3],...]}'   these stacks, as given
 //   --level-index N                          level N as the game chooses it: predefined, the
 //                                            easy level or generated; with the extra manikin
 //                                            and hidden layers as the game adds them
 // Without either, the stored progress ("Level") is the level index.
+//   "sandbox: level won after N moves"
+//   "sandbox: dead end, no moves left after N moves"
 namespace Woolvane {
 
 class SandboxScene {

@@ -10,7 +10,21 @@ std::unordered_map<std::type_index, void*>& ServiceLocator::Entries() {
     return entries;
 }
 
-void ServiceLocator::Reset() { Entries().clear(); }
+std::unordered_map<std::type_index, void*>& ServiceLocator::Fallbacks() {
+    static std::unordered_map<std::type_index, void*> fallbacks;
+    return fallbacks;
+}
+
+void* const* ServiceLocator::Find(std::type_index key) {
+    if (auto it = Entries().find(key); it != Entries().end()) return &it->second;
+    if (auto it = Fallbacks().find(key); it != Fallbacks().end()) return &it->second;
+    return nullptr;
+}
+
+void ServiceLocator::Reset() {
+    Entries().clear();
+    Fallbacks().clear();
+}
 
 void ServiceLocator::ThrowMissing(const std::type_info& type) {
     throw ServiceNotFoundException("ServiceLocator: no service is registered under " +

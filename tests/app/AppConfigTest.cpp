@@ -13,9 +13,13 @@
 #include "framework/Saves.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
+#include "framework/ServiceLocator.h"
+#include "support/FakeRemoteConfigSwitches.h"
 
 namespace Woolvane {
 namespace {
+
+using RemoteSwitch = Woolvane::RemoteSwitch;
 
 const std::string LevelA = R"({"Manikins":[[1,1,0,0],[1,1,0,0]]})";
 const std::string LevelB = R"({"Manikins":[[1,2,1,2],[2,1,2,1],[0,0,0,0],[0,0,0,0]]})";
@@ -24,9 +28,12 @@ const std::string Easy = R"({"Manikins":[[4,4,5,5],[5,5,4,4],[0,0,0,0]]})";
 
 class AppConfigTest : public PrefsFixture {
 protected:
+    void SetUp() override {
+        PrefsFixture::SetUp();
+        ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
+    }
     void TearDown() override {
-        AppConfig::SetIsNewLevelsSource(nullptr);
-        AppConfig::SetIsOverrideLevelWithEasyOneSource(nullptr);
+        ServiceLocator::UnRegister<IRemoteConfigSwitches>();
         Engine::Assets::SetRoot("");
         PrefsFixture::TearDown();
     }
@@ -49,9 +56,11 @@ protected:
     }
 
     void Switches(bool newLevels, bool easy) {
-        AppConfig::SetIsNewLevelsSource([newLevels] { return newLevels; });
-        AppConfig::SetIsOverrideLevelWithEasyOneSource([easy] { return easy; });
+        switches.Set(RemoteSwitch::NewLevels, newLevels);
+        switches.Set(RemoteSwitch::OverrideLevelWithEasy, easy);
     }
+
+    FakeRemoteConfigSwitches switches;
 
     void Write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(_assets / name).parent_path());
@@ -94,11 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(AppConfigTest, TheRemoteSwitchIsReadAtEveryCall) {
-    bool newLevels = false;
-    AppConfig::SetIsNewLevelsSource([&newLevels] { return newLevels; });
+    Switches(false, false);
     const AppConfig config = Config();
     EXPECT_EQ(&config.GetRawLevelsConfig(), &config.RawLevelsConfigDefault());
-    newLevels = true;
+    switches.Set(RemoteSwitch::NewLevels, true);
     EXPECT_EQ(&config.GetRawLevelsConfig(), &config.RawLevelsConfigNew());
     EXPECT_EQ(Get(config, 0), LevelC);
 }

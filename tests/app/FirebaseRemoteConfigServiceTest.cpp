@@ -10,6 +10,7 @@
 #include "framework/AppMessages.h"
 #include "framework/MessageManager.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/RemoteConfigTestSupport.h"
 
@@ -32,6 +33,7 @@ protected:
         RemoteConfigFixture::SetUp();
         F::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         MessageManager<ReceivedMessage>::Reset();
         MessageManager<ReceivedMessage>::Register(MessageDelegate<ReceivedMessage>(&OnReceived));
         g_received = 0;
@@ -41,6 +43,7 @@ protected:
         F::Reset();
         MessageManager<ReceivedMessage>::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         RemoteConfigFixture::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "engine/Screen.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
@@ -17,9 +18,12 @@
 namespace Woolvane {
 namespace {
 
+using RemoteSwitch = Woolvane::RemoteSwitch;
+
 TEST(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
     Engine::World::Reset();
     ServiceLocator::Reset();
+    OptionalServices::Install();
     Engine::Screen::SetSize(1080, 1920);
     FakeRemoteConfigSwitches switches;
     ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
@@ -36,7 +40,7 @@ TEST(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
         ASSERT_GT(entry.paddingVertical, 0.f);
         ASSERT_FALSE(entry.margins.empty());
         for (bool layouts : {false, true}) {
-            switches.useLayouts = layouts;
+            switches.Set(RemoteSwitch::UseLevelGridLayouts, layouts);
             for (int count = 1; count <= 12; ++count) {
                 int selected = 0;
                 GridConfig grid = service->GetGrid(count, entry, *camera, false, -1, selected);
@@ -55,6 +59,7 @@ TEST(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
     }
     EXPECT_FALSE(log.Has(Engine::LogLevel::Error, {}));
     ServiceLocator::Reset();
+    OptionalServices::Install();
     Engine::World::Reset();
     Engine::Screen::Reset();
 }

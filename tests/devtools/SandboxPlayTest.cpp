@@ -59,10 +59,10 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     // Two tap-tap moves: the 2s of manikin 0 onto manikin 1, then the 1s of manikin 2 onto
     // manikin 0 once its first transfer has ended.
     WriteScript(dir / "moves.txt",
-                "4.0 tap-object Sandbox/Manikins/Manikin_0\n"
-                "4.2 tap-object Sandbox/Manikins/Manikin_1\n"
-                "5.6 tap-object Sandbox/Manikins/Manikin_2\n"
-                "5.8 tap-object Sandbox/Manikins/Manikin_0\n");
+                "4.0 tap-object Main/Manikins/Manikin_0\n"
+                "4.2 tap-object Main/Manikins/Manikin_1\n"
+                "5.6 tap-object Main/Manikins/Manikin_2\n"
+                "5.8 tap-object Main/Manikins/Manikin_0\n");
     auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level", Level,
                                      "--input-script", dir / "moves.txt", "--seconds", "8", "--trace-messages",
                                      dir / "t.jsonl", "--dump-scene", dir / "d.json"});
@@ -110,8 +110,8 @@ TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
     Engine::Files::SetDataDir("");
     // Moving the 2 of manikin 0 onto manikin 1 leaves 1, 2 2 and 3 on top: nothing fits anywhere.
     WriteScript(dir / "moves.txt",
-                "4.0 tap-object Sandbox/Manikins/Manikin_0\n"
-                "4.2 tap-object Sandbox/Manikins/Manikin_1\n");
+                "4.0 tap-object Main/Manikins/Manikin_0\n"
+                "4.2 tap-object Main/Manikins/Manikin_1\n");
     auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level",
                                      R"({"Manikins":[[1,2,0,0],[2,0,0,0],[3,0,0,0]]})", "--input-script",
                                      dir / "moves.txt", "--seconds", "6", "--trace-messages", dir / "t.jsonl"});

@@ -15,6 +15,7 @@
 #include "framework/IUnLoadableAppService.h"
 #include "framework/PlainClassBootstrap.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 
 namespace Woolvane {
 namespace {
@@ -94,6 +95,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
     }
 
     template <class T = LoggingService>

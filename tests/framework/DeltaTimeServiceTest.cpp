@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 
 namespace Woolvane {
 namespace {
@@ -39,6 +40,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::FrameLoop::SetClock(std::make_unique<ScriptedClock>(&deltas));
     }
     void TearDown() override {
@@ -46,6 +48,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
     }
     std::deque<double> deltas;
 };

@@ -18,6 +18,7 @@
 #include "framework/IsChallengeModuleDecorator.h"
 #include "framework/IsChallengeTypeModuleDecorator.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 
 namespace Woolvane {
 namespace {
@@ -74,6 +75,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
     }
 
     // Session

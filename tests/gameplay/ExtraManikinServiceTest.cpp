@@ -13,11 +13,14 @@
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "../framework/PrefsFixture.h"
 
 namespace Woolvane {
 namespace {
+
+using RemoteSwitch = Woolvane::RemoteSwitch;
 
 class Flow : public IAppFlow {
 public:
@@ -30,6 +33,7 @@ protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::World::Reset();
         MessageManager<ExtraManikin::MessageExtraManikinLayersAcquired>::Reset();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
@@ -39,9 +43,9 @@ protected:
     }
     void TearDown() override {
         service->UnLoad();
-        ExtraManikinService::SetIsRemoteConfigReceivedSource({});
         Engine::World::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         PrefsFixture::TearDown();
     }
     FakeRemoteConfigSwitches switches;
@@ -81,7 +85,7 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
     EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 0);
 
     // By layers: one slot a use; a free layer use in stock is taken.
-    switches.extraManikinByLayers = true;
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
     EXPECT_TRUE(service->GetExtraManikinLockedMaterial().IsApplyDottedLayer);
     Saves::ExtraManikinAcquiredLayersCount().SetValue(0);
     service->AcquireFreeUse();
@@ -95,14 +99,14 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
 
 TEST_F(ExtraManikinServiceTest, TheStockFollowsTheRemoteMode) {
     Saves::HasFreeExtraManikin().SetValue(1);
-    switches.extraManikinByLayers = true;
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
     MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
     EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
     EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 4);
 
     // Back to whole mode with fewer than four layer uses: they stay as they are.
     Saves::ExtraManikinLayersFree().SetValue(3);
-    switches.extraManikinByLayers = false;
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, false);
     MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
     EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 3);
     EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
@@ -110,7 +114,7 @@ TEST_F(ExtraManikinServiceTest, TheStockFollowsTheRemoteMode) {
     // At load, when the remote values are already there.
     service->UnLoad();
     Saves::ExtraManikinLayersPremium().SetValue(4);
-    ExtraManikinService::SetIsRemoteConfigReceivedSource([] { return true; });
+    switches.remoteConfigReceived = true;
     service->Load();
     EXPECT_EQ(Saves::IsPremiumExtraManikin().Value(), 1);
     EXPECT_EQ(Saves::ExtraManikinLayersPremium().Value(), 0);

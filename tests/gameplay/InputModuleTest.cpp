@@ -11,6 +11,7 @@
 #include "framework/GameplaySession.h"
 #include "framework/MessageManager.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "support/UiScene.h"
 
 namespace Woolvane {
@@ -33,6 +34,7 @@ protected:
         UiTest::SetUp();
         Engine::Routines::Install();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         ResetChannels();
         MessageManager<GpMessageInputDown>::Register(MessageDelegate<GpMessageInputDown>::Bind(
             this, [this](const GpMessageInputDown& m) { sent.push_back({"down", m.inputPosition, {}}); }));
@@ -53,6 +55,7 @@ protected:
     void TearDown() override {
         ResetChannels();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::Routines::Reset();
         UiTest::TearDown();
     }

@@ -26,6 +26,7 @@
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "framework/SessionContext.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/modules/IRopeMaterialConfig.h"
@@ -160,6 +161,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
     }
 
     static void ResetChannels() {

@@ -15,12 +15,15 @@
 #include "engine/World.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {
+
+using RemoteSwitch = Woolvane::RemoteSwitch;
 
 class FakeBars : public IUIWidgetGridBarsService {
 public:
@@ -37,7 +40,7 @@ protected:
     void SetUp() override {
         Engine::World::Reset();
         ServiceLocator::Reset();
-        LevelGridService::ResetWarnings();
+        OptionalServices::Install();
         Engine::Screen::SetSize(1000, 2000);  // aspect 0.5
         auto* cameraObject = Engine::GameObject::Create("Main Camera");
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -52,6 +55,7 @@ protected:
     }
     void TearDown() override {
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::World::Reset();
         Engine::Screen::Reset();
     }
@@ -69,7 +73,7 @@ protected:
 };
 
 TEST_F(LevelGridServiceTest, AutomaticGridForOneToTwelveManikins) {
-    switches.useLayouts = false;
+    switches.Set(RemoteSwitch::UseLevelGridLayouts, false);
     struct Case {
         int manikins, columns, rows;
         float lastRowShiftInPaddings;  // a short last row is centred under the full ones
@@ -120,7 +124,7 @@ TEST_F(LevelGridServiceTest, AutomaticGridForOneToTwelveManikins) {
 }
 
 TEST_F(LevelGridServiceTest, CameraFiguresOfOneManikin) {
-    switches.useLayouts = false;
+    switches.Set(RemoteSwitch::UseLevelGridLayouts, false);
     GridConfig grid = Grid(1);
     // Width 1.5 + 2 * 2 = 5.5 beats the band (2.5 + 1) * 1000 / 1500: size 5.5 / 0.5 * 0.5.
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 5.5f);
@@ -130,7 +134,7 @@ TEST_F(LevelGridServiceTest, CameraFiguresOfOneManikin) {
 }
 
 TEST_F(LevelGridServiceTest, TallArrangementOnWideScreenFitsByHeightWideOneOnTallScreenByWidth) {
-    switches.useLayouts = false;
+    switches.Set(RemoteSwitch::UseLevelGridLayouts, false);
     Engine::Screen::SetSize(2000, 1000);  // wide
     Grid(12);                             // 4 rows of 3
     float bandHeight = 2.f * camera->OrthographicSize() * (1.f - bars.top - bars.bottom);
@@ -138,7 +142,7 @@ TEST_F(LevelGridServiceTest, TallArrangementOnWideScreenFitsByHeightWideOneOnTal
 
     Engine::Screen::SetSize(500, 2000);  // tall
     service->SetLayoutsConfig(LevelGridLayoutsConfig({Entry(R"({"Rows": [[1, 1, 1, 1, 1, 1]]})", 6)}));
-    switches.useLayouts = true;
+    switches.Set(RemoteSwitch::UseLevelGridLayouts, true);
     Grid(6);
     ASSERT_EQ(selected, 0);
     float viewWidth = 2.f * camera->OrthographicSize() * camera->Aspect();
@@ -187,7 +191,7 @@ TEST_F(LevelGridServiceTest, ChoosingTheArrangement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        switches.useLayouts = c.useLayouts;
+        switches.Set(RemoteSwitch::UseLevelGridLayouts, c.useLayouts);
         for (int draw = 0; draw < 8; ++draw) {
             GridConfig grid = Grid(c.manikins, c.tutorial, c.cached);
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), selected), c.allowed.end()) << selected;
@@ -219,7 +223,7 @@ TEST_F(LevelGridServiceTest, RandomLayoutReachesEveryCandidate) {
 }
 
 TEST_F(LevelGridServiceTest, MissingBarsWidgetFramesBetweenDefaultBarsAndSaysSoOnce) {
-    switches.useLayouts = false;
+    switches.Set(RemoteSwitch::UseLevelGridLayouts, false);
     ServiceLocator::UnRegister<IUIWidgetGridBarsService>();
     LogCapture log;
     Grid(9);
@@ -229,7 +233,7 @@ TEST_F(LevelGridServiceTest, MissingBarsWidgetFramesBetweenDefaultBarsAndSaysSoO
     EXPECT_EQ(warnings, 1);
     float size = camera->OrthographicSize();
     float bandHeight =
-        2.f * size * (1.f - LevelGridService::DefaultBarTopPercent - LevelGridService::DefaultBarBottomPercent);
+        2.f * size * (1.f - DefaultUIWidgetGridBars::BarTopPercent - DefaultUIWidgetGridBars::BarBottomPercent);
     float viewWidth = 2.f * size * camera->Aspect();
     EXPECT_TRUE(std::fabs(bandHeight - (3 * 2.5f + 0.5f)) < 1e-4f || std::fabs(viewWidth - (3 * 1.5f + 1.f)) < 1e-4f);
 }

@@ -18,6 +18,7 @@
 #include "framework/GameplayMessages.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "gameplay/manikin/IColorPalette.h"
 #include "gameplay/extramanikin/IExtraManikinService.h"
 #include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
@@ -130,11 +131,13 @@ protected:
         Engine::Time::Reset();
         Engine::Tweens::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         MessageExt::RegisterHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers>(this);
     }
     void TearDown() override {
         MessageExt::UnRegisterHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers>(this);
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::Tweens::Reset();
         Engine::World::Reset();
         Engine::FrameLoop::Reset();

@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "support/ScratchDir.h"
 
 namespace Woolvane {
@@ -36,6 +37,7 @@ protected:
         Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::World::Reset();
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
@@ -61,6 +63,7 @@ protected:
         Engine::FrameLoop::Reset();
         Engine::Screen::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Saves::Reset();
         Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");

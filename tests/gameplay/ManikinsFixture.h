@@ -17,6 +17,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/Manikin.h"
 
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::Routines::Reset();
         ResetEngine();
     }
@@ -58,6 +60,7 @@ protected:
         Engine::Time::Reset();
         Engine::Tweens::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
     }
 
     // Replaces the level with manikins holding these stacks (bottom first), in list order.

@@ -19,6 +19,7 @@
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
@@ -26,6 +27,8 @@
 
 namespace Woolvane {
 namespace {
+
+using RemoteSwitch = Woolvane::RemoteSwitch;
 
 using Scheme = ColorSchemeService::ColorScheme;
 using CarouselMessage = ColorScheme::MessageColorSchemeShowCarouselBackground;
@@ -49,6 +52,7 @@ protected:
         Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         MessageManager<CarouselMessage>::Reset();
         MessageManager<DebugMessage>::Reset();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
@@ -68,6 +72,7 @@ protected:
     void TearDown() override {
         Engine::Routines::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         MessageManager<CarouselMessage>::Reset();
         MessageManager<DebugMessage>::Reset();
         Engine::World::Reset();
@@ -135,7 +140,7 @@ TEST_F(ColorSchemeServiceTest, SchemeFollowsTheRemoteListAndEveryFiveLevels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(static_cast<int>(c.type)) + ", level " + std::to_string(c.level));
-        switches.colorSchemes = c.type;
+        switches.Set(RemoteSwitch::ColorSchemes, c.type);
         flow.level = c.level;
         Scheme scheme = service->GetCurrentColorScheme();
         EXPECT_EQ(scheme.ColorPaletteGroup, groups[static_cast<size_t>(c.group)]);
@@ -148,7 +153,7 @@ TEST_F(ColorSchemeServiceTest, SchemeFollowsTheRemoteListAndEveryFiveLevels) {
 TEST_F(ColorSchemeServiceTest, EmptyListAnswersTheDefaultScheme) {
     ServiceLocator::Register<IAppFlow>(&flow);
     flow.level = 12;
-    switches.colorSchemes = ColorSchemesType::New12;
+    switches.Set(RemoteSwitch::ColorSchemes, ColorSchemesType::New12);
     service->SetColorSchemes(ColorSchemesType::New12, {});
     EXPECT_EQ(service->GetCurrentColorScheme().ColorPaletteGroup, groups[0]);  // the first New0 scheme
 
@@ -161,14 +166,14 @@ TEST_F(ColorSchemeServiceTest, EmptyListAnswersTheDefaultScheme) {
 
 TEST_F(ColorSchemeServiceTest, WithoutFlowOrSwitchesTheStoredLevelAndTheFirstListApply) {
     Saves::LevelComplete().SetValue(7);
-    switches.colorSchemes = ColorSchemesType::New1;
+    switches.Set(RemoteSwitch::ColorSchemes, ColorSchemesType::New1);
     EXPECT_EQ(service->GetCurrentColorScheme().BackgroundType, GameplayBackgroundType::GameplayBack3);
     ServiceLocator::UnRegister<IRemoteConfigSwitches>();
     EXPECT_EQ(service->GetCurrentColorScheme().ColorPaletteGroup, groups[0]);
 }
 
 TEST_F(ColorSchemeServiceTest, LoadWaitsForFlowAndBackgroundsThenShowsTheGameBackground) {
-    switches.colorSchemes = ColorSchemesType::New1;
+    switches.Set(RemoteSwitch::ColorSchemes, ColorSchemesType::New1);
     flow.level = 6;  // scheme 1: GameplayBack3
     MakeBackgrounds();
     carousel->SetActive(true);
@@ -185,7 +190,7 @@ TEST_F(ColorSchemeServiceTest, LoadWaitsForFlowAndBackgroundsThenShowsTheGameBac
 }
 
 TEST_F(ColorSchemeServiceTest, CarouselMessageSwitchesTheBackgroundGroups) {
-    switches.colorSchemes = ColorSchemesType::New12;
+    switches.Set(RemoteSwitch::ColorSchemes, ColorSchemesType::New12);
     flow.level = 5;  // GameplayBack2
     MakeBackgrounds();
     service->Load();
@@ -223,7 +228,7 @@ TEST_F(ColorSchemeServiceTest, CarouselMessageWithoutCarouselObjectChangesNothin
 
 TEST_F(ColorSchemeServiceTest, DeveloperConfigChangeReappliesOnlyDuringASession) {
     ServiceLocator::Register<IAppFlow>(&flow);
-    switches.colorSchemes = ColorSchemesType::New1;
+    switches.Set(RemoteSwitch::ColorSchemes, ColorSchemesType::New1);
     MakeBackgrounds();
     service->Load();
     Engine::FrameLoop::RunFrame();

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "platform/haptics/HapticsDevice.h"
 #include "support/ScratchDir.h"
 
@@ -26,6 +27,7 @@ protected:
         Engine::PreferenceStore::Reset();
         Saves::Reset();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Engine::World::Reset();
         Engine::FrameLoop::Reset();
         Engine::Time::Reset();
@@ -42,6 +44,7 @@ protected:
         Engine::Audio::Shutdown();
         Platform::Haptics::HapticsDevice::ClearCalls();
         ServiceLocator::Reset();
+        OptionalServices::Install();
         Saves::Reset();
         Engine::PreferenceStore::Reset();
         Engine::Files::SetDataDir("");

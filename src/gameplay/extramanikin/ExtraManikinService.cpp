@@ -12,23 +12,8 @@
 
 namespace Woolvane {
 
-namespace {
-
-std::function<bool()>& RemoteConfigReceivedSource() {
-    static std::function<bool()> source;
-    return source;
-}
-
-}  // namespace
-
-void ExtraManikinService::SetIsRemoteConfigReceivedSource(std::function<bool()> source) {
-    RemoteConfigReceivedSource() = std::move(source);
-}
-
 bool ExtraManikinService::IsByLayersMode() {
-    if (!ServiceLocator::IsRegistered<IRemoteConfigSwitches>()) return false;
-    const IRemoteConfigSwitches* switches = ServiceLocator::Resolve<IRemoteConfigSwitches>();
-    return switches && switches->IsAcquireExtraManikinByLayers();
+    return ServiceLocator::Resolve<IRemoteConfigSwitches>()->IsAcquireExtraManikinByLayers();
 }
 
 void ExtraManikinService::SetWidgetPrefabs(Engine::GameObject::Factory full, Engine::GameObject::Factory byLayers,
@@ -44,8 +29,7 @@ void ExtraManikinService::Load() {
         [] { return IsByLayersMode(); });
     ServiceLocator::Register<ExtraManikinService>(this);
     ServiceLocator::Register<IExtraManikinService>(this);
-    const auto& received = RemoteConfigReceivedSource();
-    if (received && received()) MigrateStock();
+    if (ServiceLocator::Resolve<IRemoteConfigSwitches>()->IsRemoteConfigReceived()) MigrateStock();
     MessageExt::RegisterHandler<AppMessages::MessageFirebaseRemoteConfigReceived>(this);
 }
 
@@ -88,14 +72,12 @@ ExtraManikinLockedMaterial ExtraManikinService::GetExtraManikinLockedMaterial() 
 }
 
 SessionContext* ExtraManikinService::CurrentSessionContext() {
-    if (!ServiceLocator::IsRegistered<GameplaySession>()) return nullptr;
-    const GameplaySession* session = ServiceLocator::Resolve<GameplaySession>();
+    const GameplaySession* session = ServiceLocator::TryResolve<GameplaySession>();
     return session ? session->GetSessionContext() : nullptr;
 }
 
 int32_t ExtraManikinService::CurrentLevelIndex() {
-    if (!ServiceLocator::IsRegistered<IAppFlow>()) return 0;
-    const IAppFlow* flow = ServiceLocator::Resolve<IAppFlow>();
+    const IAppFlow* flow = ServiceLocator::TryResolve<IAppFlow>();
     return flow ? flow->CurrentLevelIndex() : 0;
 }
 

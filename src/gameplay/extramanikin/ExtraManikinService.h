@@ -4,9 +4,8 @@
 // opens all four slots (whole mode) or one (by-layers mode, the remote "boost_ad_object").
 //
 // A loadable service component, registered under its own type and under IExtraManikinService
-// from Load to UnLoad. The remote switch comes through IRemoteConfigSwitches and the level index
-// through IAppFlow; while either is missing the answer is whole mode / level 0.
-#include <functional>
+// from Load to UnLoad. The remote switch and whether remote values have arrived come through
+// IRemoteConfigSwitches, the level index through IAppFlow (level 0 while there is none).
 #include <memory>
 
 #include "engine/Component.h"
@@ -54,9 +53,6 @@ public:
     void AcquireFreeUse();
 
     static bool IsByLayersMode();
-    // Where the service learns whether remote values have arrived (the remote-configuration
-    // facade's IsRemoteConfigReceived; none set reads false).
-    static void SetIsRemoteConfigReceivedSource(std::function<bool()> source);
 
     // Template values.
     void SetWidgetPrefabs(Engine::GameObject::Factory full, Engine::GameObject::Factory byLayers,

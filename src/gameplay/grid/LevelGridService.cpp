@@ -2,26 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
-#include "engine/Log.h"
 #include "engine/Screen.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
 
 namespace Woolvane {
-namespace {
-
-bool g_missingBarsReported = false;
-
-}  // namespace
-
 void LevelGridService::Load() { ServiceLocator::Register<LevelGridService>(this); }
 
 void LevelGridService::UnLoad() { ServiceLocator::UnRegister<LevelGridService>(); }
-
-void LevelGridService::ResetWarnings() { g_missingBarsReported = false; }
 
 void LevelGridService::AutoCalculateRowsAndColumnsCount(int manikinsCount, int& rows, int& columns) {
     columns = manikinsCount < 3 ? 1 : manikinsCount <= 6 ? 2 : 3;
@@ -29,28 +19,13 @@ void LevelGridService::AutoCalculateRowsAndColumnsCount(int manikinsCount, int& 
 }
 
 bool LevelGridService::IsUseLevelGridLayouts() {
-    if (!ServiceLocator::IsRegistered<IRemoteConfigSwitches>()) return false;
-    const IRemoteConfigSwitches* switches = ServiceLocator::Resolve<IRemoteConfigSwitches>();
-    return switches != nullptr && switches->IsUseLevelGridLayouts();
+    return ServiceLocator::Resolve<IRemoteConfigSwitches>()->IsUseLevelGridLayouts();
 }
 
 void LevelGridService::GetBars(float& top, float& bottom) {
-    if (ServiceLocator::IsRegistered<IUIWidgetGridBarsService>()) {
-        if (const IUIWidgetGridBarsService* bars = ServiceLocator::Resolve<IUIWidgetGridBarsService>()) {
-            top = bars->GetPercentFromScreenHeightBarTop();
-            bottom = bars->GetPercentFromScreenHeightBarBottom();
-            return;
-        }
-    }
-    top = DefaultBarTopPercent;
-    bottom = DefaultBarBottomPercent;
-    if (!g_missingBarsReported) {
-        g_missingBarsReported = true;
-        std::ostringstream text;
-        text << "Level grid: no grid bars widget registered; framing between default bars (top " << top
-             << ", bottom " << bottom << " of the screen height)";
-        Engine::Log::Warning(text.str());
-    }
+    const IUIWidgetGridBarsService* bars = ServiceLocator::Resolve<IUIWidgetGridBarsService>();
+    top = bars->GetPercentFromScreenHeightBarTop();
+    bottom = bars->GetPercentFromScreenHeightBarBottom();
 }
 
 GridConfig LevelGridService::GetGrid(int manikinsCount, const ManikinGridEntryConfig& manikinConfig,

@@ -5,9 +5,8 @@
 // so that the arrangement fits between the interface bars at the top and bottom of the screen,
 // and the returned camera position centres it in that free band.
 //
-// The bars come from IUIWidgetGridBarsService; while no such widget is registered the grid
-// uses DefaultBarTopPercent and DefaultBarBottomPercent (logged once). The remote switch comes
-// from IRemoteConfigSwitches; while none is registered the automatic grid is used.
+// The bars come from IUIWidgetGridBarsService (whose fallback stands for default bars) and the
+// remote switch from IRemoteConfigSwitches, both resolved when a grid is asked for.
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "framework/ILoadableAppService.h"
@@ -24,8 +23,6 @@ class LevelGridService : public Engine::Component,
                          public ILoadableAppService,
                          public IUnLoadableAppService {
 public:
-    static constexpr float DefaultBarTopPercent = 0.14f;
-    static constexpr float DefaultBarBottomPercent = 0.12f;
     static constexpr float CameraFarClipPlane = 1.2f;
     static constexpr float CameraZ = -1.f;
 
@@ -44,9 +41,6 @@ public:
 
     // The automatic rule: 1 column below 3 manikins, 2 up to 6, else 3; rows rounded up.
     static void AutoCalculateRowsAndColumnsCount(int manikinsCount, int& rows, int& columns);
-
-    // Tests: the missing-bars warning may show again.
-    static void ResetWarnings();
 
 private:
     static bool IsUseLevelGridLayouts();

@@ -24,10 +24,7 @@ using Rules::LockedColorId;
 constexpr float SelectedScale = 1.1f;
 constexpr float SelectDuration = 0.2f;
 
-void PlaySound(const char* key) {
-    if (!ServiceLocator::IsRegistered<ISoundService>()) return;
-    if (ISoundService* sound = ServiceLocator::Resolve<ISoundService>()) sound->PlayOneShot(key);
-}
+void PlaySound(const char* key) { ServiceLocator::Resolve<ISoundService>()->PlayOneShot(key); }
 
 }  // namespace
 

@@ -14,8 +14,7 @@ namespace Woolvane {
 inline void DumpManikinIndexAndColors(const Manikin& manikin, nlohmann::json& fields) {
     fields["CurrentColors"] = manikin.CurrentColors();
     fields["QuestionLayerIndexes"] = manikin.QuestionLayerIndexes();
-    if (!ServiceLocator::IsRegistered<ILevelManikins>()) return;
-    const ILevelManikins* level = ServiceLocator::Resolve<ILevelManikins>();
+    const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
     if (!level) return;
     const auto& list = level->Manikins();
     auto it = std::find(list.begin(), list.end(), &manikin);

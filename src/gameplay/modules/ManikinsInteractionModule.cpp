@@ -81,9 +81,7 @@ void SwitchCollider(Manikin* manikin, bool enabled) {
 
 void ManikinsInteractionModule::DoBegin() {
     if (_ropeMaterialConfig) _ropeMaterialConfig->Begin();
-    _camera = ServiceLocator::IsRegistered<ICameraMainReference>()
-                  ? ServiceLocator::Resolve<ICameraMainReference>()->MainCamera()
-                  : Engine::Camera::Main();
+    _camera = ServiceLocator::Resolve<ICameraMainReference>()->MainCamera();
     _selectedManikin = nullptr;
     _hitManikinCollider = nullptr;
     ShowPreviewRope(false);
@@ -91,8 +89,6 @@ void ManikinsInteractionModule::DoBegin() {
     _flagProcessingDone = false;
     _flagDrag = false;
     _flagInputInProgress = false;
-    _vibration = ServiceLocator::IsRegistered<IVibrationManager>() ? ServiceLocator::Resolve<IVibrationManager>()
-                                                                     : nullptr;
     _ignoreEnableCollidersOnTransitionEnded = false;
     MessageExt::RegisterHandler<GpMessageInputDown>(this);
     MessageExt::RegisterHandler<GpMessageInputUp>(this);
@@ -338,25 +334,21 @@ bool ManikinsInteractionModule::IsTutorialTapFlow() const {
 }
 
 void ManikinsInteractionModule::Vibrate(VibrationConfigType type) const {
-    if (_vibration) _vibration->Vibrate(type);
+    ServiceLocator::Resolve<IVibrationManager>()->Vibrate(type);
 }
 
 void ManikinsInteractionModule::EnableUIInput(bool value) {
-    if (!ServiceLocator::IsRegistered<IUIWidgetInput>()) return;
-    if (IUIWidgetInput* input = ServiceLocator::Resolve<IUIWidgetInput>()) input->EnableUIInput(value);
+    ServiceLocator::Resolve<IUIWidgetInput>()->EnableUIInput(value);
 }
 
 void ManikinsInteractionModule::PlayRopeLoop(bool play) {
-    if (!ServiceLocator::IsRegistered<ISoundService>()) return;
     ISoundService* sound = ServiceLocator::Resolve<ISoundService>();
-    if (!sound) return;
     if (play) sound->PlayLoop(SoundRope);
     else sound->StopLoop(SoundRope);
 }
 
 int32_t ManikinsInteractionModule::ManikinIndex(const Manikin* manikin) {
-    if (!manikin || !ServiceLocator::IsRegistered<ILevelManikins>()) return -1;
-    const ILevelManikins* level = ServiceLocator::Resolve<ILevelManikins>();
+    const ILevelManikins* level = manikin ? ServiceLocator::TryResolve<ILevelManikins>() : nullptr;
     if (!level) return -1;
     const std::vector<Manikin*>& manikins = level->Manikins();
     auto it = std::find(manikins.begin(), manikins.end(), manikin);

@@ -168,7 +168,6 @@ private:
     bool _flagDrag = false;
     bool _flagInputInProgress = false;
     Engine::Vector2 _inputStartPos;
-    IVibrationManager* _vibration = nullptr;
     bool _ignoreEnableCollidersOnTransitionEnded = false;
     bool _isBegun = false;
 };

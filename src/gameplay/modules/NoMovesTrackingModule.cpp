@@ -10,6 +10,7 @@
 #include "gameplay/modules/InputModule.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/manikin/ManikinsUtility.h"
+#include "framework/services/IBannerAdsService.h"
 
 namespace Woolvane {
 
@@ -64,11 +65,11 @@ void NoMovesTrackingModule::StartNoMoves() {
 }
 
 Engine::Routine NoMovesTrackingModule::CoNoMoves() {
-    if (ServiceLocator::IsRegistered<InputModule>())
-        if (InputModule* input = ServiceLocator::Resolve<InputModule>()) input->EnableInputAll(false);
+    if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(false);
 
     co_await Engine::WaitForSeconds{NoMovesDelay};
 
+    ServiceLocator::Resolve<IBannerAdsService>()->HideBanner();
     if (UI* ui = UI::Instance()) ui->Open(PanelId::NoMovesPanel);
     else Engine::Log::Warning("No-moves tracking: no panel manager to open the no-moves panel");
 }

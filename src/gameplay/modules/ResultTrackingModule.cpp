@@ -32,10 +32,8 @@ void ResultTrackingModule::DoEnd() {
 }
 
 void ResultTrackingModule::Handle(const GpMessageManikinTransitionEnded&) {
-    bool ropesInFlight = false;
-    if (ServiceLocator::IsRegistered<ManikinsInteractionModule>())
-        if (const auto* interaction = ServiceLocator::Resolve<ManikinsInteractionModule>())
-            ropesInFlight = interaction->HasRopeTransitionsInProgress();
+    const auto* interaction = ServiceLocator::TryResolve<ManikinsInteractionModule>();
+    const bool ropesInFlight = interaction && interaction->HasRopeTransitionsInProgress();
     TryCompletedLevel(!ropesInFlight && ManikinsUtility::IsAllManikinsCompleted());
 }
 
@@ -52,18 +50,14 @@ void ResultTrackingModule::TryCompletedLevel(bool isLevelCompleted) {
 }
 
 Engine::Routine ResultTrackingModule::CoCompleteLevel() {
-    if (ServiceLocator::IsRegistered<IUIWidgetInput>())
-        if (IUIWidgetInput* uiInput = ServiceLocator::Resolve<IUIWidgetInput>()) uiInput->EnableUIInput(false);
-    if (ServiceLocator::IsRegistered<InputModule>())
-        if (InputModule* input = ServiceLocator::Resolve<InputModule>()) input->EnableInputAll(false);
+    ServiceLocator::Resolve<IUIWidgetInput>()->EnableUIInput(false);
+    if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(false);
 
     co_await Engine::WaitForSeconds{CompleteLevelDelay};
 
     if (UI* ui = UI::Instance()) ui->Open(PanelId::EmptyPanel);
     else Engine::Log::Warning("Result tracking: no panel manager to open the empty panel");
-    if (ServiceLocator::IsRegistered<IVibrationManager>())
-        if (IVibrationManager* vibration = ServiceLocator::Resolve<IVibrationManager>())
-            vibration->Vibrate(VibrationConfigType::NormalImpact);
+    ServiceLocator::Resolve<IVibrationManager>()->Vibrate(VibrationConfigType::NormalImpact);
 
     const GameplaySession* session = _gameplaySession.Get();
     const SessionContext* context = session ? session->GetSessionContext() : nullptr;

@@ -26,9 +26,7 @@ void QuestionLayersService::UnLoad() { ServiceLocator::UnRegister<QuestionLayers
 bool QuestionLayersService::IsQuestionLevel(int32_t levelIndex) {
     if (levelIndex < 0 || (levelIndex + 1) % QuestionLevelsFrequency != 0) return false;
     // Before the remote configuration is there, no level hides layers.
-    if (!ServiceLocator::IsRegistered<IRemoteConfigSwitches>()) return false;
-    const IRemoteConfigSwitches* switches = ServiceLocator::Resolve<IRemoteConfigSwitches>();
-    return switches && switches->GetNewModeType() == NewModeType::Question;
+    return ServiceLocator::Resolve<IRemoteConfigSwitches>()->GetNewModeType() == NewModeType::Question;
 }
 
 std::optional<LevelQuestionLayersConfig> QuestionLayersService::GetLevelQuestionLayersConfig(

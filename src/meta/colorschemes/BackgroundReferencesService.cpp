@@ -10,10 +10,8 @@ namespace Woolvane {
 void BackgroundReferencesService::Awake() { ServiceLocator::Register<BackgroundReferencesService>(this); }
 
 void BackgroundReferencesService::OnDestroy() {
-    if (ServiceLocator::IsRegistered<BackgroundReferencesService>() &&
-        ServiceLocator::Resolve<BackgroundReferencesService>() == this) {
+    if (ServiceLocator::TryResolve<BackgroundReferencesService>() == this)
         ServiceLocator::UnRegister<BackgroundReferencesService>();
-    }
 }
 
 void BackgroundReferencesService::EnableGameplayBackground(GameplayBackgroundType type) {

@@ -17,11 +17,7 @@ namespace {
 using CarouselMessage = Woolvane::ColorScheme::MessageColorSchemeShowCarouselBackground;
 using DebugConfigMessage = AppMessages::MessageDebugFirebaseConfigUpdated;
 
-ColorSchemesType ChosenType() {
-    if (!ServiceLocator::IsRegistered<IRemoteConfigSwitches>()) return ColorSchemesType::New0;
-    const IRemoteConfigSwitches* switches = ServiceLocator::Resolve<IRemoteConfigSwitches>();
-    return switches ? switches->GetColorSchemesType() : ColorSchemesType::New0;
-}
+ColorSchemesType ChosenType() { return ServiceLocator::Resolve<IRemoteConfigSwitches>()->GetColorSchemesType(); }
 
 std::string TextField(const nlohmann::json& entry, const char* field) {
     if (!entry.is_object()) return {};
@@ -29,10 +25,7 @@ std::string TextField(const nlohmann::json& entry, const char* field) {
     return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-BackgroundReferencesService* BackgroundReferences() {
-    if (!ServiceLocator::IsRegistered<BackgroundReferencesService>()) return nullptr;
-    return ServiceLocator::Resolve<BackgroundReferencesService>();
-}
+BackgroundReferencesService* BackgroundReferences() { return ServiceLocator::TryResolve<BackgroundReferencesService>(); }
 
 }  // namespace
 
@@ -52,9 +45,7 @@ void ColorSchemeService::UnLoad() {
 bool ColorSchemeService::IsAppFlowRegistered() { return ServiceLocator::IsRegistered<IAppFlow>(); }
 
 int ColorSchemeService::LevelCounter() {
-    if (IsAppFlowRegistered()) {
-        if (const IAppFlow* flow = ServiceLocator::Resolve<IAppFlow>()) return flow->CurrentLevelIndex();
-    }
+    if (const IAppFlow* flow = ServiceLocator::TryResolve<IAppFlow>()) return flow->CurrentLevelIndex();
     return Saves::LevelComplete().Value();
 }
 
@@ -124,8 +115,7 @@ void ColorSchemeService::Handle(const CarouselMessage& message) {
 }
 
 void ColorSchemeService::Handle(const DebugConfigMessage&) {
-    if (!ServiceLocator::IsRegistered<GameplaySession>()) return;
-    const GameplaySession* session = ServiceLocator::Resolve<GameplaySession>();
+    const GameplaySession* session = ServiceLocator::TryResolve<GameplaySession>();
     if (!session || !session->HasActiveSession()) return;
     ApplyGameplayBackground();
     SwitchBackgroundGroups(false);

@@ -1,0 +1,232 @@
+#include "app/GameRoot.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/BackgroundGradientRenderer.h"
+#include "app/FirebaseRemoteConfigService.h"
+#include "app/LevelGenerator.h"
+#include "app/PlainClassBootstrapWoolvane.h"
+#include "app/RopeMaterials.h"
+#include "engine/AnimationCurve.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Rope.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "framework/App.h"
+#include "framework/DeltaTimeService.h"
+#include "framework/GameplaySession.h"
+#include "framework/ServiceLocator.h"
+#include "framework/UI.h"
+#include "framework/services/OptionalServices.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/grid/LevelGridService.h"
+#include "gameplay/manikin/ManikinTemplates.h"
+#include "gameplay/modules/InputModule.h"
+#include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/modules/NoMovesTrackingModule.h"
+#include "gameplay/modules/ResultTrackingModule.h"
+#include "gameplay/modules/RopeDescriptor.h"
+#include "gameplay/questions/QuestionLayersService.h"
+#include "meta/colorschemes/BackgroundReferencesService.h"
+#include "meta/colorschemes/ColorSchemeService.h"
+#include "meta/colorschemes/RopeMaterialConfig.h"
+#include "meta/sound/SoundService.h"
+#include "meta/vibration/VibrationManager.h"
+#include "sdk/RemoteConfigService.h"
+
+namespace Woolvane {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+
+// Seconds a transfer of one to four layers takes.
+const std::vector<float> TransitionDurations{0.4f, 0.5f, 0.6f, 0.7f};
+// One-shot sounds that may overlap.
+constexpr int OneShotSources = 4;
+
+void BuildCamera(GameObject* root) {
+    auto* cameraObject = GameObject::Create("Main Camera", root);
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform().SetLocalPosition({0, 0, LevelGridService::CameraZ});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetOrthographicSize(5.f);
+    camera->SetFarClipPlane(LevelGridService::CameraFarClipPlane);
+    camera->SetBackgroundColor({0.56f, 0.68f, 0.61f});
+}
+
+void BuildBackgrounds(GameObject* root) {
+    auto* backgrounds = GameObject::Create("Backgrounds", root);
+    backgrounds->GetTransform().SetLocalPosition({0, 0, 0.1f});
+    auto* references = backgrounds->AddComponent<BackgroundReferencesService>();
+    auto looks = BackgroundReferencesService::LoadLooks();
+    auto make = [&](GameObject* under, const std::string& name) {
+        auto* o = GameObject::Create(name, under);
+        auto* background = o->AddComponent<BackgroundGradientRenderer>();
+        if (auto it = looks.find(name); it != looks.end()) background->SetColors(it->second.Top, it->second.Bottom);
+        return o;
+    };
+    auto* gameplay = GameObject::Create("Gameplay", backgrounds);
+    std::vector<BackgroundReferencesService::GoByGameplayBackgroundType> list;
+    const std::pair<GameplayBackgroundType, const char*> kinds[] = {{GameplayBackgroundType::GameplayBack1, "GameplayBack1"},
+                                                                    {GameplayBackgroundType::GameplayBack2, "GameplayBack2"},
+                                                                    {GameplayBackgroundType::GameplayBack3, "GameplayBack3"}};
+    for (const auto& [type, name] : kinds) list.push_back({type, make(gameplay, name)});
+    GameObject* carousel = make(backgrounds, "Carousel");
+    carousel->SetActive(false);
+    references->SetGoGameplayBackgroundsParent(gameplay);
+    references->SetGoCarousel(carousel);
+    references->SetGameplayBackgroundList(std::move(list));
+}
+
+void BuildPanelManager(GameObject* root) {
+    auto* uiObject = GameObject::Create("UI", root);
+    uiObject->AddComponent<Engine::Canvas>();
+    uiObject->AddComponent<UI>();
+}
+
+// The locked slots of the extra manikin and their edge lines.
+ExtraManikinLockedMaterial MakeLockedMaterial() {
+    auto make = [](const char* shader, Color color) {
+        auto material = std::make_shared<Engine::Material>(shader);
+        material->SetMainColor(color);
+        return material;
+    };
+    ExtraManikinLockedMaterial locked;
+    locked.MaterialLayerLocked = make("Woolvane/Locked", {0.36f, 0.38f, 0.45f, 0.92f});
+    locked.MaterialLineFilled = make("Woolvane/Line", {1.f, 1.f, 1.f, 0.85f});
+    locked.MaterialLineDotted = make("Woolvane/LineDotted", {1.f, 1.f, 1.f, 0.9f});
+    return locked;
+}
+
+void BuildSound(GameObject* app) {
+    auto* object = GameObject::Create("SoundService", app);
+    auto* sound = object->AddComponent<SoundService>();
+    sound->SetSoundConfig(SoundConfig::Load(SoundService::SoundConfigAsset));
+    std::vector<Engine::AudioSource*> pool;
+    for (int i = 0; i < OneShotSources; ++i)
+        pool.push_back(GameObject::Create("OneShot_" + std::to_string(i), object)->AddComponent<Engine::AudioSource>());
+    sound->SetAudioOneShotsPool(pool);
+}
+
+// The preview rope: a thin yarn from the selected manikin to the pointer, with a little slack.
+void BuildPreviewRope(ManikinsInteractionModule* module, GameObject* parent) {
+    auto* start = GameObject::Create("RopeStart", parent);
+    auto* end = GameObject::Create("RopeEnd", parent);
+    auto* solver = GameObject::Create("PreviewRope", parent);
+    auto* rope = solver->AddComponent<Engine::Rope>();
+    rope->SetStart(&start->GetTransform());
+    rope->SetEnd(&end->GetTransform());
+    rope->SetColor(Color::White());
+    rope->SetWidth(0.07f);
+    rope->SetSortingOrder(60);
+    rope->SetEnabled(false);
+    module->SetPreviewRope(rope);
+    module->SetRopeStart(start);
+    module->SetRopeEnd(end);
+    module->SetRopeSolver(solver);
+    module->SetLengthCurve(Engine::AnimationCurve::Linear(0, 0.05f, 10, 11.f));
+    module->SetLengthToUvScaleCurve(Engine::AnimationCurve::Linear(0, 6, 10, 6));
+}
+
+// The session and its modules, loaded by the application object with its other services.
+void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
+    auto* sessionObject = GameObject::Create("GameplaySession", app);
+    sessionObject->AddComponent<GameplaySession>();
+    GameObject::Create("InputModule", sessionObject)->AddComponent<InputModule>();
+    auto* interactionObject = GameObject::Create("ManikinsInteractionModule", sessionObject);
+    auto* interaction = interactionObject->AddComponent<ManikinsInteractionModule>();
+    interaction->SetRopeMaterialConfig(ropeMaterials);
+    interaction->SetTransitionDurationList(TransitionDurations);
+    interaction->SetRopeForTransition(&RopeDescriptor::BuildDefault);
+    interaction->SetRopesContainer(GameObject::Create("TransitionRopes", interactionObject));
+    BuildPreviewRope(interaction, interactionObject);
+    GameObject::Create("ResultTrackingModule", sessionObject)->AddComponent<ResultTrackingModule>();
+    GameObject::Create("NoMovesTrackingModule", sessionObject)->AddComponent<NoMovesTrackingModule>();
+}
+
+void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials) {
+    auto* app = GameObject::Create("App", root);
+    app->AddComponent<App>();
+    GameObject::Create("DeltaTimeService", app)->AddComponent<DeltaTimeService>();
+    GameObject::Create("LevelLauncher", app)->AddComponent<LevelLauncher>();
+    GameObject::Create("PlainClassBootstrapWoolvane", app)->AddComponent<PlainClassBootstrapWoolvane>();
+    BuildSound(app);
+    GameObject::Create("VibrationManager", app)->AddComponent<VibrationManager>()->vibrationConfigs =
+        VibrationConfig::LoadList(VibrationManager::VibrationConfigAsset);
+    GameObject::Create("ColorSchemeService", app)->AddComponent<ColorSchemeService>()->LoadColorSchemes();
+    GameObject::Create("LevelGridService", app)
+        ->AddComponent<LevelGridService>()
+        ->SetLayoutsConfig(LevelGridLayoutsConfig::Load());
+    GameObject::Create("ExtraManikinService", app)
+        ->AddComponent<ExtraManikinService>()
+        ->SetExtraManikinLockedMaterial(MakeLockedMaterial());
+    GameObject::Create("QuestionLayersService", app)
+        ->AddComponent<QuestionLayersService>()
+        ->SetQuestionMaterialsConfig(ManikinTemplates::QuestionMaterials());
+    GameObject::Create("LevelGenerator", app)
+        ->AddComponent<LevelGenerator>()
+        ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
+    BuildGameplaySession(app, ropeMaterials);
+}
+
+}  // namespace
+
+GameRoot::GameRoot() = default;
+GameRoot::~GameRoot() = default;
+
+GameRoot* GameRoot::Build(LevelChoice choice) {
+    OptionalServices::Install();
+    ManikinTemplates::RegisterAddressables();
+    FirebaseRemoteConfigService::SubscribeFirebaseEvents();
+
+    auto* rootObject = GameObject::Create(MainSceneName);
+    auto* root = rootObject->AddComponent<GameRoot>();
+    root->_choice = std::move(choice);
+    root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
+    BuildCamera(rootObject);
+    BuildBackgrounds(rootObject);
+    BuildPanelManager(rootObject);
+    GameObject::Create("Manikins", rootObject);
+    BuildServices(rootObject, root->_ropeMaterials.get());
+    return root;
+}
+
+void GameRoot::RegisterMainScene() {
+    Engine::SceneManager::Register(MainSceneName, [] { Build(); });
+}
+
+void GameRoot::Start() { StartRoutine(CoStart()); }
+
+Engine::Routine GameRoot::CoStart() {
+    ServiceLocator::Resolve<IAppService>()->Setup();
+    Tarvix::RemoteConfigService::Initialize();
+    float budget = RemoteConfigBudgetSeconds;
+    while (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
+        budget -= Engine::Time::DeltaTime();
+        if (budget <= 0.f) {
+            Engine::Log::Warning("No remote configuration after 2 s; going on with the defaults");
+            break;
+        }
+        co_await Engine::NextFrame{};
+    }
+    _remoteConfigWaited = true;
+    co_await ServiceLocator::Resolve<LevelLauncher>()->AsyncBeginLevel(_choice);
+}
+
+void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }
+
+void GameRoot::DumpFields(nlohmann::json& fields) const {
+    fields["remoteConfigReceived"] = FirebaseRemoteConfigService::IsRemoteConfigReceived();
+    fields["remoteConfigWaited"] = _remoteConfigWaited;
+}
+
+}  // namespace Woolvane

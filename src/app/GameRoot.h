@@ -1,0 +1,59 @@
+#pragma once
+// The composition root: the one place that builds the application object and its services.
+// Build makes the main scene's objects in this order:
+//
+//   Main                      this component, which starts the game (below)
+//     Main Camera             the level camera, tagged "MainCamera"
+//     Backgrounds             the background references and their gradients
+//     UI                      the canvas and the panel manager
+//     Manikins                where the level builder puts a level's manikins
+//     App                     the application object; beneath it, in load order: the delta-time
+//                             meter, the level launcher, the plain-class bootstrap, sound,
+//                             vibration, colour schemes, the level grid, the extra manikin,
+//                             hidden layers, the level builder and the gameplay session with its
+//                             modules (input, interaction, result and no-moves tracking)
+//
+// Before any object exists it puts the optional services' do-nothing stand-ins in place and
+// subscribes the remote-configuration facade (which registers the remote switches). On its
+// first frame it sets up the application object and starts the remote configuration; it then
+// waits for the remote values for at most 2 s of frame time (the game goes on with the
+// defaults after that and takes the remote values when they come) and begins the chosen level.
+//
+// The main scene ("Main") begins the level of the stored progress; developer scenes pass a
+// level of their own.
+#include <memory>
+
+#include "app/LevelLauncher.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace Woolvane {
+
+class RopeMaterials;
+
+class GameRoot : public Engine::Component {
+public:
+    static constexpr const char* MainSceneName = "Main";
+    static constexpr float RemoteConfigBudgetSeconds = 2.f;
+
+    GameRoot();
+    ~GameRoot() override;
+
+    // Builds the scene above and returns its root component.
+    static GameRoot* Build(LevelChoice choice = {});
+    // Registers the main scene with the engine's scene manager.
+    static void RegisterMainScene();
+
+    void Start() override;
+    void OnDestroy() override;
+    void DumpFields(nlohmann::json& fields) const override;
+
+private:
+    Engine::Routine CoStart();
+
+    LevelChoice _choice;
+    std::unique_ptr<RopeMaterials> _ropeMaterials;
+    bool _remoteConfigWaited = false;
+};
+
+}  // namespace Woolvane

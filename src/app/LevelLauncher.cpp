@@ -1,0 +1,89 @@
+#include "app/LevelLauncher.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/LevelGenerator.h"
+#include "engine/Camera.h"
+#include "engine/Log.h"
+#include "framework/GameplaySession.h"
+#include "framework/Saves.h"
+#include "framework/ServiceLocator.h"
+#include "framework/SessionContext.h"
+#include "framework/services/ICameraMainReference.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/grid/LevelGridService.h"
+#include "gameplay/questions/QuestionLayersService.h"
+#include "gameplay/rules/LevelConfigGenerator.h"
+
+namespace Woolvane {
+
+void LevelLauncher::Load() {
+    _appConfig = AppConfig::LoadOrDefault();
+    _levelIndex = Saves::LevelComplete().Value();
+    ServiceLocator::Register<IAppFlow>(this);
+    ServiceLocator::Register<LevelLauncher>(this);
+}
+
+void LevelLauncher::UnLoad() {
+    ServiceLocator::UnRegister<LevelLauncher>(this);
+    ServiceLocator::UnRegister<IAppFlow>(this);
+}
+
+Engine::Task<void> LevelLauncher::AsyncBeginLevel(LevelChoice choice) {
+    _built = false;
+    const bool byIndex = !choice.stacks;
+    _levelIndex = choice.levelIndex.value_or(Saves::LevelComplete().Value());
+    LevelConfig level;
+    if (choice.stacks) {
+        level = *choice.stacks;
+        _source = "given";
+    } else if (_appConfig.TryGetLevelConfig(_levelIndex, level)) {
+        _source = "predefined";
+    } else {
+        level = LevelConfigGenerator::GetLevelConfig();
+        _source = "generated";
+    }
+
+    auto* generator = ServiceLocator::Resolve<LevelGenerator>();
+    generator->SetAppConfig(&_appConfig);
+    const ManikinConfig* manikinConfig = _appConfig.GetCurrentManikinConfig();
+    ExtraManikinConfig extra;
+    if (byIndex) {
+        extra = ServiceLocator::Resolve<ExtraManikinService>()->CreateCurrentExtraManikinConfig(
+            Saves::ExtraManikinAcquiredLayersCount().Value(), false);
+    }
+    // Hidden layers as the level's begin asks for them, given stacks included.
+    std::optional<LevelQuestionLayersConfig> questions =
+        ServiceLocator::Resolve<QuestionLayersService>()->GetLevelQuestionLayersConfig(_levelIndex, level.Manikins);
+
+    GridConfig grid;
+    Engine::Camera* camera = ServiceLocator::Resolve<ICameraMainReference>()->MainCamera();
+    if (manikinConfig && camera) {
+        const int count = static_cast<int>(level.Manikins.size()) + (extra.IsAvailable ? 1 : 0);
+        const bool tutorial = byIndex && _levelIndex < 2;
+        int selected = -1;
+        grid = ServiceLocator::Resolve<LevelGridService>()->GetGrid(count, manikinConfig->manikinGridEntryConfig,
+                                                                   *camera, tutorial,
+                                                                   Saves::CachedLevelGridLayoutIndex().Value(),
+                                                                   selected);
+    }
+    Engine::Log::Info("Level " + std::to_string(_levelIndex) + " (" + _source + ") " + level.ToJson());
+    co_await generator->AsyncGenerate(level, manikinConfig, grid, &_appConfig, true, extra, questions);
+    co_await generator->AsyncShowOnByOne();
+    _built = true;
+
+    // No tutorial runs yet, so the session is never a tutorial flow (which would keep the
+    // selection and the hanging rope to the tutorial's guidance).
+    auto context = std::make_shared<SessionContext>();
+    context->LevelIndex = _levelIndex;
+    ServiceLocator::Resolve<GameplaySession>()->Begin(std::move(context));
+    Engine::Log::Info("Session begun, level " + std::to_string(_levelIndex));
+}
+
+void LevelLauncher::DumpFields(nlohmann::json& fields) const {
+    fields["levelIndex"] = _levelIndex;
+    fields["source"] = _source;
+    fields["built"] = _built;
+}
+
+}  // namespace Woolvane

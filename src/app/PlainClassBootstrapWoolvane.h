@@ -1,0 +1,24 @@
+#pragma once
+// The game's plain-class bootstrap: while the application object sets up, it creates,
+// initialises and registers the services that are plain objects rather than scene components,
+// and when the application object goes it unregisters and de-initialises them in the same
+// order. Today that is the source of manikin templates (addressable or built-in, as the
+// application configuration of the registered level launcher says); it stands beneath the
+// application object after the launcher.
+#include <memory>
+
+#include "app/IManikinPrefabsService.h"
+#include "framework/PlainClassBootstrap.h"
+
+namespace Woolvane {
+
+class PlainClassBootstrapWoolvane : public PlainClassBootstrap {
+protected:
+    void DoRegisterPlainClassServices() override;
+    void DoUnRegisterPlainClassServices() override;
+
+private:
+    std::unique_ptr<IManikinPrefabsService> _manikinPrefabsService;
+};
+
+}  // namespace Woolvane
