@@ -100,5 +100,30 @@ TEST_F(ServiceLocatorTest, ANullEntryCountsAsRegistered) {
     EXPECT_FALSE(ServiceLocator::IsRegistered<ScoreService>());
 }
 
+TEST_F(ServiceLocatorTest, TryResolveAnswersNullForAnAbsentService) {
+    EXPECT_EQ(ServiceLocator::TryResolve<ScoreService>(), nullptr);
+    ScoreService score;
+    ServiceLocator::Register<ScoreService>(&score);
+    EXPECT_EQ(ServiceLocator::TryResolve<ScoreService>(), &score);
+}
+
+TEST_F(ServiceLocatorTest, AFallbackStandsInWhileNothingIsRegistered) {
+    LevelSource fallback(0), real(7);
+    ServiceLocator::SetFallback<ILevelSource>(&fallback);
+    EXPECT_FALSE(ServiceLocator::IsRegistered<ILevelSource>());
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &fallback);
+    EXPECT_EQ(ServiceLocator::TryResolve<ILevelSource>(), &fallback);
+
+    // The real service wins from its registration to its unregistration, then the fallback is back.
+    ServiceLocator::Register<ILevelSource>(&real);
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &real);
+    ServiceLocator::UnRegister<ILevelSource>(&real);
+    EXPECT_EQ(ServiceLocator::Resolve<ILevelSource>(), &fallback);
+
+    // Cleared, the type is missing again.
+    ServiceLocator::SetFallback<ILevelSource>(nullptr);
+    EXPECT_THROW(ServiceLocator::Resolve<ILevelSource>(), ServiceNotFoundException);
+}
+
 }  // namespace
 }  // namespace Woolvane

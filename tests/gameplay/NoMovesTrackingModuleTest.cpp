@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TrackingFixture.h"
+#include "framework/ServiceLocator.h"
+#include "framework/services/IBannerAdsService.h"
 
 namespace Woolvane {
 namespace {
@@ -48,6 +50,27 @@ TEST_F(NoMovesTrackingModuleTest, ADeadEndOpensThePanelOnlyWithoutUndoInStock) {
         EXPECT_EQ(panels.size(), c.panel ? 1u : 0u);
         EndLevel();
     }
+}
+
+TEST_F(NoMovesTrackingModuleTest, TheBannerGoesBeforeThePanelComes) {
+    struct Banner final : IBannerAdsService {
+        const std::vector<int32_t>* panels = nullptr;
+        std::vector<size_t> hiddenAfterPanels;
+        void ShowBanner() override {}
+        void HideBanner() override { hiddenAfterPanels.push_back(panels->size()); }
+    } banner;
+    banner.panels = &panels;
+    ServiceLocator::Register<IBannerAdsService>(&banner);
+    SetUndoStock(0);
+    BeginLevel(OneMoveToADeadEnd);
+    Transfer(1, 0);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(banner.hiddenAfterPanels.empty());
+    RunSeconds(0.1f);
+    EXPECT_EQ(banner.hiddenAfterPanels, std::vector<size_t>{0});
+    EXPECT_EQ(Opened(PanelId::NoMovesPanel), 1);
+    EndLevel();
+    ServiceLocator::UnRegister<IBannerAdsService>();
 }
 
 TEST_F(NoMovesTrackingModuleTest, ASolvedLevelIsNeverADeadEnd) {
