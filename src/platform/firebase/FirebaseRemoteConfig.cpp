@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -179,14 +180,13 @@ FirebaseRemoteConfig::ServerAnswer FirebaseRemoteConfig::ReadServer() {
     }
     std::optional<std::string> text = Engine::Files::ReadText(path);
     if (!text) return answer;
-    nlohmann::json script = nlohmann::json::parse(*text, nullptr, false);
-    if (script.is_discarded() || !script.is_object()) {
-        Engine::Log::Error("Firebase: " + std::string(ScriptFileName) +
-                           " is not a JSON object of key to value; the fetch fails");
-        return answer;
-    }
-    if (auto offline = script.find("offline");
-        offline != script.end() && offline->is_boolean() && offline->get<bool>()) {
+    nlohmann::json script;
+    try {
+        script = Engine::Assets::ParseJson(*text, ScriptFileName);
+        if (!script.is_object()) throw Engine::AssetError(ScriptFileName, "expected a JSON object of key to value");
+        if (Engine::Assets::Optional<bool>(script, "offline", false, ScriptFileName)) return answer;
+    } catch (const Engine::AssetError& e) {
+        Engine::Log::Error("Firebase: " + std::string(e.what()) + "; the fetch fails");
         return answer;
     }
     for (const auto& [key, value] : script.items()) {

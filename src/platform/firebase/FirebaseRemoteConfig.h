@@ -4,7 +4,9 @@
 // Defaults are what the game hands in; the "server" is the file
 // <data-dir>/platform/firebase-remote-config.json when present: one JSON object of key to
 // value (text, number or true/false), for example {"new_mode":"question"}. When that file
-// sets "offline": true, every fetch fails as it would without a network.
+// sets "offline": true, every fetch fails as it would without a network; a file that cannot be
+// read as such (broken JSON, not an object, an "offline" that is not true/false) fails the
+// fetch with a log line naming what is wrong.
 //
 // Operations complete on the back end's own worker thread: the completion is called there,
 // and callers hand it over to the main thread themselves. Reads may come from any thread.
