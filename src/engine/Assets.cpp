@@ -75,12 +75,13 @@ std::string Assets::ReadText(std::string_view path) {
     return text.str();
 }
 
-nlohmann::json Assets::LoadJson(std::string_view path) {
-    std::string text = ReadText(path);
+nlohmann::json Assets::LoadJson(std::string_view path) { return ParseJson(ReadText(path), path); }
+
+nlohmann::json Assets::ParseJson(std::string_view text, std::string_view source) {
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(path, "invalid JSON: " + JsonMessage(e));
+        throw AssetError(source, "invalid JSON: " + JsonMessage(e));
     }
 }
 
@@ -100,7 +101,10 @@ const nlohmann::json& Assets::RequireArray(const nlohmann::json& obj, std::strin
 
 const nlohmann::json& Assets::RequireObject(const nlohmann::json& obj, std::string_view field,
                                             std::string_view file) {
-    const nlohmann::json& value = Field(obj, field, file);
+    return AsObject(Field(obj, field, file), field, file);
+}
+
+const nlohmann::json& Assets::AsObject(const nlohmann::json& value, std::string_view field, std::string_view file) {
     if (!value.is_object()) Fail(field, "expected object", file);
     return value;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Configuration assets: JSON and text files under the asset folder, addressed by
-// resource path ("levels/default.json"). Every failure throws AssetError naming
-// the file, and for a field error the field:
+// resource path ("levels/default.json"), and the one checked reader for every JSON
+// text the game reads (assets, stored records, data-folder files). Every failure
+// throws AssetError naming the file (or the text's source), and for a field error
+// the field:
 //   levels/default.json: field "Manikins": expected array
 #include <concepts>
 #include <cstdint>
@@ -42,6 +44,10 @@ public:
     static std::string ReadText(std::string_view path);
     // The file parsed as JSON; a syntax error throws AssetError with its position.
     static nlohmann::json LoadJson(std::string_view path);
+    // JSON text that is not an asset file (a stored preference, a command-line value, a
+    // data-folder file); source names it in errors, in place of a file. A syntax error
+    // throws AssetError with its position.
+    static nlohmann::json ParseJson(std::string_view text, std::string_view source);
 
     // obj[field] as T. Throws when obj is not an object, the field is missing or
     // its value does not have T's type. Scalars check their JSON type (integer,
@@ -64,6 +70,9 @@ public:
     // One value as T; field names it in the message ("Manikins[2]").
     template <typename T>
     static T As(const nlohmann::json& value, std::string_view field, std::string_view file);
+    // One value by reference, checked to be an object.
+    static const nlohmann::json& AsObject(const nlohmann::json& value, std::string_view field,
+                                          std::string_view file);
 
 private:
     static const nlohmann::json& Field(const nlohmann::json& obj, std::string_view field, std::string_view file);

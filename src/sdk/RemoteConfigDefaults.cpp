@@ -42,10 +42,9 @@ RemoteConfigDefaults RemoteConfigDefaults::FromJson(const nlohmann::json& json, 
     std::vector<KeyValue> result;
     result.reserve(pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
-        std::string field = "_pairs[" + std::to_string(i) + "]";
-        if (!pairs[i].is_object()) throw Engine::AssetError(file, "field \"" + field + "\": expected object");
-        result.push_back({Engine::Assets::Require<std::string>(pairs[i], "Key", file),
-                          Engine::Assets::Require<std::string>(pairs[i], "Value", file)});
+        const nlohmann::json& pair = Engine::Assets::AsObject(pairs[i], "_pairs[" + std::to_string(i) + "]", file);
+        result.push_back({Engine::Assets::Require<std::string>(pair, "Key", file),
+                          Engine::Assets::Require<std::string>(pair, "Value", file)});
     }
     return RemoteConfigDefaults(std::move(result));
 }

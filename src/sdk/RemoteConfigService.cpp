@@ -31,8 +31,8 @@ void LogInfo(std::string_view text) { Engine::Log::Info("Tarvix:I: " + std::stri
 void LogWarning(std::string_view text) { Engine::Log::Warning("Tarvix:W: " + std::string(text)); }
 void LogError(std::string_view text) { Engine::Log::Error("Tarvix:E: " + std::string(text)); }
 
-// The completion handed to the back end (built on the main thread): it carries the answer
-// (given on the back end's thread) over to the main thread and runs step there.
+// The completion handed to the back end (built on the main thread): it posts the answer to
+// the main-thread dispatcher and runs step there, unless Reset came in between.
 FirebaseRemoteConfig::Completion ContinueOnMainThread(std::function<void(bool)> step) {
     unsigned generation = g_generation;
     return [generation, step = std::move(step)](bool result) {

@@ -2,8 +2,9 @@
 // The SDK's wrapper over remote configuration: installs the defaults of RemoteConfigDefaults,
 // fetches the server's values with no cache age, activates them, and tells its listeners when
 // the defaults are in (OnDefaultConfigSet) and when fetched values are active (OnInitialized).
-// The back end completes on its own thread; every continuation here runs on the main thread
-// (Engine::MainThread::Post), so both events are raised there. Static; main thread only.
+// The back end answers on a later frame; every continuation here is handed over once more
+// through the main-thread dispatcher (Engine::MainThread::Post), so it runs a frame after the
+// answer, and both events are raised on the main thread. Static; main thread only.
 //
 // Sequence, once per process: Initialize -> defaults set (log, OnDefaultConfigSet, fetch) ->
 // fetch done (success: activate; failure: error log, stop) -> activated (log,

@@ -55,19 +55,19 @@ TEST_P(BadLevelTextTest, IsRefusedWithAReasonAndLeavesTheOutputAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadLevelTextTest,
-    ::testing::Values(BadText{"Empty", "", "not valid JSON"}, BadText{"Truncated", R"({"Manikins":[[1,2)", "JSON"},
-                      BadText{"NotAnObject", "[[1,1,1,1]]", "expected an object"},
-                      BadText{"NoManikins", R"({"manikins":[]})", "\"Manikins\""},
-                      BadText{"ManikinsNotAList", R"({"Manikins":{"0":[1,1,1,1]}})", "\"Manikins\""},
-                      BadText{"StackNotAList", R"({"Manikins":[[1,1,1,1],7]})", "Manikins[1]"},
+    ::testing::Values(BadText{"Empty", "", "level: invalid JSON"}, BadText{"Truncated", R"({"Manikins":[[1,2)", "JSON"},
+                      BadText{"NotAnObject", "[[1,1,1,1]]", "expected an object holding field \"Manikins\""},
+                      BadText{"NoManikins", R"({"manikins":[]})", "field \"Manikins\": missing"},
+                      BadText{"ManikinsNotAList", R"({"Manikins":{"0":[1,1,1,1]}})", "\"Manikins\": expected array"},
+                      BadText{"StackNotAList", R"({"Manikins":[[1,1,1,1],7]})", "\"Manikins[1]\": expected array"},
                       BadText{"ThreeLayers", R"({"Manikins":[[1,1,1]]})", "expected 4 layers, found 3"},
                       BadText{"FiveLayers", R"({"Manikins":[[1,1,1,1,0]]})", "found 5"},
                       BadText{"ColourTen", R"({"Manikins":[[1,10,1,1]]})", "Manikins[0][1]: value 10"},
                       BadText{"MinusTwo", R"({"Manikins":[[0,0,0,-2]]})", "value -2 is outside -1..9"},
-                      BadText{"Fraction", R"({"Manikins":[[1.5,0,0,0]]})", "expected an integer"},
-                      BadText{"Text", R"({"Manikins":[["1",0,0,0]]})", "expected an integer"},
-                      BadText{"Huge", R"({"Manikins":[[99999999999,0,0,0]]})", "outside -1..9"},
-                      BadText{"HugeUnsigned", R"({"Manikins":[[18446744073709551615,0,0,0]]})", "outside"}),
+                      BadText{"Fraction", R"({"Manikins":[[1.5,0,0,0]]})", "\"Manikins[0][0]\": expected integer"},
+                      BadText{"Text", R"({"Manikins":[[0,"1",0,0]]})", "\"Manikins[0][1]\": expected integer"},
+                      BadText{"Huge", R"({"Manikins":[[99999999999,0,0,0]]})", "integer out of range"},
+                      BadText{"HugeUnsigned", R"({"Manikins":[[18446744073709551615,0,0,0]]})", "out of range"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return info.param.name; });
 
 TEST(LevelConfigTest, FullColourSetsRequireEveryIdFourTimes) {

@@ -74,6 +74,23 @@ TEST_F(AssetsTest, BadFilesNameTheFile) {
     }
 }
 
+TEST_F(AssetsTest, TextFromElsewhereIsNamedByItsSource) {
+    const char* source = "prefs key \"Order\"";
+    json record = Assets::ParseJson(R"({"Array": [3, 1]})", source);
+    EXPECT_EQ(Assets::Require<std::vector<int>>(record, "Array", source), (std::vector<int>{3, 1}));
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"", "unexpected end of input"},
+        {"{\"Array\": [1,\n 2", "line 2"},
+        {"{} tail", "expected end of input"},
+    };
+    for (const auto& [text, detail] : bad) {
+        std::string message = ErrorOf([&] { Assets::ParseJson(text, source); });
+        EXPECT_TRUE(message.starts_with(R"(prefs key "Order": invalid JSON: )")) << text << ": " << message;
+        EXPECT_NE(message.find(detail), std::string::npos) << text << ": " << message;
+    }
+}
+
 TEST_F(AssetsTest, FieldErrorsNameFileAndField) {
     json level = json::parse(R"({
         "Manikins": 3, "Name": 7, "Count": 2.5, "Flag": "yes", "Big": 5000000000,
@@ -102,6 +119,8 @@ TEST_F(AssetsTest, FieldErrorsNameFileAndField) {
          R"(levels/default.json: field "Colors[1]": expected integer)"},
         {"object", [&] { Assets::RequireObject(level, "Colors", file); },
          R"(levels/default.json: field "Colors": expected object)"},
+        {"element object", [&] { Assets::AsObject(level["Colors"][1], "Colors[1]", file); },
+         R"(levels/default.json: field "Colors[1]": expected object)"},
         {"missing", [&] { Assets::Require<int>(level, "Moves", file); },
          R"(levels/default.json: field "Moves": missing)"},
         {"null is not a value", [&] { Assets::Require<int>(level, "Nothing", file); },

@@ -121,17 +121,24 @@ TEST_F(PrefsTest, IntArrayRoundTripsAsJson) {
     EXPECT_EQ(PrefsIntArray("Order").Value(), (std::vector<int32_t>{-2147483647 - 1, 2147483647}));
 }
 
-// A damaged array reads as empty with a log line; the text stays as it was, other keys too.
+// A damaged array reads as empty with a log line naming the key and what is wrong; the text
+// stays as it was, other keys too.
 TEST_F(PrefsTest, ADamagedArrayReadsAsEmptyWithALogLine) {
     struct Case {
         const char* text;
-        bool logs;
+        const char* reason;  // null: no log line
     };
     const std::vector<Case> cases = {
-        {"{\"Array\":null}", false}, {"{}", false},
-        {"not json", true}, {"[1,2]", true}, {"{\"Array\":\"1,2\"}", true}, {"{\"Array\":[1,2.5]}", true},
-        {"{\"Array\":[4294967296]}", true}, {"{\"Array\":[1,\"2\"]}", true}, {"{\"Array\":[1]} tail", true},
-        {"", true},
+        {"{\"Array\":null}", nullptr},
+        {"{}", nullptr},
+        {"not json", "invalid JSON"},
+        {"", "invalid JSON"},
+        {"{\"Array\":[1]} tail", "invalid JSON"},
+        {"[1,2]", "expected an object holding field \"Array\""},
+        {"{\"Array\":\"1,2\"}", "field \"Array\": expected array"},
+        {"{\"Array\":[1,2.5]}", "field \"Array[1]\": expected integer"},
+        {"{\"Array\":[1,\"2\"]}", "field \"Array[1]\": expected integer"},
+        {"{\"Array\":[4294967296]}", "field \"Array[0]\": integer out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -141,7 +148,11 @@ TEST_F(PrefsTest, ADamagedArrayReadsAsEmptyWithALogLine) {
         LogCapture log;
         PrefsIntArray a("Arr");
         EXPECT_TRUE(a.Value().empty());
-        EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {"Arr"}), c.logs);
+        if (c.reason) {
+            EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"damaged array", "key \"Arr\"", c.reason}));
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
+        }
         EXPECT_EQ(PreferenceStore::GetString("Arr"), c.text);
         EXPECT_EQ(PreferenceStore::GetInt("Other"), 8);
     }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/Assets.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 
 namespace Woolvane {
 namespace {
@@ -30,12 +34,21 @@ TEST(LevelGridLayoutConfigTest, CountsOfALayout) {
     }
 }
 
-TEST(LevelGridLayoutConfigTest, TextsThatAreNotLayouts) {
-    for (const char* text : {"", "{", "[]", R"({"rows": [[1]]})", R"({"Rows": [1, 1]})", R"({"Rows": [["1"]]})",
-                             R"({"Rows": [[1.5]]})", R"({"Rows": [[99999999999]]})"}) {
+TEST(LevelGridLayoutConfigTest, TextsThatAreNotLayoutsAreRefusedNamingTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "grid layout: invalid JSON"},
+        {"{", "grid layout: invalid JSON"},
+        {"[]", "grid layout: expected an object holding field \"Rows\""},
+        {R"({"rows": [[1]]})", "grid layout: field \"Rows\": missing"},
+        {R"({"Rows": [1, 1]})", "grid layout: field \"Rows[0]\": expected array"},
+        {R"({"Rows": [[1], ["1"]]})", "grid layout: field \"Rows[1][0]\": expected integer"},
+        {R"({"Rows": [[1, 1.5]]})", "grid layout: field \"Rows[0][1]\": expected integer"},
+        {R"({"Rows": [[99999999999]]})", "grid layout: field \"Rows[0][0]\": integer out of range"},
+    };
+    for (const auto& [text, reason] : cases) {
         std::string error;
         EXPECT_FALSE(LevelGridLayoutConfig::TryParse(text, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
     }
 }
 
@@ -105,11 +118,27 @@ TEST(LevelGridLayoutsConfigTest, ShippedLayoutsParseWithTheirStoredCounts) {
     }
 }
 
-TEST(LevelGridLayoutsConfigTest, MissingListLeavesNoLayouts) {
-    LogCapture log;
-    LevelGridLayoutsConfig config = LevelGridLayoutsConfig::Load("grid/no-such-list.json");
-    EXPECT_TRUE(config.LayoutList().empty());
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Grid layouts not loaded"}));
+TEST(LevelGridLayoutsConfigTest, AMissingOrBrokenListLeavesNoLayoutsAndNamesTheField) {
+    ScratchDir root;
+    Engine::Assets::SetRoot(root.Path());
+    std::filesystem::create_directories(root / "grid");
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "grid/LevelGridLayouts.json: no such asset file"},
+        {R"({"_layoutList": )", "grid/LevelGridLayouts.json: invalid JSON"},
+        {R"({"_layoutList": {}})", "field \"_layoutList\": expected array"},
+        {R"({"_layoutList": [{"RawLayoutConfig": "grid/a.json"}, 7]})", "field \"_layoutList[1]\": expected object"},
+        {R"({"_layoutList": [{"ManikinsCount": 4}]})", "field \"RawLayoutConfig\": missing"},
+    };
+    for (const auto& [list, reason] : cases) {
+        SCOPED_TRACE(list ? list : "no list");
+        std::filesystem::remove(root / "grid/LevelGridLayouts.json");
+        if (list) std::ofstream(root / "grid/LevelGridLayouts.json") << list;
+        LogCapture log;
+        LevelGridLayoutsConfig config = LevelGridLayoutsConfig::Load();
+        EXPECT_TRUE(config.LayoutList().empty());
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Grid layouts not loaded", reason}));
+    }
+    Engine::Assets::SetRoot("");
 }
 
 }  // namespace

@@ -224,16 +224,25 @@ TEST_F(QuestionLayersServiceTest, RestoredEntriesThatDoNotFitTheLevelAreDroppedW
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Question layers", "layer 9 of manikin 1", "dropped"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Question layers", "layer 3 of manikin 0", "dropped"}));
 
-    // Unreadable records hide nothing.
-    for (const char* text : {"{not json", R"({"ManikinConfigs":7})", R"({"ManikinConfigs":[{"ManikinIndex":"0"}]})",
-                             R"({"ManikinConfigs":[{"ManikinIndex":0,"QuestionLayersIndexes":[1.5]}]})", "[]"}) {
+    // Unreadable records hide nothing; the log line names what is wrong.
+    const std::pair<const char*, const char*> unreadableRecords[] = {
+        {"{not json", "invalid JSON"},
+        {"[]", "expected an object holding field \"ManikinConfigs\""},
+        {R"({"ManikinConfigs":7})", "field \"ManikinConfigs\": expected array"},
+        {R"({"ManikinConfigs":[{"ManikinIndex":0},3]})", "field \"ManikinConfigs[1]\": expected object"},
+        {R"({"ManikinConfigs":[{"ManikinIndex":"0"}]})", "field \"ManikinIndex\": expected integer"},
+        {R"({"ManikinConfigs":[{"QuestionLayersIndexes":[0]}]})", "field \"ManikinIndex\": missing"},
+        {R"({"ManikinConfigs":[{"ManikinIndex":0,"QuestionLayersIndexes":[0,1.5]}]})",
+         "field \"QuestionLayersIndexes[1]\": expected integer"},
+    };
+    for (const auto& [text, reason] : unreadableRecords) {
         SCOPED_TRACE(text);
         Saves::CachedLevelQuestionLayersConfig().SetValue(text);
         LogCapture unreadable;
         auto config = service->GetLevelQuestionLayersConfig(4, stacks);
         ASSERT_TRUE(config.has_value());
         EXPECT_TRUE(config->ManikinConfigs.empty());
-        EXPECT_TRUE(unreadable.Has(Engine::LogLevel::Warning, {"Question layers", "unreadable"}));
+        EXPECT_TRUE(unreadable.Has(Engine::LogLevel::Warning, {"Question layers", "unreadable", reason}));
     }
 
     // A record applied to fewer manikins than it names skips what is not there.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -270,6 +273,39 @@ TEST_F(ColorSchemeServiceTest, ShippedSchemesLoadIntoFourLists) {
     for (const char* name : {"GameplayBack1", "GameplayBack2", "GameplayBack3", "Carousel"}) {
         EXPECT_TRUE(looks.contains(name)) << name;
     }
+}
+
+TEST_F(ColorSchemeServiceTest, BrokenSchemesAreLeftOutNamingTheField) {
+    ScratchDir root;
+    std::filesystem::create_directories(root / "colorschemes");
+    std::filesystem::copy_file(Engine::Assets::Root() + "/" + std::string(ColorPaletteGroup::AssetPath),
+                               root / std::string(ColorPaletteGroup::AssetPath));
+    std::ofstream(root / "colorschemes/ColorSchemes.json") << R"({
+        "_colorSchemesNew0": [{"BackgroundType": "GameplayBack2", "ColorPaletteGroup": "Berry"}, 7,
+                              {"BackgroundType": "Sky", "ColorPaletteGroup": "Classic"},
+                              {"BackgroundType": "GameplayBack1", "ColorPaletteGroup": "Nothing"},
+                              {"BackgroundType": 1, "ColorPaletteGroup": "Classic"}],
+        "_colorSchemesNew1": {},
+        "_colorSchemesNew2": []})";
+    Engine::Assets::SetRoot(root.Path());
+    LogCapture log;
+    service->LoadColorSchemes();
+    Engine::Assets::SetRoot("");
+
+    ASSERT_EQ(service->ColorSchemes(ColorSchemesType::New0).size(), 1u);
+    EXPECT_EQ(service->ColorSchemes(ColorSchemesType::New0)[0].BackgroundType, GameplayBackgroundType::GameplayBack2);
+    for (auto type : {ColorSchemesType::New1, ColorSchemesType::New2, ColorSchemesType::New12}) {
+        EXPECT_TRUE(service->ColorSchemes(type).empty());
+    }
+    using Engine::LogLevel;
+    const char* file = "Colour schemes: colorschemes/ColorSchemes.json: ";
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "field \"_colorSchemesNew0[1]\": expected object", "left out"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "unknown background \"Sky\"", "_colorSchemesNew0[2]"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "unknown palette group \"Nothing\"", "_colorSchemesNew0[3]"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "field \"BackgroundType\": expected string", "_colorSchemesNew0[4]"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "field \"_colorSchemesNew1\": expected array", "left empty"}));
+    EXPECT_TRUE(log.Has(LogLevel::Error, {file, "field \"_colorSchemesNew12\": missing", "left empty"}));
+    EXPECT_EQ(log.Lines().size(), 6u);
 }
 
 }  // namespace

@@ -200,14 +200,15 @@ TEST_F(VibrationManagerTest, BrokenListEntriesKeepTheirPlaceAndAreLogged) {
         {"vibroTypeAndroid": "success", "vibrationDelayAndroid": 0.3},
         {"vibroTypeAndroid": "rumble", "vibrationDelayAndroid": 0.1},
         {"kind": "Mistake", "vibroTypeAndroid": "failure", "vibrationDelayAndroid": 0.2,
-         "vibroTypeIos": "warning", "vibrationDelayIos": 0.4}
+         "vibroTypeIos": "warning", "vibrationDelayIos": 0.4},
+        "success"
     ]})";
     std::ofstream(_dir / "assets/config/Broken.json") << R"({"vibrationConfigs": )";
     Engine::Assets::SetRoot(_dir / "assets");
 
     LogCapture log;
     std::vector<VibrationConfig> configs = VibrationConfig::LoadList("config/Vibrations.json");
-    ASSERT_EQ(configs.size(), 3u);
+    ASSERT_EQ(configs.size(), 4u);
     EXPECT_EQ(configs[0].vibroTypeAndroid, HapticPreset::Success);
     EXPECT_EQ(configs[0].vibroTypeIos, HapticPreset::Success);  // the iOS values default to Android's
     EXPECT_FLOAT_EQ(configs[0].vibrationDelayIos, 0.3f);
@@ -215,9 +216,11 @@ TEST_F(VibrationManagerTest, BrokenListEntriesKeepTheirPlaceAndAreLogged) {
     EXPECT_EQ(configs[2].vibroTypeAndroid, HapticPreset::Failure);
     EXPECT_EQ(configs[2].vibroTypeIos, HapticPreset::Warning);
     EXPECT_FLOAT_EQ(configs[2].Delay(), 0.2f);
+    EXPECT_EQ(configs[3].vibroTypeAndroid, HapticPreset::None);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"vibrationConfigs[1]", "rumble"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"vibrationConfigs[2]", "LightImpact", "Mistake"}));
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"field \"vibrationConfigs[3]\": expected object"}));
+    EXPECT_EQ(log.Lines().size(), 3u);
 
     EXPECT_TRUE(VibrationConfig::LoadList("config/Broken.json").empty());
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Vibrations", "config/Broken.json"}));

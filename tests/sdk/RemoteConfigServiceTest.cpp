@@ -82,11 +82,13 @@ TEST_F(RemoteConfigServiceTest, FailedFetchKeepsTheDefaultsAndNeverRaisesInitial
         const char* name;
         const char* server;  // null: no file
         bool fetchSucceeds;
+        const char* problem = nullptr;  // the log line of a server file that cannot be read
     };
     const Case cases[] = {
         {"offline", R"({"offline": true, "new_mode": "question"})", false},
-        {"broken server file", R"({"new_mode": )", false},
-        {"server file that is not an object", R"(["new_mode"])", false},
+        {"broken server file", R"({"new_mode": )", false, "invalid JSON"},
+        {"server file that is not an object", R"(["new_mode"])", false, "expected a JSON object of key to value"},
+        {"offline that is not true/false", R"({"offline": "yes"})", false, "field \"offline\": expected boolean"},
         {"no server file: nothing remote", nullptr, true},
         {"offline false is online", R"({"offline": false})", true},
     };
@@ -104,6 +106,10 @@ TEST_F(RemoteConfigServiceTest, FailedFetchKeepsTheDefaultsAndNeverRaisesInitial
         ASSERT_TRUE(RunFramesUntil([&] { return FetchFinished(log); }));
         for (int i = 0; i < 5; ++i) Engine::FrameLoop::RunFrame();  // nothing more arrives late
 
+        if (c.problem) {
+            EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Firebase: platform/firebase-remote-config.json: ",
+                                                          c.problem, "; the fetch fails"}));
+        }
         if (c.fetchSucceeds) {
             EXPECT_EQ(events, (std::vector<std::string>{"defaults", "initialized"}));
         } else {

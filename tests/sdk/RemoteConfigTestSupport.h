@@ -3,11 +3,10 @@
 // frames run until the back end's answers have arrived on the main thread.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
@@ -44,15 +43,13 @@ protected:
         std::ofstream(_dir / "platform/firebase-remote-config.json") << json;
     }
 
-    // Runs frames until done() holds (true) or five seconds of real time pass (false).
+    // Runs frames until done() holds (true) or kFrameBudget frames have run (false). The whole
+    // start-up takes six frames: each of the back end's three answers comes a frame after its
+    // call, and the SDK takes it up a frame after that.
+    static constexpr int kFrameBudget = 12;
     static bool RunFramesUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Engine::FrameLoop::RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        for (int frame = 0; frame < kFrameBudget && !done(); ++frame) Engine::FrameLoop::RunFrame();
+        return done();
     }
 
     ScratchDir _dir;

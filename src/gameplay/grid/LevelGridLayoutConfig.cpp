@@ -5,34 +5,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets.h"
+
 namespace Woolvane {
 
 std::optional<LevelGridLayoutConfig> LevelGridLayoutConfig::TryParse(std::string_view text, std::string* error) {
-    auto fail = [error](std::string why) -> std::optional<LevelGridLayoutConfig> {
-        if (error) *error = std::move(why);
+    using Engine::Assets;
+    constexpr std::string_view source = "grid layout";
+    try {
+        const nlohmann::json json = Assets::ParseJson(text, source);
+        return LevelGridLayoutConfig{Assets::Require<std::vector<std::vector<int>>>(json, "Rows", source)};
+    } catch (const Engine::AssetError& e) {
+        if (error) *error = e.what();
         return std::nullopt;
-    };
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return fail("not valid JSON");
-    if (!json.is_object()) return fail("expected an object");
-    auto rows = json.find("Rows");
-    if (rows == json.end() || !rows->is_array()) return fail("field \"Rows\": expected an array of rows");
-    LevelGridLayoutConfig layout;
-    for (size_t r = 0; r < rows->size(); ++r) {
-        const nlohmann::json& row = (*rows)[r];
-        if (!row.is_array()) return fail("field \"Rows[" + std::to_string(r) + "]\": expected an array of cells");
-        std::vector<int> cells;
-        cells.reserve(row.size());
-        for (size_t i = 0; i < row.size(); ++i) {
-            const nlohmann::json& cell = row[i];
-            if (!cell.is_number_integer() || cell.get<int64_t>() < INT32_MIN || cell.get<int64_t>() > INT32_MAX) {
-                return fail("field \"Rows[" + std::to_string(r) + "][" + std::to_string(i) + "]\": expected integer");
-            }
-            cells.push_back(cell.get<int>());
-        }
-        layout.Rows.push_back(std::move(cells));
     }
-    return layout;
 }
 
 int LevelGridLayoutConfig::GetManikinsCount() const {

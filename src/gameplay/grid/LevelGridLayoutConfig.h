@@ -13,7 +13,8 @@ namespace Woolvane {
 struct LevelGridLayoutConfig {
     std::vector<std::vector<int>> Rows;
 
-    // The layout in the text, or nothing when it is not such a JSON object (why goes to error).
+    // The layout in the text, or nothing when it is not such a JSON object (why goes to error,
+    // naming the field: grid layout: field "Rows[1][0]": expected integer).
     static std::optional<LevelGridLayoutConfig> TryParse(std::string_view text, std::string* error = nullptr);
 
     // Cells > 0 over all rows.

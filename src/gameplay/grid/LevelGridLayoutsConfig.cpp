@@ -20,11 +20,10 @@ LevelGridLayoutsConfig LevelGridLayoutsConfig::Load(std::string_view path) {
         nlohmann::json json = Assets::LoadJson(path);
         const nlohmann::json& list = Assets::RequireArray(json, "_layoutList", path);
         for (size_t i = 0; i < list.size(); ++i) {
-            std::string field = "_layoutList[" + std::to_string(i) + "]";
-            if (!list[i].is_object()) throw Engine::AssetError(path, "field \"" + field + "\": expected object");
+            const nlohmann::json& item = Assets::AsObject(list[i], "_layoutList[" + std::to_string(i) + "]", path);
             LevelGridLayoutsConfigEntry entry;
-            entry.ManikinsCount = Assets::Optional<int>(list[i], "ManikinsCount", 0, path);
-            std::string textPath = Assets::Require<std::string>(list[i], "RawLayoutConfig", path);
+            entry.ManikinsCount = Assets::Optional<int>(item, "ManikinsCount", 0, path);
+            std::string textPath = Assets::Require<std::string>(item, "RawLayoutConfig", path);
             try {
                 entry.RawLayoutConfig = Assets::ReadText(textPath);
             } catch (const std::exception& e) {

@@ -23,8 +23,9 @@ struct LevelQuestionLayersConfig {
     bool operator==(const LevelQuestionLayersConfig&) const = default;
 
     std::string ToJson() const;
-    // Reads the JSON form. False with a reason in error when the text is not that form (out is
-    // left untouched then). Indexes are not checked against any level here.
+    // Reads the JSON form ("QuestionLayersIndexes" may be left out). False with a reason naming
+    // the field in error when the text is not that form (out is left untouched then). Indexes
+    // are not checked against any level here.
     static bool TryFromJson(std::string_view text, LevelQuestionLayersConfig& out, std::string& error);
 };
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets.h"
 #include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
@@ -39,50 +40,19 @@ std::string LevelConfig::ToJson() const {
 }
 
 bool LevelConfig::TryFromJson(std::string_view text, LevelConfig& out, std::string& error) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
+    using Engine::Assets;
+    constexpr std::string_view source = "level";
+    try {
+        const nlohmann::json json = Assets::ParseJson(text, source);
+        LevelConfig level;
+        level.Manikins = Assets::Require<std::vector<std::vector<int32_t>>>(json, "Manikins", source);
+        if (!IsWellFormed(level, error)) throw Engine::AssetError(source, error);
+        out = std::move(level);
+        return true;
+    } catch (const Engine::AssetError& e) {
+        error = e.what();
         return false;
     }
-    if (!json.is_object()) {
-        error = "expected an object";
-        return false;
-    }
-    auto manikins = json.find("Manikins");
-    if (manikins == json.end() || !manikins->is_array()) {
-        error = "expected \"Manikins\" to be a list of stacks";
-        return false;
-    }
-    LevelConfig level;
-    level.Manikins.reserve(manikins->size());
-    for (size_t m = 0; m < manikins->size(); ++m) {
-        const nlohmann::json& stack = (*manikins)[m];
-        if (!stack.is_array()) {
-            error = Where(m) + ": expected a list of layers";
-            return false;
-        }
-        std::vector<int32_t> layers;
-        layers.reserve(stack.size());
-        for (size_t layer = 0; layer < stack.size(); ++layer) {
-            const nlohmann::json& value = stack[layer];
-            if (!value.is_number_integer()) {
-                error = Where(m) + "[" + std::to_string(layer) + "]: expected an integer";
-                return false;
-            }
-            // Integers beyond 32 bits are pinned to the ends, so the range check below names them.
-            int64_t v = INT32_MAX;
-            if (!value.is_number_unsigned()) {
-                v = value.get<int64_t>();
-            } else if (value.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)) {
-                v = static_cast<int64_t>(value.get<uint64_t>());
-            }
-            layers.push_back(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v));
-        }
-        if (!CheckStack(layers, m, error)) return false;
-        level.Manikins.push_back(std::move(layers));
-    }
-    out = std::move(level);
-    return true;
 }
 
 bool LevelConfig::IsWellFormed(const LevelConfig& level, std::string& error) {

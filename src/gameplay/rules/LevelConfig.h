@@ -18,8 +18,8 @@ struct LevelConfig {
     std::string ToJson() const;
 
     // Reads a level text and checks its shape: an object whose "Manikins" is a list of stacks
-    // of exactly four integers from -1 to 9. False with a reason in error otherwise; out is
-    // left untouched then.
+    // of exactly four integers from -1 to 9. False with a reason naming the field in error
+    // otherwise (level: field "Manikins[1]": expected array); out is left untouched then.
     static bool TryFromJson(std::string_view text, LevelConfig& out, std::string& error);
     // The same check for a level held in memory.
     static bool IsWellFormed(const LevelConfig& level, std::string& error);

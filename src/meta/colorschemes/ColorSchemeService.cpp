@@ -19,10 +19,24 @@ using DebugConfigMessage = AppMessages::MessageDebugFirebaseConfigUpdated;
 
 ColorSchemesType ChosenType() { return ServiceLocator::Resolve<IRemoteConfigSwitches>()->GetColorSchemesType(); }
 
-std::string TextField(const nlohmann::json& entry, const char* field) {
-    if (!entry.is_object()) return {};
-    auto it = entry.find(field);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+using PaletteGroups = std::map<std::string, std::shared_ptr<ColorPaletteGroup>>;
+
+// One entry of a scheme list; throws Engine::AssetError naming the field.
+ColorSchemeService::ColorScheme SchemeFromJson(const nlohmann::json& value, const std::string& where,
+                                               std::string_view path, const PaletteGroups& groups) {
+    using Engine::Assets;
+    const nlohmann::json& entry = Assets::AsObject(value, where, path);
+    const std::string background = Assets::Require<std::string>(entry, "BackgroundType", path);
+    const std::string groupName = Assets::Require<std::string>(entry, "ColorPaletteGroup", path);
+    auto backgroundType = ParseGameplayBackgroundType(background);
+    if (!backgroundType) {
+        throw Engine::AssetError(path, "field \"BackgroundType\": unknown background \"" + background + "\"");
+    }
+    auto group = groups.find(groupName);
+    if (group == groups.end()) {
+        throw Engine::AssetError(path, "field \"ColorPaletteGroup\": unknown palette group \"" + groupName + "\"");
+    }
+    return {*backgroundType, group->second};
 }
 
 BackgroundReferencesService* BackgroundReferences() { return ServiceLocator::TryResolve<BackgroundReferencesService>(); }
@@ -142,26 +156,19 @@ void ColorSchemeService::LoadColorSchemes(std::string_view path, std::string_vie
     };
     for (const auto& [field, type] : lists) {
         std::vector<ColorScheme> schemes;
-        auto it = json.find(field);
-        if (it == json.end() || !it->is_array()) {
-            Engine::Log::Error(std::string(path) + ": field \"" + std::string(field) +
-                               "\": expected array; left empty");
-            SetColorSchemes(type, {});
-            continue;
+        nlohmann::json list;
+        try {
+            list = Engine::Assets::RequireArray(json, field, path);
+        } catch (const Engine::AssetError& e) {
+            Engine::Log::Error(std::string("Colour schemes: ") + e.what() + "; left empty");
         }
-        for (size_t i = 0; i < it->size(); ++i) {
-            const nlohmann::json& entry = (*it)[i];
+        for (size_t i = 0; i < list.size(); ++i) {
             std::string where = std::string(field) + "[" + std::to_string(i) + "]";
-            std::string background = TextField(entry, "BackgroundType");
-            std::string groupName = TextField(entry, "ColorPaletteGroup");
-            auto backgroundType = ParseGameplayBackgroundType(background);
-            auto group = groups.find(groupName);
-            if (!backgroundType || group == groups.end()) {
-                Engine::Log::Error(std::string(path) + ": scheme " + where + " names background \"" + background +
-                                   "\" and palette group \"" + groupName + "\"; left out");
-                continue;
+            try {
+                schemes.push_back(SchemeFromJson(list[i], where, path, groups));
+            } catch (const Engine::AssetError& e) {
+                Engine::Log::Error(std::string("Colour schemes: ") + e.what() + " (in " + where + "); left out");
             }
-            schemes.push_back(ColorScheme{*backgroundType, group->second});
         }
         SetColorSchemes(type, std::move(schemes));
     }

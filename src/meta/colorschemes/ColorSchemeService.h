@@ -64,9 +64,10 @@ public:
 
     const std::vector<ColorScheme>& ColorSchemes(ColorSchemesType type) const;
     void SetColorSchemes(ColorSchemesType type, std::vector<ColorScheme> schemes);
-    // Fills the four lists from the asset and the palette groups it names. A scheme naming an
-    // unknown group or background is logged and left out; a missing or broken asset is logged
-    // and leaves the lists as they were.
+    // Fills the four lists from the asset and the palette groups it names. A scheme that is
+    // broken or names an unknown group or background is logged (naming the field) and left out;
+    // a list that is missing or not a list is logged and left empty; a missing or broken asset
+    // is logged and leaves the lists as they were.
     void LoadColorSchemes(std::string_view path = AssetPath,
                           std::string_view palettesPath = ColorPaletteGroup::AssetPath);
 

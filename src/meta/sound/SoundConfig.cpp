@@ -14,7 +14,7 @@ namespace {
 
 SoundClipConfig ClipFromJson(const nlohmann::json& json, std::string_view field, std::string_view file) {
     using Engine::Assets;
-    if (!json.is_object()) throw Engine::AssetError(file, "field \"" + std::string(field) + "\": expected object");
+    Assets::AsObject(json, field, file);
     return SoundClipConfig(Assets::Require<std::string>(json, "Clip", file),
                            Assets::Optional<float>(json, "VolumeScale", 1.0f, file),
                            Assets::Optional<float>(json, "_pitchMin", 1.0f, file),
@@ -52,20 +52,16 @@ SoundConfig SoundConfig::FromJson(const nlohmann::json& json, std::string_view f
     for (size_t i = 0; i < list.size(); ++i) {
         std::string field = "_configList[" + std::to_string(i) + "]";
         try {
-            const nlohmann::json& item = list[i];
-            if (!item.is_object()) throw Engine::AssetError(file, "field \"" + field + "\": expected object");
+            const nlohmann::json& item = Assets::AsObject(list[i], field, file);
             SoundConfigEntry entry;
             entry.SoundKey = Assets::Require<std::string>(item, "SoundKey", file);
-            if (item.contains("SoundClipConfigs") && !item["SoundClipConfigs"].is_null()) {
-                const nlohmann::json& clips = Assets::RequireArray(item, "SoundClipConfigs", file);
-                for (size_t c = 0; c < clips.size(); ++c) {
-                    std::string clipField = field + ".SoundClipConfigs[" + std::to_string(c) + "]";
-                    try {
-                        entry.SoundClipConfigs.push_back(ClipFromJson(clips[c], clipField, file));
-                    } catch (const Engine::AssetError& e) {
-                        Engine::Log::Error(std::string("Sound: ") + e.what() + " (in " + clipField +
-                                           "); clip left out");
-                    }
+            const auto clips = Assets::Optional<std::vector<nlohmann::json>>(item, "SoundClipConfigs", {}, file);
+            for (size_t c = 0; c < clips.size(); ++c) {
+                std::string clipField = field + ".SoundClipConfigs[" + std::to_string(c) + "]";
+                try {
+                    entry.SoundClipConfigs.push_back(ClipFromJson(clips[c], clipField, file));
+                } catch (const Engine::AssetError& e) {
+                    Engine::Log::Error(std::string("Sound: ") + e.what() + " (in " + clipField + "); clip left out");
                 }
             }
             entries.push_back(std::move(entry));

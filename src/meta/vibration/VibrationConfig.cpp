@@ -48,7 +48,7 @@ void VibrationConfig::Vibrate() {
 
 VibrationConfig VibrationConfig::FromJson(const nlohmann::json& json, std::string_view field, std::string_view file) {
     using Engine::Assets;
-    if (!json.is_object()) throw Engine::AssetError(file, "field \"" + std::string(field) + "\": expected object");
+    Assets::AsObject(json, field, file);
     VibrationConfig config;
     config.vibroTypeAndroid = PresetField(json, "vibroTypeAndroid", file);
     config.vibrationDelayAndroid = Assets::Require<float>(json, "vibrationDelayAndroid", file);

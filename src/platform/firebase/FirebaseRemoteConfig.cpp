@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/MainThread.h"
 #include "engine/Time.h"
 #include "platform/firebase/FirebaseSink.h"
 
@@ -89,15 +91,10 @@ FirebaseRemoteConfig& FirebaseRemoteConfig::DefaultInstance() {
     return instance;
 }
 
-FirebaseRemoteConfig::~FirebaseRemoteConfig() { StopWorker(); }
-
 void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults, Completion done) {
     FirebaseSink::Record("RemoteConfig.SetDefaultsAsync", {{"defaults", ToJson(defaults)}});
-    Enqueue([this, defaults, done = std::move(done)] {
-        {
-            std::lock_guard lock(_stateMutex);
-            _defaults = defaults;
-        }
+    Answer([this, defaults, done = std::move(done)] {
+        _defaults = defaults;
         if (done) done(true);
     });
 }
@@ -106,17 +103,14 @@ void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Comp
     FirebaseSink::Record("RemoteConfig.FetchAsync", {{"minimum_cache_age_seconds", minimumCacheAge.count()}});
     ServerAnswer answer = ReadServer();
     auto when = Engine::WallClock::Now();
-    Enqueue([this, answer = std::move(answer), when, done = std::move(done)] {
-        {
-            std::lock_guard lock(_stateMutex);
-            if (answer.ok) {
-                _fetched = answer.values;
-                _info.FetchStatus = LastFetchStatus::Success;
-                _info.FetchTime = when;
-            } else {
-                _info.FetchStatus = LastFetchStatus::Failure;
-                _info.FailureReason = FetchFailureReason::Error;
-            }
+    Answer([this, answer = std::move(answer), when, done = std::move(done)] {
+        if (answer.ok) {
+            _fetched = answer.values;
+            _info.FetchStatus = LastFetchStatus::Success;
+            _info.FetchTime = when;
+        } else {
+            _info.FetchStatus = LastFetchStatus::Failure;
+            _info.FailureReason = FetchFailureReason::Error;
         }
         if (done) done(true);
     });
@@ -124,22 +118,18 @@ void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Comp
 
 void FirebaseRemoteConfig::ActivateAsync(Completion done) {
     FirebaseSink::Record("RemoteConfig.ActivateAsync");
-    Enqueue([this, done = std::move(done)] {
+    Answer([this, done = std::move(done)] {
         bool activated = false;
-        {
-            std::lock_guard lock(_stateMutex);
-            if (_fetched) {
-                activated = *_fetched != _active;
-                _active = std::move(*_fetched);
-                _fetched.reset();
-            }
+        if (_fetched) {
+            activated = *_fetched != _active;
+            _active = std::move(*_fetched);
+            _fetched.reset();
         }
         if (done) done(activated);
     });
 }
 
 ConfigValue FirebaseRemoteConfig::GetValue(std::string_view key) const {
-    std::lock_guard lock(_stateMutex);
     std::string name(key);
     if (auto it = _active.find(name); it != _active.end()) return ConfigValue(it->second, ValueSource::RemoteValue);
     if (auto it = _defaults.find(name); it != _defaults.end())
@@ -148,26 +138,27 @@ ConfigValue FirebaseRemoteConfig::GetValue(std::string_view key) const {
 }
 
 std::map<std::string, ConfigValue> FirebaseRemoteConfig::AllValues() const {
-    std::lock_guard lock(_stateMutex);
     std::map<std::string, ConfigValue> result;
     for (const auto& [key, value] : _defaults) result[key] = ConfigValue(value, ValueSource::DefaultValue);
     for (const auto& [key, value] : _active) result[key] = ConfigValue(value, ValueSource::RemoteValue);
     return result;
 }
 
-ConfigInfo FirebaseRemoteConfig::Info() const {
-    std::lock_guard lock(_stateMutex);
-    return _info;
-}
+ConfigInfo FirebaseRemoteConfig::Info() const { return _info; }
 
 void FirebaseRemoteConfig::Reset() {
     FirebaseRemoteConfig& instance = DefaultInstance();
-    instance.StopWorker();
-    std::lock_guard lock(instance._stateMutex);
+    ++instance._generation;
     instance._defaults.clear();
     instance._fetched.reset();
     instance._active.clear();
     instance._info = ConfigInfo{};
+}
+
+void FirebaseRemoteConfig::Answer(std::function<void()> answer) {
+    Engine::MainThread::Post([this, generation = _generation, answer = std::move(answer)] {
+        if (generation == _generation) answer();
+    });
 }
 
 FirebaseRemoteConfig::ServerAnswer FirebaseRemoteConfig::ReadServer() {
@@ -179,14 +170,13 @@ FirebaseRemoteConfig::ServerAnswer FirebaseRemoteConfig::ReadServer() {
     }
     std::optional<std::string> text = Engine::Files::ReadText(path);
     if (!text) return answer;
-    nlohmann::json script = nlohmann::json::parse(*text, nullptr, false);
-    if (script.is_discarded() || !script.is_object()) {
-        Engine::Log::Error("Firebase: " + std::string(ScriptFileName) +
-                           " is not a JSON object of key to value; the fetch fails");
-        return answer;
-    }
-    if (auto offline = script.find("offline");
-        offline != script.end() && offline->is_boolean() && offline->get<bool>()) {
+    nlohmann::json script;
+    try {
+        script = Engine::Assets::ParseJson(*text, ScriptFileName);
+        if (!script.is_object()) throw Engine::AssetError(ScriptFileName, "expected a JSON object of key to value");
+        if (Engine::Assets::Optional<bool>(script, "offline", false, ScriptFileName)) return answer;
+    } catch (const Engine::AssetError& e) {
+        Engine::Log::Error("Firebase: " + std::string(e.what()) + "; the fetch fails");
         return answer;
     }
     for (const auto& [key, value] : script.items()) {
@@ -204,41 +194,6 @@ FirebaseRemoteConfig::ServerAnswer FirebaseRemoteConfig::ReadServer() {
     }
     answer.ok = true;
     return answer;
-}
-
-void FirebaseRemoteConfig::Enqueue(std::function<void()> job) {
-    std::lock_guard lock(_queueMutex);
-    _queue.push_back(std::move(job));
-    if (!_worker.joinable()) {
-        _stopping = false;
-        _worker = std::thread([this] { RunWorker(); });
-    }
-    _queueSignal.notify_one();
-}
-
-void FirebaseRemoteConfig::StopWorker() {
-    std::thread worker;
-    {
-        std::lock_guard lock(_queueMutex);
-        _stopping = true;
-        worker = std::move(_worker);
-    }
-    _queueSignal.notify_all();
-    if (worker.joinable()) worker.join();
-}
-
-void FirebaseRemoteConfig::RunWorker() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock lock(_queueMutex);
-            _queueSignal.wait(lock, [this] { return _stopping || !_queue.empty(); });
-            if (_queue.empty()) return;  // stopping, and everything asked for is done
-            job = std::move(_queue.front());
-            _queue.pop_front();
-        }
-        job();
-    }
 }
 
 }  // namespace Platform::Firebase

@@ -4,22 +4,21 @@
 // Defaults are what the game hands in; the "server" is the file
 // <data-dir>/platform/firebase-remote-config.json when present: one JSON object of key to
 // value (text, number or true/false), for example {"new_mode":"question"}. When that file
-// sets "offline": true, every fetch fails as it would without a network.
+// sets "offline": true, every fetch fails as it would without a network; a file that cannot be
+// read as such (broken JSON, not an object, an "offline" that is not true/false) fails the
+// fetch with a log line naming what is wrong.
 //
-// Operations complete on the back end's own worker thread: the completion is called there,
-// and callers hand it over to the main thread themselves. Reads may come from any thread.
-// Every operation asked for is recorded in the Firebase call record (FirebaseSink).
+// Operations answer on a later frame, with no thread of their own: each posts its answer to
+// the main-thread dispatcher (Engine::MainThread::Post), which the frame loop runs at the start
+// of the next frame; the state changes and the completion is called then. Main thread only.
+// Every operation asked for is recorded in the Firebase call record (FirebaseSink) when asked.
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace Platform::Firebase {
@@ -62,8 +61,9 @@ class FirebaseRemoteConfig {
 public:
     static constexpr std::string_view ScriptFileName = "platform/firebase-remote-config.json";
 
-    // Called on the worker thread. SetDefaults and Fetch report whether the operation
-    // completed; Activate whether fetched values were newer than the active ones.
+    // Called on the main thread, on a later frame than the call. SetDefaults and Fetch report
+    // whether the operation completed; Activate whether fetched values were newer than the
+    // active ones.
     using Completion = std::function<void(bool)>;
 
     static FirebaseRemoteConfig& DefaultInstance();
@@ -81,12 +81,12 @@ public:
     std::map<std::string, ConfigValue> AllValues() const;
     ConfigInfo Info() const;
 
-    // Tests: finishes queued work, then forgets defaults, values and fetch information.
+    // Tests: drops the answers not yet given (their completions are never called), then
+    // forgets defaults, values and fetch information.
     static void Reset();
 
     FirebaseRemoteConfig(const FirebaseRemoteConfig&) = delete;
     FirebaseRemoteConfig& operator=(const FirebaseRemoteConfig&) = delete;
-    ~FirebaseRemoteConfig();
 
 private:
     FirebaseRemoteConfig() = default;
@@ -95,24 +95,16 @@ private:
         bool ok = false;
         std::map<std::string, std::string> values;
     };
-    // The server file read on the calling thread; failures are logged there.
+    // The server file read when the fetch is asked for; failures are logged.
     static ServerAnswer ReadServer();
+    // Runs answer at the start of the next frame, unless Reset comes first.
+    void Answer(std::function<void()> answer);
 
-    void Enqueue(std::function<void()> job);
-    void StopWorker();
-    void RunWorker();
-
-    mutable std::mutex _stateMutex;
     std::map<std::string, std::string> _defaults;
     std::optional<std::map<std::string, std::string>> _fetched;  // not yet activated
     std::map<std::string, std::string> _active;
     ConfigInfo _info;
-
-    std::mutex _queueMutex;
-    std::condition_variable _queueSignal;
-    std::deque<std::function<void()>> _queue;
-    bool _stopping = false;
-    std::thread _worker;
+    unsigned _generation = 0;  // bumped by Reset
 };
 
 }  // namespace Platform::Firebase
