@@ -47,8 +47,10 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 }
 
 void SyncFolderOf(const std::string& path) {
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    // Built in one go rather than assigned "." afterwards: g++ 12 at -O3 reports a false
+    // overlap (-Wrestrict) inside std::string for the assignment.
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
