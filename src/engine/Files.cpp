@@ -59,7 +59,13 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void Files::SetDataDir(const std::string& path) { ChosenDir() = path; }
+void Files::SetDataDir(const std::string& path) {
+    // Made absolute once, here: DataPath results are absolute and pass through Resolve as they are.
+    std::error_code ec;
+    fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
+    if (ec) Log::Error("Files: cannot make the data folder " + path + " absolute: " + ec.message());
+    ChosenDir() = ec ? path : absolute.lexically_normal().string();
+}
 
 std::string Files::DataDir() {
     std::string dir = ChosenDir().empty() ? DefaultDataDir() : ChosenDir();

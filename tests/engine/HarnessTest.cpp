@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <SDL_image.h>
@@ -175,4 +176,23 @@ TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
             if (component["type"] == "Text") label = component["fields"]["text"];
     }
     EXPECT_EQ(label, "Clicked 2 times");
+}
+
+// The remote-configuration stand-in reads <data-dir>/platform/firebase-remote-config.json and
+// records its calls under <data-dir>/sinks, whether the folder is given relative to the working
+// folder or absolute.
+TEST(HarnessTest, PlatformFilesAreReadFromARelativeOrAbsoluteDataDir) {
+    ScratchDir dir;
+    std::filesystem::create_directories(dir / "data/platform");
+    std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"rateus_show_lvl": 42})";
+    for (const std::string& dataDir : {std::string("data"), dir / "data"}) {
+        SCOPED_TRACE(dataDir);
+        std::filesystem::remove_all(dir / "data/sinks");
+        auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--frames", "3", "--data-dir", dataDir},
+                                        dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_NE(run.stderrText.find("rateus_show_lvl: 42\n"), std::string::npos) << run.stderrText;
+        EXPECT_TRUE(std::filesystem::exists(dir / "data/sinks/firebase.jsonl"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/data"));
 }
