@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/CallSink.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "platform/firebase/FirebaseSink.h"
 
 namespace Platform::Firebase {
 namespace {
@@ -42,6 +42,12 @@ nlohmann::ordered_json ToJson(const std::map<std::string, std::string>& values) 
     nlohmann::ordered_json result = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) result[key] = value;
     return result;
+}
+
+// What the game asks of the Firebase stand-ins (main thread: recorded where the call is made).
+Engine::CallSink& Sink() {
+    static Engine::CallSink sink("firebase");
+    return sink;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ FirebaseRemoteConfig& FirebaseRemoteConfig::DefaultInstance() {
 FirebaseRemoteConfig::~FirebaseRemoteConfig() { StopWorker(); }
 
 void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults, Completion done) {
-    FirebaseSink::Record("RemoteConfig.SetDefaultsAsync", {{"defaults", ToJson(defaults)}});
+    Sink().Record("RemoteConfig.SetDefaultsAsync", {{"defaults", ToJson(defaults)}});
     Enqueue([this, defaults, done = std::move(done)] {
         {
             std::lock_guard lock(_stateMutex);
@@ -103,7 +109,7 @@ void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::str
 }
 
 void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Completion done) {
-    FirebaseSink::Record("RemoteConfig.FetchAsync", {{"minimum_cache_age_seconds", minimumCacheAge.count()}});
+    Sink().Record("RemoteConfig.FetchAsync", {{"minimum_cache_age_seconds", minimumCacheAge.count()}});
     ServerAnswer answer = ReadServer();
     auto when = Engine::WallClock::Now();
     Enqueue([this, answer = std::move(answer), when, done = std::move(done)] {
@@ -123,7 +129,7 @@ void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Comp
 }
 
 void FirebaseRemoteConfig::ActivateAsync(Completion done) {
-    FirebaseSink::Record("RemoteConfig.ActivateAsync");
+    Sink().Record("RemoteConfig.ActivateAsync");
     Enqueue([this, done = std::move(done)] {
         bool activated = false;
         {

@@ -8,7 +8,7 @@
 //
 // Operations complete on the back end's own worker thread: the completion is called there,
 // and callers hand it over to the main thread themselves. Reads may come from any thread.
-// Every operation asked for is recorded in the Firebase call record (FirebaseSink).
+// Every operation asked for is recorded in the call sink <data-dir>/sinks/firebase.jsonl.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
