@@ -15,9 +15,9 @@ class CallSink {
 public:
     explicit CallSink(std::string vendor);
 
-    // Appends one line. Throws std::invalid_argument when arguments are not a JSON object. A file that cannot be written is
-    // reported on the log when appends start failing (again after one succeeded), and the line
-    // is dropped. Returns whether the line was written.
+    // Appends one line; throws std::invalid_argument when arguments are not a JSON object. A file
+    // that cannot be written is reported on the log when appends start failing (again after one
+    // succeeded), and the line is dropped. Returns whether the line was written.
     bool Record(std::string_view call, const nlohmann::ordered_json& arguments = nlohmann::ordered_json::object());
 
     // The file, inside the current data folder.
