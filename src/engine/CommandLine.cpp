@@ -130,7 +130,7 @@ Opens the game in a window, or runs it without a display with --headless.
                            key NAME, focus lost|gained, pause on|off, quit
                            (screen pixels, origin bottom left)
   --dump-scene FILE        write the scene as JSON at the end
-  --trace-messages FILE    write every dispatched message as a JSON line
+  --trace-messages FILE    write every dispatched message and every panel opening as a JSON line
   --screenshot-at T FILE   write a PNG of the frame at time T (works headless)
   --scene NAME             start a developer test scene instead of the game
   --log FILE               write the log to FILE as well
