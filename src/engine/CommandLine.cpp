@@ -1,8 +1,11 @@
 #include "engine/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -21,6 +24,36 @@ long ParseInt(const std::string& flag, const std::string& value) {
     if (value.empty() || end != value.c_str() + value.size() || v < 0)
         throw CommandLineError(flag + " expects a non-negative whole number, got '" + value + "'");
     return v;
+}
+
+// "YYYY-MM-DDTHH:MM:SS" as local time in the process's time zone.
+std::chrono::system_clock::time_point ParseClock(const std::string& flag, const std::string& value) {
+    auto bad = [&](const std::string& why) {
+        return CommandLineError(flag + " expects a local date and time YYYY-MM-DDTHH:MM:SS, got '" + value + "'" +
+                                why);
+    };
+    static constexpr std::string_view kShape = "0000-00-00T00:00:00";
+    if (value.size() != kShape.size()) throw bad("");
+    for (size_t i = 0; i < kShape.size(); ++i) {
+        bool digit = std::isdigit(static_cast<unsigned char>(value[i])) != 0;
+        if (kShape[i] == '0' ? !digit : value[i] != kShape[i]) throw bad("");
+    }
+    auto number = [&](size_t at, size_t length) { return std::stoi(value.substr(at, length)); };
+    int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok()) throw bad(" (no such date)");
+    if (hour > 23 || minute > 59 || second > 59) throw bad(" (no such time of day)");
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;  // the time zone's own rule for that date
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
 }
 
 }  // namespace
@@ -45,6 +78,8 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args, const std::v
             o.dataDir = value();
         } else if (flag == "--seed") {
             o.seed = static_cast<unsigned>(ParseInt(flag, value()));
+        } else if (flag == "--clock") {
+            o.clock = ParseClock(flag, value());
         } else if (flag == "--input-script") {
             o.inputScript = value();
         } else if (flag == "--dump-scene") {
@@ -87,12 +122,15 @@ Opens the game in a window, or runs it without a display with --headless.
   --data-dir DIR           where preferences and saved files live
                            (default $XDG_DATA_HOME/woolvane, else ~/.local/share/woolvane)
   --seed N                 seed the random generator so a run repeats
+  --clock YYYY-MM-DDTHH:MM:SS
+                           start the local wall clock (time zone TZ) at that instant;
+                           headless it then advances with frame time
   --input-script FILE      play input from FILE: one "T COMMAND ARGS" a line, T in seconds;
                            commands: down X Y, drag X Y, up X Y, tap X Y, tap-object PATH,
                            key NAME, focus lost|gained, pause on|off, quit
                            (screen pixels, origin bottom left)
   --dump-scene FILE        write the scene as JSON at the end
-  --trace-messages FILE    write every dispatched message as a JSON line
+  --trace-messages FILE    write every dispatched message and every panel opening as a JSON line
   --screenshot-at T FILE   write a PNG of the frame at time T (works headless)
   --scene NAME             start a developer test scene instead of the game
   --log FILE               write the log to FILE as well

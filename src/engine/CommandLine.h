@@ -1,5 +1,6 @@
 #pragma once
 // The command-line options of the game and of the headless harness.
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,8 @@ struct RunOptions {
     std::optional<double> seconds;
     std::optional<std::string> dataDir;
     std::optional<unsigned> seed;
+    // --clock: the local wall-clock instant the run starts at (read in the process's time zone).
+    std::optional<std::chrono::system_clock::time_point> clock;
     std::optional<std::string> inputScript;
     std::optional<std::string> dumpScene;
     std::optional<std::string> traceMessages;

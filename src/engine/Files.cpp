@@ -47,8 +47,10 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 }
 
 void SyncFolderOf(const std::string& path) {
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty()) folder = ".";
+    // Built in one go rather than assigned "." afterwards: g++ 12 at -O3 reports a false
+    // overlap (-Wrestrict) inside std::string for the assignment.
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -57,7 +59,13 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-void Files::SetDataDir(const std::string& path) { ChosenDir() = path; }
+void Files::SetDataDir(const std::string& path) {
+    // Made absolute once, here: DataPath results are absolute and pass through Resolve as they are.
+    std::error_code ec;
+    fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
+    if (ec) Log::Error("Files: cannot make the data folder " + path + " absolute: " + ec.message());
+    ChosenDir() = ec ? path : absolute.lexically_normal().string();
+}
 
 std::string Files::DataDir() {
     std::string dir = ChosenDir().empty() ? DefaultDataDir() : ChosenDir();

@@ -13,7 +13,8 @@ namespace Engine {
 
 class Files {
 public:
-    // Use this folder for the game's data ("" returns to the default).
+    // Use this folder for the game's data ("" returns to the default). A relative folder is
+    // taken from the current working folder and kept as an absolute path.
     static void SetDataDir(const std::string& path);
     // The data folder, created if missing: the one set, else $XDG_DATA_HOME/woolvane,
     // else ~/.local/share/woolvane.

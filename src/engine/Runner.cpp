@@ -1,5 +1,6 @@
 #include "engine/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -98,6 +99,13 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     CurrentOptions() = options;
     if (options.dataDir) Files::SetDataDir(*options.dataDir);
     if (options.seed) Random::InitState(*options.seed);
+    // The wall clock runs from the given instant with the frame loop's clock: frame time when
+    // headless (so runs repeat), real time in a window.
+    if (options.clock)
+        WallClock::SetSource([start = *options.clock] {
+            return start + std::chrono::duration_cast<WallClock::TimePoint::duration>(
+                               std::chrono::duration<double>(FrameLoop::GetClock().RealtimeSinceStartup()));
+        });
 
     MainThread::BindToCurrentThread();
     Application::SetHeadless(options.headless);
@@ -173,6 +181,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Web::Shutdown();
     Audio::Shutdown();
     Window::Close();
+    if (options.clock) WallClock::ResetSource();
     Log::SetFile("");
     return 0;
 }

@@ -48,6 +48,12 @@ void MessageTrace::Close() {
 }
 
 void MessageTrace::Write(std::string_view type, Describe describe, const void* message) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    describe(message, fields);
+    Write(type, fields);
+}
+
+void MessageTrace::Write(std::string_view type, const nlohmann::ordered_json& fields) {
     TraceFile& f = File();
     std::lock_guard lock(f.mutex);
     if (!f.stream.is_open()) return;
@@ -56,9 +62,7 @@ void MessageTrace::Write(std::string_view type, Describe describe, const void* m
     line["frame"] = Engine::Time::FrameCount();
     line["time"] = Engine::Time::GameTime();
     line["type"] = type;
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    describe(message, fields);
-    line["fields"] = std::move(fields);
+    line["fields"] = fields;
 
     f.stream << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     f.stream.flush();

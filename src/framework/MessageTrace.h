@@ -1,7 +1,8 @@
 #pragma once
 // The message trace: while open, every message dispatched on the bus is written as one JSON
 // line {"frame":N,"time":T,"type":"GpMessage…","fields":{…}} (frame count and game time of
-// the engine). Closed, a dispatch pays one branch.
+// the engine), and so is every panel opening of the panel manager (type "PanelOpened").
+// Closed, a dispatch pays one branch.
 #include <atomic>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
     using Describe = void (*)(const void* message, nlohmann::ordered_json& fields);
     // Writes one line; nothing when closed.
     static void Write(std::string_view type, Describe describe, const void* message);
+    static void Write(std::string_view type, const nlohmann::ordered_json& fields);
 
 private:
     static inline std::atomic<bool> _open{false};

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "framework/IDataConsumer.h"
 #include "framework/IDestroyable.h"
+#include "framework/MessageTrace.h"
 
 namespace Woolvane {
 
@@ -112,6 +113,12 @@ void UI::Open(int32_t id, Data data) {
                              ": no living panel has that number and none could be built from a template");
     }
 
+    if (MessageTrace::IsOpen()) [[unlikely]] {
+        const char* name = ToString(static_cast<PanelId>(id));
+        MessageTrace::Write("PanelOpened", {{"PanelId", id},
+                                            {"Name", name ? nlohmann::ordered_json(name) : nullptr},
+                                            {"Shown", panel != nullptr}});
+    }
     _onPanelChanged.Invoke(id);
 }
 

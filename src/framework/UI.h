@@ -54,7 +54,8 @@ public:
     // ---- operations ----
     // Hides the top panel (unless it is the one asked for), shows the panel with that number,
     // creating it from its template when the scene has none, hands it the data, records the number
-    // in the history and raises OnPanelChanged (also when nothing could be opened).
+    // in the history, writes a "PanelOpened" line to the message trace and raises OnPanelChanged
+    // (both also when nothing could be opened).
     void Open(int32_t id, Data data = nullptr);
     void Open(PanelId id, Data data = nullptr) { Open(ToNumber(id), std::move(data)); }
     // Number of the top panel. Throws std::logic_error when the stack is empty.

@@ -85,7 +85,7 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
         if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
     std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
     EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
-                                              "GpMessageResultTrackingHasAnalyzedTransition",
+                                              "GpMessageResultTrackingHasAnalyzedTransition", "PanelOpened",
                                               "GpMessageLevelCompleted"}));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);

@@ -1,12 +1,13 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 
+#include "support/EnvVar.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
@@ -27,20 +28,6 @@ protected:
     }
 
     ScratchDir _dir;
-};
-
-// Sets an environment variable for one scope and puts the old value back.
-class EnvVar {
-public:
-    EnvVar(const char* name, const char* value) : _name(name) {
-        if (const char* old = getenv(name)) _old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvVar() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
 };
 
 }  // namespace
@@ -74,6 +61,31 @@ TEST_F(FilesTest, DataPathKeepsNamesInsideTheDataFolder) {
     }
     EXPECT_FALSE(fs::exists(_dir / "escape.dat"));
     EXPECT_FALSE(fs::exists(absolute));
+}
+
+// The folder is fixed when it is set: a relative one is taken from the working folder of that
+// moment, and the absolute paths DataPath gives are not prefixed with it again.
+TEST_F(FilesTest, RelativeAndAbsoluteDataFoldersGiveTheSameFiles) {
+    struct BackTo {
+        fs::path folder;
+        ~BackTo() { fs::current_path(folder); }
+    } back{fs::current_path()};
+    const std::string folder = _dir / "data";
+    for (const std::string& given : {std::string("data"), folder}) {
+        SCOPED_TRACE(given);
+        fs::current_path(_dir.Path());
+        Files::SetDataDir(given);
+        fs::current_path("/");
+
+        EXPECT_EQ(Files::DataDir(), folder);
+        std::string path = Files::DataPath("platform/script.json");
+        EXPECT_EQ(path, folder + "/platform/script.json");
+        ASSERT_TRUE(Files::WriteAtomic(path, std::string_view(given)));
+        EXPECT_TRUE(Files::Exists(path));
+        EXPECT_EQ(Contents(path), given);
+        EXPECT_EQ(Contents("platform/script.json"), given);
+    }
+    EXPECT_FALSE(fs::exists(folder + "/data"));
 }
 
 TEST_F(FilesTest, NamesAndAbsolutePathsReachTheSameFile) {

@@ -1,17 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/CommandLine.h"
+#include "engine/Files.h"
+#include "engine/FrameLoop.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "engine/Runner.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "support/EnvVar.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
 using namespace Engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The process's time zone for one scope (a POSIX rule, so no time-zone database is needed).
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* rule) : _tz(std::in_place, "TZ", rule) { tzset(); }
+    ~TimeZoneScope() {
+        _tz.reset();
+        tzset();
+    }
+
+private:
+    std::optional<EnvVar> _tz;
+};
+
+// 2024-03-10 09:30:00 five hours east of UTC.
+constexpr const char* kFiveHoursEast = "XYZ-5";
+const std::chrono::system_clock::time_point kClockStart =
+    std::chrono::sys_days{std::chrono::year{2024} / 3 / 10} + 4h + 30min;
+
+}  // namespace
 
 TEST(InputScriptTest, ParsesEveryCommand) {
     auto script = InputScript::Parse(
@@ -95,6 +129,66 @@ TEST(CommandLineTest, ParsesFlagsAndRejectsUnknownOnes) {
     EXPECT_THROW(CommandLine::Parse({"--window", "12"}), CommandLineError);
 }
 
+TEST(CommandLineTest, ClockIsALocalDateAndTime) {
+    TimeZoneScope zone(kFiveHoursEast);
+    EXPECT_EQ(CommandLine::Parse({"--clock", "2024-03-10T09:30:00"}).clock, kClockStart);
+    EXPECT_EQ(CommandLine::Parse({"--clock", "2024-02-29T23:59:59"}).clock,
+              std::chrono::sys_days{std::chrono::year{2024} / 2 / 29} + 18h + 59min + 59s);
+    EXPECT_FALSE(CommandLine::Parse({}).clock.has_value());
+
+    for (const char* bad : {"2023-02-29T10:00:00", "2024-04-31T10:00:00", "2024-13-01T10:00:00",
+                            "2024-01-01T24:00:00", "2024-01-01T10:60:00", "2024-01-01T10:00:60",
+                            "2024-01-01 10:00:00", "2024-1-01T10:00:00", "2024-01-01T10:00:00Z", "2024-01-01",
+                            "+024-01-01T10:00:00", ""}) {
+        try {
+            CommandLine::Parse({"--clock", bad});
+            ADD_FAILURE() << "accepted: " << bad;
+        } catch (const CommandLineError& e) {
+            EXPECT_NE(std::string(e.what()).find("--clock expects a local date and time YYYY-MM-DDTHH:MM:SS"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+// A run in this process whose update phase samples the wall clock every frame.
+static std::vector<WallClock::TimePoint> WallClockOfARun(const std::vector<std::string>& args) {
+    std::vector<WallClock::TimePoint> seen;
+    GameSetup setup;
+    setup.mainScene = "Empty";
+    setup.configure = [&seen](const RunOptions&) {
+        SceneManager::Register("Empty", [] {});
+        FrameLoop::AddHook(FramePhase::Update, [&seen] { seen.push_back(WallClock::Now()); });
+        return true;
+    };
+    EXPECT_EQ(Runner::Run(args, setup), 0);
+    FrameLoop::Reset();
+    Time::Reset();
+    Files::SetDataDir("");
+    return seen;
+}
+
+TEST(HarnessTest, ClockStartsTheWallClockAndHeadlessItFollowsFrameTime) {
+    TimeZoneScope zone(kFiveHoursEast);
+    ScratchDir dir;
+    const std::vector<std::string> args = {"--headless", "--frames", "90", "--data-dir", dir.Path(),
+                                           "--clock", "2024-03-10T09:30:00"};
+    std::vector<WallClock::TimePoint> seen = WallClockOfARun(args);
+    ASSERT_EQ(seen.size(), 90u);
+    std::tm local = WallClock::ToLocal(seen.front());
+    EXPECT_EQ(std::vector<int>({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                local.tm_sec}),
+              std::vector<int>({2024, 3, 10, 9, 30, 0}));
+    for (size_t frame = 0; frame < seen.size(); ++frame) {
+        std::chrono::duration<double> sinceStart = seen[frame] - kClockStart;
+        EXPECT_NEAR(sinceStart.count(), (frame + 1) / 60.0, 1e-6) << frame;
+    }
+    EXPECT_EQ(WallClockOfARun(args), seen);
+
+    // After the run the wall clock is the real one again.
+    EXPECT_LT(std::chrono::abs(WallClock::Now() - std::chrono::system_clock::now()), 1s);
+}
+
 TEST(HarnessTest, HeadlessRunWritesTheSceneDump) {
     ScratchDir dir;
     auto run = TestSupport::RunGame(
@@ -119,6 +213,7 @@ TEST(HarnessTest, BadCommandLinesExitWithTwo) {
         {{"--headless", "--input-script", (dir / "bad.txt")}, "bad.txt:2: unknown command 'wiggle'"},
         {{"--headless", "--input-script", (dir / "missing.txt")}, "cannot open"},
         {{"--headless", "--frames", "1", "--scene", "no-such-scene"}, "unknown scene"},
+        {{"--headless", "--frames", "1", "--clock", "2024-02-30T10:00:00"}, "--clock expects"},
     };
     for (const Case& c : cases) {
         auto run = TestSupport::RunGame(c.args);
@@ -175,4 +270,23 @@ TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
             if (component["type"] == "Text") label = component["fields"]["text"];
     }
     EXPECT_EQ(label, "Clicked 2 times");
+}
+
+// The remote-configuration stand-in reads <data-dir>/platform/firebase-remote-config.json and
+// records its calls under <data-dir>/sinks, whether the folder is given relative to the working
+// folder or absolute.
+TEST(HarnessTest, PlatformFilesAreReadFromARelativeOrAbsoluteDataDir) {
+    ScratchDir dir;
+    std::filesystem::create_directories(dir / "data/platform");
+    std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"rateus_show_lvl": 42})";
+    for (const std::string& dataDir : {std::string("data"), dir / "data"}) {
+        SCOPED_TRACE(dataDir);
+        std::filesystem::remove_all(dir / "data/sinks");
+        auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--frames", "10", "--data-dir", dataDir},
+                                        dir.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_NE(run.stderrText.find("rateus_show_lvl: 42\n"), std::string::npos) << run.stderrText;
+        EXPECT_TRUE(std::filesystem::exists(dir / "data/sinks/firebase.jsonl"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data/data"));
 }

@@ -566,7 +566,9 @@ TEST_F(RoutineTest, MixedStartsStopsAndFailuresKeepFramesSound) {
         ~Alive() { --*n; }
     };
     std::vector<GameObject*> owners;
-    for (int i = 0; i < 6; ++i) owners.push_back(GameObject::Create("o" + std::to_string(i)));
+    // Names are built with append: g++ 12 at -O3 reports a false overlap (-Wrestrict) for
+    // "o" + std::to_string(...) in this test.
+    for (int i = 0; i < 6; ++i) owners.push_back(GameObject::Create(std::string("o").append(std::to_string(i))));
     std::vector<RoutineHandle> handles;
 
     struct Co {
@@ -617,7 +619,7 @@ TEST_F(RoutineTest, MixedStartsStopsAndFailuresKeepFramesSound) {
             case 3: {
                 size_t i = ctx.Next() % owners.size();
                 GameObject::Destroy(owners[i]);
-                owners[i] = GameObject::Create("o" + std::to_string(frame));
+                owners[i] = GameObject::Create(std::string("o").append(std::to_string(frame)));
                 break;
             }
             default: break;

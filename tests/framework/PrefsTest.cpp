@@ -87,7 +87,8 @@ TEST_F(PrefsTest, DoubleConstructionRules) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        std::string key = "D" + std::to_string(n++);
+        // Not "D" + std::to_string(...): g++ 12 at -O3 reports a false overlap (-Wrestrict) for it here.
+        std::string key = std::string("D").append(std::to_string(n++));
         SCOPED_TRACE(key + " " + (c.stored ? c.stored : "absent"));
         Reopen();
         if (c.stored) Sql("INSERT INTO prefs VALUES('" + key + "', " + c.stored + ")");

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -15,8 +18,10 @@
 #include "engine/Scene.h"
 #include "framework/IDataConsumer.h"
 #include "framework/IDestroyable.h"
+#include "framework/MessageTrace.h"
 #include "framework/PanelExample.h"
 #include "support/LogCapture.h"
+#include "support/ScratchDir.h"
 #include "UIPanelFixture.h"
 
 namespace Woolvane {
@@ -152,6 +157,40 @@ TEST_F(UITest, MissingPanelIsLoggedAndStillAnnounced) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"cannot open panel 13"}));
     EXPECT_EQ(ui->CurrentPanelId(), N(PanelId::MainPanel));
     EXPECT_TRUE(Showing().empty());  // the former top stays hidden
+}
+
+// Every opening is a "PanelOpened" line of the message trace, whether a panel showed or not, and
+// comes before the announcement (a subscriber that opens another panel traces after it).
+TEST_F(UITest, EveryOpenIsTracedWithTheNumberNameAndWhetherAPanelShowed) {
+    ScratchDir dir;
+    ASSERT_TRUE(MessageTrace::Open(dir / "trace.jsonl"));
+    Engine::FrameLoop::RunFrame();
+    UI* ui = MakeManager(PanelId::EmptyPanel, {PanelId::EmptyPanel, PanelId::MainPanel}, {PanelId::WinPanel});
+    ui->OnPanelChanged().Add([ui](int32_t id) {
+        if (id == N(PanelId::WinPanel)) ui->Open(PanelId::MainPanel);
+    });
+    ui->Open(PanelId::WinPanel);
+    ui->Open(PanelId::DailyBonusesPanel);
+    ui->Open(99);
+    MessageTrace::Close();
+
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(dir / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    const auto expected = nlohmann::json::parse(R"([
+        {"PanelId": 1, "Name": "EmptyPanel", "Shown": true},
+        {"PanelId": 4, "Name": "WinPanel", "Shown": true},
+        {"PanelId": 7, "Name": "MainPanel", "Shown": true},
+        {"PanelId": 13, "Name": "DailyBonusesPanel", "Shown": false},
+        {"PanelId": 99, "Name": null, "Shown": false}
+    ])");
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i]["type"], "PanelOpened");
+        EXPECT_EQ(lines[i]["frame"], 1);
+        EXPECT_EQ(lines[i]["fields"], expected[i]);
+    }
 }
 
 TEST_F(UITest, TemplateIsBuiltOnFirstOpenAndKept) {

@@ -118,6 +118,7 @@ TEST_F(HapticsDeviceTest, PatternWithMismatchedAmplitudesIsRefused) {
     EXPECT_FALSE(std::filesystem::exists(SinkPath()));
 }
 
+// When failures are told again is the call sink's (CallSinkTest).
 TEST_F(HapticsDeviceTest, UnwritableSinkWarnsOnceAndKeepsCallsInMemory) {
     std::ofstream(_dir / "sinks") << "a file where the folder should be";
     LogCapture log;
@@ -125,15 +126,7 @@ TEST_F(HapticsDeviceTest, UnwritableSinkWarnsOnceAndKeepsCallsInMemory) {
     HapticsDevice::Vibrate(10);
     EXPECT_EQ(HapticsDevice::Calls().size(), 2u);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Haptics", "haptics.jsonl"}));
-
-    std::filesystem::remove(_dir / "sinks");  // writable again: appends resume
-    HapticsDevice::Cancel();
-    EXPECT_EQ(SinkLines().size(), 1u);
-    std::filesystem::remove_all(_dir / "sinks");
-    std::ofstream(_dir / "sinks") << "blocked again";
-    HapticsDevice::Cancel();
-    EXPECT_EQ(log.Lines().size(), 2u);  // a new failure after a success is told again
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"haptics", "haptics.jsonl"}));
 }
 
 TEST_F(HapticsDeviceTest, PresetNamesReadBack) {

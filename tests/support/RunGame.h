@@ -1,5 +1,6 @@
 #pragma once
-// Runs the game binary with arguments and returns its exit code and output.
+// Runs the game binary with arguments (in a working folder if given) and returns its exit code
+// and output.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,7 +22,8 @@ struct GameRun {
     std::string stderrText;
 };
 
-inline GameRun RunGame(const std::vector<std::string>& args) {
+// workingDir: the folder the game starts in ("" for the test's own).
+inline GameRun RunGame(const std::vector<std::string>& args, const std::string& workingDir = "") {
     ScratchDir out;
     std::string errFile = (out / "stderr.txt");
     std::vector<std::string> all = {WOOLVANE_BINARY};
@@ -34,6 +36,7 @@ inline GameRun RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     pid_t pid = 0;
     GameRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {

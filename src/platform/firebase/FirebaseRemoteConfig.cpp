@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/CallSink.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Time.h"
-#include "platform/firebase/FirebaseSink.h"
 
 namespace Platform::Firebase {
 namespace {
@@ -44,6 +44,12 @@ nlohmann::ordered_json ToJson(const std::map<std::string, std::string>& values) 
     nlohmann::ordered_json result = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) result[key] = value;
     return result;
+}
+
+// What the game asks of the Firebase stand-ins (main thread: recorded where the call is made).
+Engine::CallSink& Sink() {
+    static Engine::CallSink sink("firebase");
+    return sink;
 }
 
 }  // namespace
@@ -92,7 +98,7 @@ FirebaseRemoteConfig& FirebaseRemoteConfig::DefaultInstance() {
 }
 
 void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::string>& defaults, Completion done) {
-    FirebaseSink::Record("RemoteConfig.SetDefaultsAsync", {{"defaults", ToJson(defaults)}});
+    Sink().Record("RemoteConfig.SetDefaultsAsync", {{"defaults", ToJson(defaults)}});
     Answer([this, defaults, done = std::move(done)] {
         _defaults = defaults;
         if (done) done(true);
@@ -100,7 +106,7 @@ void FirebaseRemoteConfig::SetDefaultsAsync(const std::map<std::string, std::str
 }
 
 void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Completion done) {
-    FirebaseSink::Record("RemoteConfig.FetchAsync", {{"minimum_cache_age_seconds", minimumCacheAge.count()}});
+    Sink().Record("RemoteConfig.FetchAsync", {{"minimum_cache_age_seconds", minimumCacheAge.count()}});
     ServerAnswer answer = ReadServer();
     auto when = Engine::WallClock::Now();
     Answer([this, answer = std::move(answer), when, done = std::move(done)] {
@@ -117,7 +123,7 @@ void FirebaseRemoteConfig::FetchAsync(std::chrono::seconds minimumCacheAge, Comp
 }
 
 void FirebaseRemoteConfig::ActivateAsync(Completion done) {
-    FirebaseSink::Record("RemoteConfig.ActivateAsync");
+    Sink().Record("RemoteConfig.ActivateAsync");
     Answer([this, done = std::move(done)] {
         bool activated = false;
         if (_fetched) {

@@ -11,7 +11,7 @@
 // Operations answer on a later frame, with no thread of their own: each posts its answer to
 // the main-thread dispatcher (Engine::MainThread::Post), which the frame loop runs at the start
 // of the next frame; the state changes and the completion is called then. Main thread only.
-// Every operation asked for is recorded in the Firebase call record (FirebaseSink) when asked.
+// Every operation asked for is recorded in the call sink <data-dir>/sinks/firebase.jsonl when asked.
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -1,24 +1,16 @@
 #include "platform/haptics/HapticsDevice.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Files.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/CallSink.h"
 
 namespace Platform::Haptics {
 namespace {
 
-constexpr std::string_view kSinkName = "sinks/haptics.jsonl";
-
 struct State {
     std::vector<HapticsCall> calls;
-    bool sinkFailed = false;  // the last append failed and was logged
+    Engine::CallSink sink{"haptics"};
 };
 
 State& S() {
@@ -36,50 +28,30 @@ std::string_view KindName(HapticsCall::Kind kind) {
     return "unknown";
 }
 
-nlohmann::json ToJson(const HapticsCall& call) {
-    nlohmann::json line;
-    line["frame"] = Engine::Time::FrameCount();
-    line["time"] = Engine::Time::GameTime();
-    line["call"] = KindName(call.kind);
+nlohmann::ordered_json Arguments(const HapticsCall& call) {
+    nlohmann::ordered_json arguments = nlohmann::ordered_json::object();
     switch (call.kind) {
         case HapticsCall::Kind::Preset:
-            line["preset"] = ToString(call.preset);
-            line["fallback"] = call.fallback;
+            arguments["preset"] = ToString(call.preset);
+            arguments["fallback"] = call.fallback;
             break;
         case HapticsCall::Kind::Vibrate:
-            line["duration"] = call.duration;
-            if (call.amplitude) line["amplitude"] = *call.amplitude;
+            arguments["duration"] = call.duration;
+            if (call.amplitude) arguments["amplitude"] = *call.amplitude;
             break;
         case HapticsCall::Kind::Pattern:
-            line["pattern"] = call.pattern;
-            if (!call.amplitudes.empty()) line["amplitudes"] = call.amplitudes;
-            line["repeat"] = call.repeat;
+            arguments["pattern"] = call.pattern;
+            if (!call.amplitudes.empty()) arguments["amplitudes"] = call.amplitudes;
+            arguments["repeat"] = call.repeat;
             break;
         case HapticsCall::Kind::Cancel: break;
     }
-    return line;
+    return arguments;
 }
 
-// Appends the call to the sink, creating the folder and file on first use. A failure is
-// logged once until an append succeeds again; the call stays recorded in memory either way.
-void Append(const HapticsCall& call) {
-    State& s = S();
-    std::string path = Engine::Files::DataPath(kSinkName);
-    bool ok = false;
-    if (!path.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        std::ofstream out(path, std::ios::app | std::ios::binary);
-        out << ToJson(call).dump() << '\n';
-        out.flush();
-        ok = static_cast<bool>(out);
-    }
-    if (!ok && !s.sinkFailed) Engine::Log::Warning("Haptics: cannot append to " + path + "; calls stay in memory only");
-    s.sinkFailed = !ok;
-}
-
+// Kept in memory whether or not the sink could take it.
 void Record(HapticsCall call) {
-    Append(call);
+    S().sink.Record(KindName(call.kind), Arguments(call));
     S().calls.push_back(std::move(call));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The phone's vibration motor. Off the phone it vibrates nothing: it records every call it is
-// asked, in memory (Calls) and as one JSON line per call appended to
-// <data-dir>/sinks/haptics.jsonl, for example
+// asked, in memory (Calls) and in the call sink <data-dir>/sinks/haptics.jsonl (Engine::CallSink),
+// for example
 //   {"frame":12,"time":0.2,"call":"preset","preset":"light_impact","fallback":false}
 //   {"frame":40,"time":0.666,"call":"vibrate","duration":100,"amplitude":128}
 //   {"frame":41,"time":0.683,"call":"pattern","pattern":[0,100,200],"amplitudes":[0,255,80],"repeat":-1}
