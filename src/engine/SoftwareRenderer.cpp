@@ -18,15 +18,13 @@ constexpr size_t MaxResampled = 512;
 constexpr size_t MaxResampledBytes = 24u << 20;
 constexpr int MaxResampledSide = 1024;
 
-std::uint64_t nextTextureSerial = 1;
-
 class SoftwareTexture : public Texture {
 public:
     // Pixels already in ARGB8888.
     SoftwareTexture(int width, int height, std::vector<std::uint32_t> argb, TextureFilter filter)
-        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(std::move(argb)) {}
+        : Texture(width, height, filter), _pixels(std::move(argb)) {}
     SoftwareTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
-        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(static_cast<size_t>(width) * height) {
+        : Texture(width, height, filter), _pixels(static_cast<size_t>(width) * height) {
         for (size_t i = 0; i < _pixels.size(); ++i) {
             const std::uint8_t* p = rgba + i * 4;
             _pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -35,11 +33,9 @@ public:
     RasterTexture Raster() const {
         return {_pixels.data(), Width(), Height(), Filter() == TextureFilter::Linear};
     }
-    std::uint64_t Serial() const { return _serial; }
     const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
 
 private:
-    std::uint64_t _serial;  // never reused, unlike addresses
     std::vector<std::uint32_t> _pixels;
 };
 
