@@ -115,11 +115,15 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
             return 2;
         }
         FrameLoop::SetClock(std::make_unique<RealClock>());
-        windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
+        windowHook = FrameLoop::AddHook(FramePhase::Events, [] {
+            Window::PumpEvents();
+            if (Window::TakeRedrawNeeded()) Graphics::Current()->RedrawNextFrame();
+        });
         Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
     }
     if (options.headless) Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(options.windowWidth, options.windowHeight));
-    // Headless runs draw only the frames that a screenshot asks for; the window draws every frame.
+    // Headless runs draw only the frames that a screenshot asks for; the window draws every frame, and the
+    // renderer presents it only when it differs from the one on screen.
     std::vector<Screenshot> shots = options.screenshots;
     int drawHook = FrameLoop::AddHook(FramePhase::Draw, [&shots, headless = options.headless] {
         bool due = false;

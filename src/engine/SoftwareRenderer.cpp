@@ -68,7 +68,7 @@ SoftwareRenderer::~SoftwareRenderer() {
     SDL_FreeSurface(_surface);
 }
 
-Image SoftwareRenderer::ReadPixels() {
+Image SoftwareRenderer::ReadTargetPixels() {
     Image image;
     image.width = _width;
     image.height = _height;

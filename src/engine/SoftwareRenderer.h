@@ -17,13 +17,12 @@ public:
     SoftwareRenderer(int width, int height);
     ~SoftwareRenderer() override;
 
-    void EndFrame() override {}
     int Width() const override { return _width; }
     int Height() const override { return _height; }
-    Image ReadPixels() override;
-    SDL_Surface* Surface() const { return _surface; }
 
 protected:
+    void Present() override {}
+    Image ReadTargetPixels() override;
     void Clear(Color color) override;
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
     void ApplyClip(const Rect* pixels) override;

@@ -8,7 +8,7 @@ namespace Engine {
 
 enum class TextureFilter { Nearest, Linear };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -11,6 +13,7 @@ namespace Engine {
 namespace {
 
 SDL_Window* g_window = nullptr;
+bool g_redrawNeeded = false;
 
 Vector2 ToScreen(int x, int y) {
     // SDL counts from the top left; the game from the bottom left.
@@ -68,6 +71,8 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+bool Window::TakeRedrawNeeded() { return std::exchange(g_redrawNeeded, false); }
+
 void Window::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: Application::Quit(); break;
@@ -98,7 +103,11 @@ void Window::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::SetSize(e.window.data1, e.window.data2);
+                    g_redrawNeeded = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: g_redrawNeeded = true; break;
                 default: break;
             }
             break;

@@ -19,6 +19,8 @@ public:
     static void PumpEvents();
     // Applies one event (public so that tests can feed synthetic events).
     static void HandleEvent(const SDL_Event& event);
+    // True once after the window lost what it showed (exposed, resized): the next frame must be presented.
+    static bool TakeRedrawNeeded();
 };
 
 }  // namespace Engine
