@@ -20,6 +20,7 @@
 #include "engine/Screen.h"
 #include "engine/SdlWindowRenderer.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/SoftwareWindowRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/Web.h"
@@ -119,7 +120,10 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
             Window::PumpEvents();
             if (Window::TakeRedrawNeeded()) Graphics::Current()->RedrawNextFrame();
         });
-        Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
+        if (Window::HasGraphicsDevice())
+            Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
+        else
+            Graphics::SetRenderer(std::make_unique<SoftwareWindowRenderer>(Window::Native()));
     }
     if (options.headless) Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(options.windowWidth, options.windowHeight));
     // Headless runs draw only the frames that a screenshot asks for; the window draws every frame, and the

@@ -68,6 +68,23 @@ SoftwareRenderer::~SoftwareRenderer() {
     SDL_FreeSurface(_surface);
 }
 
+void SoftwareRenderer::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == _width && height == _height) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("SoftwareRenderer: no surface of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                   SDL_GetError());
+        return;
+    }
+    SDL_FreeSurface(_surface);
+    _surface = surface;
+    _width = width;
+    _height = height;
+    _rasterizer.SetTarget(static_cast<std::uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4);
+}
+
 Image SoftwareRenderer::ReadTargetPixels() {
     Image image;
     image.width = _width;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "engine/Application.h"
@@ -64,6 +66,17 @@ void Window::Close() {
 }
 
 bool Window::IsOpen() { return g_window != nullptr; }
+
+bool Window::HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return true;
+#endif
+}
 SDL_Window* Window::Native() { return g_window; }
 
 void Window::PumpEvents() {

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/SdlWindowRenderer.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/SoftwareWindowRenderer.h"
 #include "engine/TextCache.h"
 
 using namespace Engine;
@@ -644,3 +645,38 @@ TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
 }
 
 }  // namespace
+
+TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 160, 120, SDL_WINDOW_RESIZABLE);
+    if (!window) GTEST_SKIP() << SDL_GetError();
+    {
+        SoftwareWindowRenderer renderer(window);
+        auto onWindow = [&] {
+            SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_ARGB8888, 0);
+            Image image;
+            image.width = shown->w;
+            image.height = shown->h;
+            const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
+            for (int y = 0; y < shown->h; ++y)
+                for (int x = 0; x < shown->w; ++x) image.pixels.push_back(pixels[y * (shown->pitch / 4) + x] | 0xFF000000u);
+            SDL_FreeSurface(shown);
+            return image;
+        };
+        for (Vector2 size : {Vector2{160, 120}, Vector2{120, 90}}) {
+            SCOPED_TRACE(size.x);
+            SDL_SetWindowSize(window, static_cast<int>(size.x), static_cast<int>(size.y));
+            SDL_PumpEvents();
+            renderer.BeginFrame(Background);
+            renderer.FillRect({0, 0, 40, 20}, Red);
+            renderer.FillCircle({80, 60}, 30, Green.WithAlpha(0.5f));
+            Image drawn = renderer.ReadPixels();
+            ASSERT_TRUE(renderer.EndFrame());
+            EXPECT_EQ(drawn.width, static_cast<int>(size.x));
+            EXPECT_EQ(onWindow().pixels, drawn.pixels);
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
