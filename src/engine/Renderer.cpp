@@ -42,8 +42,6 @@ void BleedTransparent(std::vector<std::uint8_t>& rgba, int width, int height) {
     }
 }
 
-constexpr int QuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
 }  // namespace
 
 Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
@@ -56,7 +54,7 @@ void Renderer::BeginFrame(Color clear) {
     _frame.Clear();
     _drawn = 0;
     _clips.clear();
-    _frame.Add(FrameRecord::Op::NoClip);
+    AddClip();
     FrameRecord::Command& c = _frame.Add(FrameRecord::Op::Clear);
     c.rect = {0.f, 0.f, static_cast<float>(Width()), static_cast<float>(Height())};
     c.color = clear;
@@ -150,9 +148,13 @@ void Renderer::RunTexture(const FrameRecord::Command& c) {
                       {corner(hw, -hh), c.color, {u1, v1}},
                       {corner(hw, hh), c.color, {u1, v0}},
                       {corner(-hw, hh), c.color, {u0, v0}}};
-    // Turned sprites get the fringe too; it repeats the edge texels fading out.
-    if (c.rotation != 0.f && c.smooth) _tessellator.Fill(quad);
-    else _tessellator.Mesh(quad, QuadIndices);
+    if (c.rotation != 0.f && c.smooth) {
+        // Turned sprites get the fringe too; it repeats the edge texels fading out.
+        _tessellator.Fill(quad);
+    } else {
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        _tessellator.Mesh(quad, indices);
+    }
     Flush(&texture);
 }
 
@@ -173,6 +175,13 @@ void Renderer::StrokeOutline(float thickness, Color color) {
     style.closed = true;
     _tessellator.Stroke(_outline, std::span<const Color>(&color, 1), style);
     Flush();
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+    if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillRect, _antiAliasing);
+    c.rect = rect;
+    c.color = color;
 }
 
 void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
@@ -204,25 +213,6 @@ void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
     }
 }
 
-void Renderer::EllipseOutline(Vector2 center, Vector2 radii, float rotationDegrees) {
-    _outline.clear();
-    int segments = Tessellator::CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)));
-    float rot = rotationDegrees * Mathf::Deg2Rad;
-    float cs = std::cos(rot), sn = std::sin(rot);
-    for (int i = 0; i < segments; ++i) {
-        float a = 2.f * Mathf::Pi * static_cast<float>(i) / static_cast<float>(segments);
-        float x = std::cos(a) * radii.x, y = std::sin(a) * radii.y;
-        _outline.push_back({center.x + x * cs - y * sn, center.y + x * sn + y * cs});
-    }
-}
-
-void Renderer::FillRect(const Rect& rect, Color color) {
-    if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
-    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillRect, _antiAliasing);
-    c.rect = rect;
-    c.color = color;
-}
-
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
     if (radius <= 0.f) return FillRect(rect, color);
@@ -242,6 +232,18 @@ void Renderer::StrokeRoundedRect(const Rect& rect, float radius, float thickness
     c.radius = std::max(radius - t * 0.5f, 0.f);
     c.thickness = t;
     c.color = color;
+}
+
+void Renderer::EllipseOutline(Vector2 center, Vector2 radii, float rotationDegrees) {
+    _outline.clear();
+    int segments = Tessellator::CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)));
+    float rot = rotationDegrees * Mathf::Deg2Rad;
+    float cs = std::cos(rot), sn = std::sin(rot);
+    for (int i = 0; i < segments; ++i) {
+        float a = 2.f * Mathf::Pi * static_cast<float>(i) / static_cast<float>(segments);
+        float x = std::cos(a) * radii.x, y = std::sin(a) * radii.y;
+        _outline.push_back({center.x + x * cs - y * sn, center.y + x * sn + y * cs});
+    }
 }
 
 void Renderer::FillCircle(Vector2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
