@@ -515,7 +515,7 @@ struct FrameScene {
     std::vector<Vector2> line = {{10, 150}, {100, 160}, {190, 150}};
     const Texture* sprite = nullptr;
     Rect spriteRect{120, 20, 40, 40};
-    bool label = true;
+    bool ellipse = true;
 };
 
 void DrawFrameScene(Renderer& r, const FrameScene& s) {
@@ -527,7 +527,7 @@ void DrawFrameScene(Renderer& r, const FrameScene& s) {
     style.width = 6.f;
     r.DrawPolyline(s.line, style, Green);
     if (s.sprite) r.DrawTexture(*s.sprite, s.spriteRect);
-    if (s.label) r.FillEllipse({100, 100}, {30, 10}, Blue);
+    if (s.ellipse) r.FillEllipse({100, 100}, {30, 10}, Blue);
     r.PopClip();
 }
 
@@ -548,7 +548,7 @@ TEST_F(RendererTest, OnlyAFrameThatDrawsSomethingElseIsPresented) {
         {"hard edges", [](FrameScene& s) { s.smooth = false; }},
         {"a narrower clip", [](FrameScene& s) { s.clip.width = 40; }},
         {"one more point on the line", [](FrameScene& s) { s.line.push_back({190, 120}); }},
-        {"a call fewer", [](FrameScene& s) { s.label = false; }},
+        {"a call fewer", [](FrameScene& s) { s.ellipse = false; }},
         // Same size and place, maybe even the same address once the old one is gone: the serial tells them apart.
         {"another texture in the same place",
          [&](FrameScene& s) {
@@ -644,8 +644,6 @@ TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
         EXPECT_TRUE(Near(a.At(p.x, p.y), b.At(p.x, p.y), 0.05f)) << p.x << "," << p.y;
 }
 
-}  // namespace
-
 TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
@@ -660,7 +658,8 @@ TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
             image.height = shown->h;
             const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
             for (int y = 0; y < shown->h; ++y)
-                for (int x = 0; x < shown->w; ++x) image.pixels.push_back(pixels[y * (shown->pitch / 4) + x] | 0xFF000000u);
+                for (int x = 0; x < shown->w; ++x)
+                    image.pixels.push_back(pixels[y * (shown->pitch / 4) + x] | 0xFF000000u);  // no alpha shown
             SDL_FreeSurface(shown);
             return image;
         };
@@ -680,3 +679,5 @@ TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+}  // namespace
