@@ -1,5 +1,7 @@
 // One frame of a busy screen at phone size (540x960): 400 UI elements (rounded panels and images), 40 text
-// labels and 30 thick ropes of 20 points, on the software back end and, when a display is there, the window.
+// labels and 30 thick ropes of 20 points, on the software back end and, when a display is there, the window;
+// drawn anew each time (as when things move) or the same as the frame before (a still screen: recorded and
+// compared, not drawn).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -129,7 +131,8 @@ double Coverage(const Scene& scene) {
     return area / (ScreenWidth * ScreenHeight);
 }
 
-void DrawScene(Renderer& renderer, const Scene& scene) {
+void DrawScene(Renderer& renderer, const Scene& scene, bool still = false) {
+    if (!still) renderer.RedrawNextFrame();
     renderer.BeginFrame({0.95f, 0.93f, 0.88f, 1});
     for (size_t i = 0; i < scene.panels.size(); ++i) {
         const auto& p = scene.panels[i];
@@ -160,6 +163,15 @@ void BM_SoftwareFrame(benchmark::State& state) {
     if (const char* path = std::getenv("WOOLVANE_BENCH_PNG")) renderer.SavePng(path);
 }
 BENCHMARK(BM_SoftwareFrame)->ArgName("smooth")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// What a still frame costs the renderer: recording the calls and finding them the same as the frame before.
+void BM_SoftwareFrameUnchanged(benchmark::State& state) {
+    SoftwareRenderer renderer(ScreenWidth, ScreenHeight);
+    Scene scene = BuildScene(renderer);
+    DrawScene(renderer, scene);
+    for (auto _ : state) DrawScene(renderer, scene, true);
+}
+BENCHMARK(BM_SoftwareFrameUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Parts of the frame on their own, to see where the time goes.
 void BM_SoftwarePart(benchmark::State& state) {

@@ -39,11 +39,13 @@ float Camera::PixelsPerUnit() const {
     return PixelRect().height / (2.f * size);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    Vector3 local = GetTransform().InverseTransformPoint(world);
-    float size = _orthographicSize > Mathf::Epsilon ? _orthographicSize : Mathf::Epsilon;
-    float halfW = size * Aspect();
-    return {(local.x / halfW + 1.f) * 0.5f, (local.y / size + 1.f) * 0.5f, local.z};
+ScreenProjection Camera::Projection() const {
+    ScreenProjection p;
+    p.worldToCamera = GetTransform().WorldToLocalMatrix();
+    p.pixels = PixelRect();
+    p.halfHeight = _orthographicSize > Mathf::Epsilon ? _orthographicSize : Mathf::Epsilon;
+    p.halfWidth = p.halfHeight * (p.pixels.height > 0 ? p.pixels.width / p.pixels.height : 1.f);
+    return p;
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
@@ -51,12 +53,6 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     float halfW = size * Aspect();
     Vector3 local{(v.x * 2.f - 1.f) * halfW, (v.y * 2.f - 1.f) * size, v.z};
     return GetTransform().TransformPoint(local);
-}
-
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    Vector3 v = WorldToViewportPoint(world);
-    Rect r = PixelRect();
-    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -15,6 +15,22 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+// A camera's world-to-screen mapping as it stands, to map many points without working it out for each.
+struct ScreenProjection {
+    Matrix4x4 worldToCamera;
+    float halfWidth = 1.f, halfHeight = 1.f;  // of the view, in world units
+    Rect pixels;                              // the viewport
+
+    Vector3 WorldToViewport(Vector3 world) const {
+        Vector3 local = worldToCamera.MultiplyPoint(world);
+        return {(local.x / halfWidth + 1.f) * 0.5f, (local.y / halfHeight + 1.f) * 0.5f, local.z};
+    }
+    Vector3 WorldToScreen(Vector3 world) const {
+        Vector3 v = WorldToViewport(world);
+        return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+    }
+};
+
 class Camera : public Cloneable<Camera> {
 public:
     // The enabled camera tagged "MainCamera" (the first found), or null.
@@ -48,9 +64,10 @@ public:
 
     // Screen points are pixels with origin bottom left; z of a screen point is the distance
     // in front of the camera.
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const { return Projection().WorldToScreen(world); }
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
-    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const { return Projection().WorldToViewport(world); }
+    ScreenProjection Projection() const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     // A ray from the near plane through the screen point, along the camera's forward.
     Ray ScreenPointToRay(Vector2 screen) const;

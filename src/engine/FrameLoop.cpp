@@ -59,8 +59,7 @@ double RealClock::RealtimeSinceStartup() const { return Now() - _start; }
 
 void RealClock::EndFrame() {
     int fps = Time::TargetFrameRate();
-    if (fps <= 0) return;
-    double budget = 1.0 / fps;
+    double budget = 1.0 / (fps > 0 ? fps : kDefaultFrameRate);
     double spent = Now() - _frameStart;
     if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
 }

@@ -42,8 +42,11 @@ private:
     double _elapsed = 0.0;
 };
 
+// Sleeps out the rest of each frame (rather than spinning) at Time::TargetFrameRate, or at kDefaultFrameRate when
+// none is set.
 class RealClock final : public Clock {
 public:
+    static constexpr int kDefaultFrameRate = 60;
     RealClock();
     double NextDelta() override;
     double RealtimeSinceStartup() const override;

@@ -56,10 +56,11 @@ void Graphics::Render() {
         if (camera != cameras.front() && camera->ClearsBackground())
             renderer.FillRect(camera->PixelRect(), camera->BackgroundColor());
         Rect viewport = camera->PixelRect();
+        Matrix4x4 toCamera = camera->GetTransform().WorldToLocalMatrix();
         for (RenderComponent* d : drawables) {
             if (!d->Enabled() || !camera->SeesLayer(d->GetGameObject()->Layer())) continue;
             // Beyond the far plane or behind the camera: not drawn.
-            float depth = camera->GetTransform().InverseTransformPoint(d->GetTransform().Position()).z;
+            float depth = toCamera.MultiplyPoint(d->GetTransform().Position()).z;
             if (depth < 0.f || depth > camera->FarClipPlane()) continue;
             Handle<RenderComponent> handle = d;
             s.list.Add({d->SortingLayer(), d->SortingOrder()}, viewport, [handle, camera](Renderer& r) {

@@ -16,15 +16,18 @@ class Renderer;
 // What a world drawable gets while its camera draws: the renderer and world-to-screen mapping.
 class DrawContext {
 public:
-    DrawContext(Renderer& renderer, const Camera& camera) : _renderer(renderer), _camera(camera) {}
+    DrawContext(Renderer& renderer, const Camera& camera)
+        : _renderer(renderer), _camera(camera), _projection(camera.Projection()) {}
     Renderer& GetRenderer() const { return _renderer; }
     const Camera& GetCamera() const { return _camera; }
-    Vector2 ToScreen(Vector3 world) const { return _camera.WorldToScreenPoint(world).XY(); }
+    // The camera as it stood when the context was made (drawing does not move it).
+    Vector2 ToScreen(Vector3 world) const { return _projection.WorldToScreen(world).XY(); }
     float ToPixels(float worldLength) const { return worldLength * _camera.PixelsPerUnit(); }
 
 private:
     Renderer& _renderer;
     const Camera& _camera;
+    ScreenProjection _projection;
 };
 
 class RenderComponent : public Component {

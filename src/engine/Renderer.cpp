@@ -49,12 +49,114 @@ Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(Color clear) {
+    // A frame drawn in part and never ended left the target unlike the frame presented.
+    if (_drawn > 0) _redraw = true;
+    _frame.Clear();
+    _drawn = 0;
     _clips.clear();
-    ApplyClip(nullptr);
-    Clear(clear);
+    AddClip();
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::Clear);
+    c.rect = {0.f, 0.f, static_cast<float>(Width()), static_cast<float>(Height())};
+    c.color = clear;
+}
+
+bool Renderer::EndFrame() {
+    bool unchanged = !_redraw && _drawn == 0 && _frame == _presented;
+    if (!unchanged) {
+        Draw();
+        Present();
+        std::swap(_frame, _presented);
+        _presented.ReleaseTextures();
+        _redraw = false;
+    }
+    _frame.Clear();
+    _drawn = 0;
+    return !unchanged;
+}
+
+Image Renderer::ReadPixels() {
+    Draw();
+    return ReadTargetPixels();
 }
 
 bool Renderer::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
+
+void Renderer::Draw() {
+    const std::vector<FrameRecord::Command>& commands = _frame.Commands();
+    for (; _drawn < commands.size(); ++_drawn) {
+        const FrameRecord::Command& c = commands[_drawn];
+        _tessellator.SetFringe(c.smooth ? 1.f : 0.f);
+        Run(c);
+    }
+}
+
+void Renderer::Run(const FrameRecord::Command& c) {
+    using Op = FrameRecord::Op;
+    const Rect& r = c.rect;
+    switch (c.op) {
+        case Op::Clear: Clear(c.color); break;
+        case Op::Clip: ApplyClip(&r); break;
+        case Op::NoClip: ApplyClip(nullptr); break;
+        case Op::FillRect:
+            _outline = {{r.x, r.y}, {r.XMax(), r.y}, {r.XMax(), r.YMax()}, {r.x, r.YMax()}};
+            FillOutline(c.color);
+            break;
+        case Op::FillRoundedRect:
+            if (c.smooth && FillSmoothRoundedRect(r, c.radius, c.color)) break;
+            RoundedRectOutline(r, c.radius);
+            FillOutline(c.color);
+            break;
+        case Op::StrokeRoundedRect:
+            RoundedRectOutline(r, c.radius);
+            StrokeOutline(c.thickness, c.color);
+            break;
+        case Op::FillEllipse:
+            EllipseOutline({r.x, r.y}, {r.width, r.height}, c.rotation);
+            FillOutline(c.color);
+            break;
+        case Op::StrokeEllipse:
+            EllipseOutline({r.x, r.y}, {r.width, r.height}, c.rotation);
+            StrokeOutline(c.thickness, c.color);
+            break;
+        case Op::FillPolygon:
+            _tessellator.Fill(_frame.Points(c), c.color);
+            Flush();
+            break;
+        case Op::Stroke:
+            _tessellator.Stroke(_frame.Points(c), _frame.Colors(c), FrameRecord::Style(c));
+            Flush();
+            break;
+        case Op::Mesh: Submit(_frame.Vertices(c), _frame.Indices(c), _frame.TextureOf(c)); break;
+        case Op::Texture: RunTexture(c); break;
+    }
+}
+
+void Renderer::RunTexture(const FrameRecord::Command& c) {
+    const Rect& dest = c.rect;
+    const Rect& uv = c.uv;
+    const Texture& texture = *_frame.TextureOf(c);
+    if (c.rotation == 0.f && DrawUprightTexture(texture, dest, c.color, uv)) return;
+    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+    Vector2 center = dest.Center();
+    float hw = dest.width * 0.5f, hh = dest.height * 0.5f;
+    float rot = c.rotation * Mathf::Deg2Rad;
+    float cs = std::cos(rot), sn = std::sin(rot);
+    auto corner = [&](float x, float y) {
+        return Vector2{center.x + x * cs - y * sn, center.y + x * sn + y * cs};
+    };
+    Vertex quad[4] = {{corner(-hw, -hh), c.color, {u0, v1}},
+                      {corner(hw, -hh), c.color, {u1, v1}},
+                      {corner(hw, hh), c.color, {u1, v0}},
+                      {corner(-hw, hh), c.color, {u0, v0}}};
+    if (c.rotation != 0.f && c.smooth) {
+        // Turned sprites get the fringe too; it repeats the edge texels fading out.
+        _tessellator.Fill(quad);
+    } else {
+        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+        _tessellator.Mesh(quad, indices);
+    }
+    Flush(&texture);
+}
 
 void Renderer::Flush(const Texture* texture) {
     if (!_tessellator.Indices().empty()) Submit(_tessellator.Vertices(), _tessellator.Indices(), texture);
@@ -77,8 +179,9 @@ void Renderer::StrokeOutline(float thickness, Color color) {
 
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
-    _outline = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.XMax(), rect.YMax()}, {rect.x, rect.YMax()}};
-    FillOutline(color);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillRect, _antiAliasing);
+    c.rect = rect;
+    c.color = color;
 }
 
 void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
@@ -113,9 +216,10 @@ void Renderer::RoundedRectOutline(const Rect& rect, float radius) {
 void Renderer::FillRoundedRect(const Rect& rect, float radius, Color color) {
     if (!(rect.width > 0.f) || !(rect.height > 0.f)) return;
     if (radius <= 0.f) return FillRect(rect, color);
-    if (AntiAliasing() && FillSmoothRoundedRect(rect, radius, color)) return;
-    RoundedRectOutline(rect, radius);
-    FillOutline(color);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillRoundedRect, _antiAliasing);
+    c.rect = rect;
+    c.radius = radius;
+    c.color = color;
 }
 
 void Renderer::StrokeRoundedRect(const Rect& rect, float radius, float thickness, Color color) {
@@ -123,8 +227,11 @@ void Renderer::StrokeRoundedRect(const Rect& rect, float radius, float thickness
     float t = std::min({thickness, rect.width * 0.5f, rect.height * 0.5f});
     Rect path{rect.x + t * 0.5f, rect.y + t * 0.5f, rect.width - t, rect.height - t};
     if (path.width <= 0.f || path.height <= 0.f) return FillRoundedRect(rect, radius, color);
-    RoundedRectOutline(path, std::max(radius - t * 0.5f, 0.f));
-    StrokeOutline(t, color);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::StrokeRoundedRect, _antiAliasing);
+    c.rect = path;
+    c.radius = std::max(radius - t * 0.5f, 0.f);
+    c.thickness = t;
+    c.color = color;
 }
 
 void Renderer::EllipseOutline(Vector2 center, Vector2 radii, float rotationDegrees) {
@@ -147,19 +254,25 @@ void Renderer::StrokeCircle(Vector2 center, float radius, float thickness, Color
 
 void Renderer::FillEllipse(Vector2 center, Vector2 radii, Color color, float rotationDegrees) {
     if (!(radii.x > 0.f) || !(radii.y > 0.f)) return;
-    EllipseOutline(center, radii, rotationDegrees);
-    FillOutline(color);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillEllipse, _antiAliasing);
+    c.rect = {center.x, center.y, radii.x, radii.y};
+    c.color = color;
+    c.rotation = rotationDegrees;
 }
 
 void Renderer::StrokeEllipse(Vector2 center, Vector2 radii, float thickness, Color color, float rotationDegrees) {
     if (!(radii.x > 0.f) || !(radii.y > 0.f) || !(thickness > 0.f)) return;
-    EllipseOutline(center, radii, rotationDegrees);
-    StrokeOutline(thickness, color);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::StrokeEllipse, _antiAliasing);
+    c.rect = {center.x, center.y, radii.x, radii.y};
+    c.thickness = thickness;
+    c.color = color;
+    c.rotation = rotationDegrees;
 }
 
 void Renderer::FillPolygon(std::span<const Vector2> points, Color color) {
-    _tessellator.Fill(points, color);
-    Flush();
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::FillPolygon, _antiAliasing);
+    c.color = color;
+    _frame.AddPoints(c, points);
 }
 
 void Renderer::DrawLine(Vector2 from, Vector2 to, float width, Color color, LineCap cap) {
@@ -171,18 +284,21 @@ void Renderer::DrawLine(Vector2 from, Vector2 to, float width, Color color, Line
 }
 
 void Renderer::DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, Color color) {
-    _tessellator.Stroke(points, std::span<const Color>(&color, 1), style);
-    Flush();
+    DrawPolyline(points, style, std::span<const Color>(&color, 1));
 }
 
 void Renderer::DrawPolyline(std::span<const Vector2> points, const StrokeStyle& style, std::span<const Color> colors) {
-    _tessellator.Stroke(points, colors, style);
-    Flush();
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::Stroke, _antiAliasing);
+    FrameRecord::SetStyle(c, style);
+    _frame.AddPoints(c, points);
+    _frame.AddColors(c, colors);
 }
 
 void Renderer::DrawMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) {
     if (vertices.empty() || indices.size() < 3) return;
-    Submit(vertices, indices.first(indices.size() - indices.size() % 3), texture);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::Mesh);
+    _frame.AddMesh(c, vertices, indices.first(indices.size() - indices.size() % 3));
+    if (texture) _frame.SetTexture(c, *texture);
 }
 
 TexturePtr Renderer::CreateTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
@@ -232,25 +348,12 @@ TexturePtr Renderer::LoadTexture(const std::string& path, TextureFilter filter) 
 void Renderer::DrawTexture(const Texture& texture, const Rect& dest, Color tint, float rotationDegrees,
                            const Rect& uv) {
     if (!(dest.width > 0.f) || !(dest.height > 0.f) || tint.a <= 0.f) return;
-    if (rotationDegrees == 0.f && DrawUprightTexture(texture, dest, tint, uv)) return;
-    float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
-    Vector2 c = dest.Center();
-    float hw = dest.width * 0.5f, hh = dest.height * 0.5f;
-    float rot = rotationDegrees * Mathf::Deg2Rad;
-    float cs = std::cos(rot), sn = std::sin(rot);
-    auto corner = [&](float x, float y) { return Vector2{c.x + x * cs - y * sn, c.y + x * sn + y * cs}; };
-    Vertex quad[4] = {{corner(-hw, -hh), tint, {u0, v1}},
-                      {corner(hw, -hh), tint, {u1, v1}},
-                      {corner(hw, hh), tint, {u1, v0}},
-                      {corner(-hw, hh), tint, {u0, v0}}};
-    if (rotationDegrees != 0.f && AntiAliasing()) {
-        // Turned sprites get the fringe too; it repeats the edge texels fading out.
-        _tessellator.Fill(quad);
-    } else {
-        static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-        _tessellator.Mesh(quad, indices);
-    }
-    Flush(&texture);
+    FrameRecord::Command& c = _frame.Add(FrameRecord::Op::Texture, _antiAliasing);
+    c.rect = dest;
+    c.uv = uv;
+    c.color = tint;
+    c.rotation = rotationDegrees;
+    _frame.SetTexture(c, texture);
 }
 
 void Renderer::DrawText(const TextStyle& style, std::string_view text, const Rect& box) {
@@ -296,7 +399,7 @@ void Renderer::PushClip(const Rect& rect) {
     Rect clip{x0, y0, std::max(x1 - x0, 0.f), std::max(y1 - y0, 0.f)};
     if (!std::isfinite(clip.x) || !std::isfinite(clip.y)) clip = {0, 0, 0, 0};
     _clips.push_back(clip);
-    ApplyClip(&_clips.back());
+    AddClip();
 }
 
 void Renderer::PopClip() {
@@ -305,13 +408,18 @@ void Renderer::PopClip() {
         return;
     }
     _clips.pop_back();
-    ApplyClip(_clips.empty() ? nullptr : &_clips.back());
+    AddClip();
 }
 
 void Renderer::RestoreClipDepth(int depth) {
     if (depth < 0 || depth >= ClipDepth()) return;
     _clips.resize(depth);
-    ApplyClip(_clips.empty() ? nullptr : &_clips.back());
+    AddClip();
+}
+
+void Renderer::AddClip() {
+    if (_clips.empty()) _frame.Add(FrameRecord::Op::NoClip);
+    else _frame.Add(FrameRecord::Op::Clip).rect = _clips.back();
 }
 
 std::optional<Rect> Renderer::ClipRect() const {

@@ -4,6 +4,8 @@
 // to the back end, so every back end draws the same triangles (a back end may take over upright sprites and smooth
 // rounded rectangles, drawing them within a fraction of a pixel of that). Edges get a one-pixel transparent fringe
 // (anti-aliasing) unless turned off. Colours are straight alpha and blend "over".
+// Drawing calls are recorded as made and reach the back end when the frame ends or its pixels are read. A frame
+// that makes exactly the calls of the frame presented last is neither drawn nor presented: that one stays on screen.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FrameRecord.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/Tessellator.h"
@@ -44,16 +47,20 @@ public:
     // --- Frame
     // Starts a frame: clears to the colour and drops every clip rectangle.
     void BeginFrame(Color clear);
-    // Ends the frame (the window back end presents it). Read pixels before this.
-    virtual void EndFrame() = 0;
+    // Ends the frame: draws and presents it unless it is the same as the frame presented last (same drawing, same
+    // textures, same target size) and nothing of it was drawn yet. True when it was presented. Read pixels before.
+    bool EndFrame();
+    // Presents the next frame even if unchanged (the window lost what it showed: exposed, resized).
+    void RedrawNextFrame() { _redraw = true; }
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // The pixels drawn so far this frame.
-    virtual Image ReadPixels() = 0;
+    // The pixels drawn so far this frame (draws what is recorded first).
+    Image ReadPixels();
     bool SavePng(const std::string& path);
 
-    bool AntiAliasing() const { return _tessellator.Fringe() > 0.f; }
-    void SetAntiAliasing(bool enabled) { _tessellator.SetFringe(enabled ? 1.f : 0.f); }
+    bool AntiAliasing() const { return _antiAliasing; }
+    // For the calls that follow.
+    void SetAntiAliasing(bool enabled) { _antiAliasing = enabled; }
 
     // --- Shapes
     void FillRect(const Rect& rect, Color color);
@@ -104,6 +111,9 @@ public:
 
 protected:
     Renderer();
+    // Shows what was drawn since the last Clear (the window) or nothing (an image in memory).
+    virtual void Present() = 0;
+    virtual Image ReadTargetPixels() = 0;
     virtual void Clear(Color color) = 0;
     // Triangles in screen coordinates (bottom-left origin).
     virtual void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) = 0;
@@ -117,7 +127,13 @@ protected:
     virtual bool FillSmoothRoundedRect(const Rect&, float, Color) { return false; }
 
 private:
+    // Draws what was recorded and not yet drawn.
+    void Draw();
+    void Run(const FrameRecord::Command& c);
+    void RunTexture(const FrameRecord::Command& c);
     void Flush(const Texture* texture = nullptr);
+    // Records the innermost clip (or none).
+    void AddClip();
     void FillOutline(Color color);
     void StrokeOutline(float thickness, Color color);
     void RoundedRectOutline(const Rect& rect, float radius);
@@ -128,6 +144,11 @@ private:
     std::vector<Vector2> _quarterArc;  // unit quarter circle of the last rounded corner's segment count
     std::vector<Rect> _clips;
     std::unique_ptr<TextCache> _texts;
+    bool _antiAliasing = true;
+    FrameRecord _frame;
+    FrameRecord _presented;
+    size_t _drawn = 0;  // commands of _frame already drawn
+    bool _redraw = true;
 };
 
 }  // namespace Engine

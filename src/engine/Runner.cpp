@@ -21,6 +21,7 @@
 #include "engine/Screen.h"
 #include "engine/SdlWindowRenderer.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/SoftwareWindowRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/Web.h"
@@ -123,11 +124,18 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
             return 2;
         }
         FrameLoop::SetClock(std::make_unique<RealClock>());
-        windowHook = FrameLoop::AddHook(FramePhase::Events, [] { Window::PumpEvents(); });
-        Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
+        windowHook = FrameLoop::AddHook(FramePhase::Events, [] {
+            Window::PumpEvents();
+            if (Window::TakeRedrawNeeded()) Graphics::Current()->RedrawNextFrame();
+        });
+        if (Window::HasGraphicsDevice())
+            Graphics::SetRenderer(std::make_unique<SdlWindowRenderer>(Window::Native(), true));
+        else
+            Graphics::SetRenderer(std::make_unique<SoftwareWindowRenderer>(Window::Native()));
     }
     if (options.headless) Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(options.windowWidth, options.windowHeight));
-    // Headless runs draw only the frames that a screenshot asks for; the window draws every frame.
+    // Headless runs draw only the frames that a screenshot asks for; the window draws every frame, and the
+    // renderer presents it only when it differs from the one on screen.
     std::vector<Screenshot> shots = options.screenshots;
     int drawHook = FrameLoop::AddHook(FramePhase::Draw, [&shots, headless = options.headless] {
         bool due = false;

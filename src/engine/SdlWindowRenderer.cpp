@@ -77,7 +77,7 @@ SdlWindowRenderer::~SdlWindowRenderer() {
     if (_startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindowRenderer::EndFrame() { SDL_RenderPresent(_renderer); }
+void SdlWindowRenderer::Present() { SDL_RenderPresent(_renderer); }
 
 int SdlWindowRenderer::Width() const {
     int w = 0, h = 0;
@@ -91,7 +91,7 @@ int SdlWindowRenderer::Height() const {
     return h;
 }
 
-Image SdlWindowRenderer::ReadPixels() {
+Image SdlWindowRenderer::ReadTargetPixels() {
     Image image;
     image.width = Width();
     image.height = Height();

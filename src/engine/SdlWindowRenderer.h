@@ -24,14 +24,14 @@ public:
     explicit SdlWindowRenderer(SDL_Window* window, bool vsync = true);
     ~SdlWindowRenderer() override;
 
-    void EndFrame() override;
     int Width() const override;
     int Height() const override;
-    Image ReadPixels() override;
     SDL_Window* Window() const { return _window; }
     SDL_Renderer* Native() const { return _renderer; }
 
 protected:
+    void Present() override;
+    Image ReadTargetPixels() override;
     void Clear(Color color) override;
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
     void ApplyClip(const Rect* pixels) override;

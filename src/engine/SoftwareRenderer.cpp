@@ -18,15 +18,13 @@ constexpr size_t MaxResampled = 512;
 constexpr size_t MaxResampledBytes = 24u << 20;
 constexpr int MaxResampledSide = 1024;
 
-std::uint64_t nextTextureSerial = 1;
-
 class SoftwareTexture : public Texture {
 public:
     // Pixels already in ARGB8888.
     SoftwareTexture(int width, int height, std::vector<std::uint32_t> argb, TextureFilter filter)
-        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(std::move(argb)) {}
+        : Texture(width, height, filter), _pixels(std::move(argb)) {}
     SoftwareTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
-        : Texture(width, height, filter), _serial(nextTextureSerial++), _pixels(static_cast<size_t>(width) * height) {
+        : Texture(width, height, filter), _pixels(static_cast<size_t>(width) * height) {
         for (size_t i = 0; i < _pixels.size(); ++i) {
             const std::uint8_t* p = rgba + i * 4;
             _pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -35,11 +33,9 @@ public:
     RasterTexture Raster() const {
         return {_pixels.data(), Width(), Height(), Filter() == TextureFilter::Linear};
     }
-    std::uint64_t Serial() const { return _serial; }
     const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
 
 private:
-    std::uint64_t _serial;  // never reused, unlike addresses
     std::vector<std::uint32_t> _pixels;
 };
 
@@ -72,7 +68,24 @@ SoftwareRenderer::~SoftwareRenderer() {
     SDL_FreeSurface(_surface);
 }
 
-Image SoftwareRenderer::ReadPixels() {
+void SoftwareRenderer::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == _width && height == _height) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error("SoftwareRenderer: no surface of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                   SDL_GetError());
+        return;
+    }
+    SDL_FreeSurface(_surface);
+    _surface = surface;
+    _width = width;
+    _height = height;
+    _rasterizer.SetTarget(static_cast<std::uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4);
+}
+
+Image SoftwareRenderer::ReadTargetPixels() {
     Image image;
     image.width = _width;
     image.height = _height;

@@ -1,6 +1,6 @@
 #pragma once
 // Draws into an ARGB8888 SDL_Surface in memory, with no display or video subsystem, for headless runs,
-// screenshots and tests.
+// screenshots and tests (and, put on a window, for SoftwareWindowRenderer).
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -17,13 +17,15 @@ public:
     SoftwareRenderer(int width, int height);
     ~SoftwareRenderer() override;
 
-    void EndFrame() override {}
     int Width() const override { return _width; }
     int Height() const override { return _height; }
-    Image ReadPixels() override;
-    SDL_Surface* Surface() const { return _surface; }
 
 protected:
+    void Present() override {}
+    Image ReadTargetPixels() override;
+    SDL_Surface* Surface() const { return _surface; }
+    // A new target of that size (at least 1x1); on failure, a log line and the old one stays.
+    void Resize(int width, int height);
     void Clear(Color color) override;
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
     void ApplyClip(const Rect* pixels) override;

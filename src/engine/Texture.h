@@ -1,12 +1,14 @@
 #pragma once
-// A texture owned by the renderer that created it; draw it only with that renderer.
+// A texture owned by the renderer that created it; draw it only with that renderer. Its pixels never change
+// after it is made, so its serial (never reused, unlike an address) stands for its contents.
+#include <cstdint>
 #include <memory>
 
 namespace Engine {
 
 enum class TextureFilter { Nearest, Linear };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
@@ -15,16 +17,20 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     TextureFilter Filter() const { return _filter; }
+    std::uint64_t Serial() const { return _serial; }
     // Bytes of pixel memory it holds (for cache budgets).
     size_t ByteSize() const { return static_cast<size_t>(_width) * _height * 4; }
 
 protected:
-    Texture(int width, int height, TextureFilter filter) : _width(width), _height(height), _filter(filter) {}
+    Texture(int width, int height, TextureFilter filter)
+        : _width(width), _height(height), _filter(filter), _serial(_nextSerial++) {}
 
 private:
+    inline static std::uint64_t _nextSerial = 1;  // textures are made on the main thread only
     int _width;
     int _height;
     TextureFilter _filter;
+    std::uint64_t _serial;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

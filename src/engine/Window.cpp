@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -11,6 +15,7 @@ namespace Engine {
 namespace {
 
 SDL_Window* g_window = nullptr;
+bool g_redrawNeeded = false;
 
 Vector2 ToScreen(int x, int y) {
     // SDL counts from the top left; the game from the bottom left.
@@ -61,12 +66,25 @@ void Window::Close() {
 }
 
 bool Window::IsOpen() { return g_window != nullptr; }
+
+bool Window::HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return true;
+#endif
+}
 SDL_Window* Window::Native() { return g_window; }
 
 void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
+
+bool Window::TakeRedrawNeeded() { return std::exchange(g_redrawNeeded, false); }
 
 void Window::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -98,7 +116,11 @@ void Window::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
                 case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Screen::SetSize(e.window.data1, e.window.data2);
+                    g_redrawNeeded = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: g_redrawNeeded = true; break;
                 default: break;
             }
             break;

@@ -14,11 +14,16 @@ public:
     static void Close();
     static bool IsOpen();
     static SDL_Window* Native();
+    // Whether the machine has a graphics device to draw with (on Linux: a render node or an NVIDIA device);
+    // without one, OpenGL could only be a software rasteriser.
+    static bool HasGraphicsDevice();
 
     // Drains SDL's event queue into Input, Application and Screen (an Events-phase hook).
     static void PumpEvents();
     // Applies one event (public so that tests can feed synthetic events).
     static void HandleEvent(const SDL_Event& event);
+    // True once after the window lost what it showed (exposed, resized): the next frame must be presented.
+    static bool TakeRedrawNeeded();
 };
 
 }  // namespace Engine

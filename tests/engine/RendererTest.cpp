@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/SdlWindowRenderer.h"
 #include "engine/SoftwareRenderer.h"
+#include "engine/SoftwareWindowRenderer.h"
+#include "engine/TextCache.h"
 
 using namespace Engine;
 
@@ -502,6 +505,125 @@ TEST_F(RendererTest, SavePngWritesAnImageThatLoadsBack) {
     std::filesystem::remove_all(dir);
 }
 
+// A frame is presented only when its drawing differs from the frame presented last.
+struct FrameScene {
+    Color clear = Background;
+    bool smooth = true;
+    Rect clip{0, 0, 200, 200};
+    Rect panel{20, 20, 60, 40};
+    Color panelColor = Red;
+    std::vector<Vector2> line = {{10, 150}, {100, 160}, {190, 150}};
+    const Texture* sprite = nullptr;
+    Rect spriteRect{120, 20, 40, 40};
+    bool ellipse = true;
+};
+
+void DrawFrameScene(Renderer& r, const FrameScene& s) {
+    r.SetAntiAliasing(s.smooth);
+    r.BeginFrame(s.clear);
+    r.PushClip(s.clip);
+    r.FillRoundedRect(s.panel, 6.f, s.panelColor);
+    StrokeStyle style;
+    style.width = 6.f;
+    r.DrawPolyline(s.line, style, Green);
+    if (s.sprite) r.DrawTexture(*s.sprite, s.spriteRect);
+    if (s.ellipse) r.FillEllipse({100, 100}, {30, 10}, Blue);
+    r.PopClip();
+}
+
+TEST_F(RendererTest, OnlyAFrameThatDrawsSomethingElseIsPresented) {
+    const std::uint8_t redPixel[] = {255, 0, 0, 255}, greenPixel[] = {0, 255, 0, 255};
+    TexturePtr red = renderer.CreateTexture(1, 1, redPixel, TextureFilter::Nearest);
+    TexturePtr green;
+    FrameScene base;
+    base.sprite = red.get();
+    struct Case {
+        const char* name;
+        std::function<void(FrameScene&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"another panel colour", [](FrameScene& s) { s.panelColor = Blue; }},
+        {"panel moved by a hundredth of a pixel", [](FrameScene& s) { s.panel.x += 0.01f; }},
+        {"another clear colour", [](FrameScene& s) { s.clear = Color::White(); }},
+        {"hard edges", [](FrameScene& s) { s.smooth = false; }},
+        {"a narrower clip", [](FrameScene& s) { s.clip.width = 40; }},
+        {"one more point on the line", [](FrameScene& s) { s.line.push_back({190, 120}); }},
+        {"a call fewer", [](FrameScene& s) { s.ellipse = false; }},
+        // Same size and place, maybe even the same address once the old one is gone: the serial tells them apart.
+        {"another texture in the same place",
+         [&](FrameScene& s) {
+             green = renderer.CreateTexture(1, 1, greenPixel, TextureFilter::Nearest);
+             s.sprite = green.get();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawFrameScene(renderer, base);
+        renderer.EndFrame();
+        DrawFrameScene(renderer, base);
+        EXPECT_FALSE(renderer.EndFrame()) << "the same drawing again";
+
+        FrameScene changed = base;
+        c.change(changed);
+        DrawFrameScene(renderer, changed);
+        EXPECT_TRUE(renderer.EndFrame());
+        SoftwareRenderer fresh(200, 200);
+        DrawFrameScene(fresh, changed);
+        EXPECT_EQ(renderer.ReadPixels().pixels, fresh.ReadPixels().pixels) << "the changed frame as drawn anew";
+    }
+}
+
+TEST_F(RendererTest, PixelsReadMidFrameAreThatFramesAndAnAbandonedFrameIsRedrawn) {
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    EXPECT_TRUE(renderer.EndFrame());
+
+    // Read before the frame ends: its own drawing, not the frame on screen.
+    renderer.BeginFrame(Background);
+    renderer.FillRect({0, 0, 200, 200}, Blue);
+    EXPECT_TRUE(Near(At(10, 10), Blue));
+    // Started again without ending: the target holds that blue, so the red frame is drawn again.
+    renderer.BeginFrame(Background);
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    EXPECT_TRUE(renderer.EndFrame());
+    EXPECT_TRUE(Near(At(10, 10), Red));
+
+    // Asked to (the window lost what it showed): the same frame is presented again.
+    renderer.BeginFrame(Background);
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    renderer.RedrawNextFrame();
+    EXPECT_TRUE(renderer.EndFrame());
+    renderer.BeginFrame(Background);
+    renderer.FillRect({0, 0, 200, 200}, Red);
+    EXPECT_FALSE(renderer.EndFrame());
+}
+
+TEST_F(RendererTest, ATextureDroppedMidFrameIsStillDrawn) {
+    // Drawing reaches the back end when the frame ends; a texture released after it was drawn (or dropped from a
+    // cache) must last until then.
+    {
+        const std::uint8_t green[] = {0, 255, 0, 255};
+        TexturePtr texture = renderer.CreateTexture(1, 1, green, TextureFilter::Nearest);
+        renderer.DrawTexture(*texture, {50, 50, 100, 100});
+    }
+    const std::uint8_t red[] = {255, 0, 0, 255};
+    TexturePtr next = renderer.CreateTexture(1, 1, red, TextureFilter::Nearest);  // may take the freed memory
+    renderer.Texts().SetLimits(1, 1u << 20);
+    TextStyle style{Fonts::Get(Fonts::Bold, 40), Color::White(), TextAlign::Left, TextVerticalAlign::Bottom, false};
+    renderer.DrawText(style, "M", Vector2{10, 10});
+    renderer.DrawText(style, "W", Vector2{10, 160});  // the cache now holds only this one
+    EXPECT_EQ(renderer.Texts().Count(), 1u);
+    Image image = renderer.ReadPixels();
+    EXPECT_TRUE(Near(image.At(100, 100), Green));
+    auto inked = [&](int x0, int y0) {
+        int count = 0;
+        for (int y = y0; y < y0 + 30; ++y)
+            for (int x = x0; x < x0 + 30; ++x) count += image.At(x, y).r > 0.5f;
+        return count;
+    };
+    EXPECT_GT(inked(10, 10), 50);
+    EXPECT_GT(inked(10, 160), 50);
+}
+
 TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
     auto window = SdlWindowRenderer::Create(160, 120, "render test", false);
@@ -520,6 +642,42 @@ TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
     ASSERT_EQ(a.width, 160);
     for (Vector2 p : {Vector2{5, 5}, Vector2{100, 60}, Vector2{60, 110}, Vector2{60, 50}})
         EXPECT_TRUE(Near(a.At(p.x, p.y), b.At(p.x, p.y), 0.05f)) << p.x << "," << p.y;
+}
+
+TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 160, 120, SDL_WINDOW_RESIZABLE);
+    if (!window) GTEST_SKIP() << SDL_GetError();
+    {
+        SoftwareWindowRenderer renderer(window);
+        auto onWindow = [&] {
+            SDL_Surface* shown = SDL_ConvertSurfaceFormat(SDL_GetWindowSurface(window), SDL_PIXELFORMAT_ARGB8888, 0);
+            Image image;
+            image.width = shown->w;
+            image.height = shown->h;
+            const auto* pixels = static_cast<const std::uint32_t*>(shown->pixels);
+            for (int y = 0; y < shown->h; ++y)
+                for (int x = 0; x < shown->w; ++x)
+                    image.pixels.push_back(pixels[y * (shown->pitch / 4) + x] | 0xFF000000u);  // no alpha shown
+            SDL_FreeSurface(shown);
+            return image;
+        };
+        for (Vector2 size : {Vector2{160, 120}, Vector2{120, 90}}) {
+            SCOPED_TRACE(size.x);
+            SDL_SetWindowSize(window, static_cast<int>(size.x), static_cast<int>(size.y));
+            SDL_PumpEvents();
+            renderer.BeginFrame(Background);
+            renderer.FillRect({0, 0, 40, 20}, Red);
+            renderer.FillCircle({80, 60}, 30, Green.WithAlpha(0.5f));
+            Image drawn = renderer.ReadPixels();
+            ASSERT_TRUE(renderer.EndFrame());
+            EXPECT_EQ(drawn.width, static_cast<int>(size.x));
+            EXPECT_EQ(onWindow().pixels, drawn.pixels);
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 using namespace Engine;
@@ -145,4 +146,44 @@ TEST_F(WorldDrawingTest, ParticleRateAndCapAndColourOverLife) {
     Color c = PixelAt(100, 100);  // all particles sit at the emitter
     EXPECT_GT(c.g, 0.9f);
     EXPECT_LT(c.r, 0.1f);
+}
+
+// Frames run as in the window: the engine sees by itself whether a frame draws anything new.
+TEST_F(WorldDrawingTest, AStillSceneIsPresentedOnceAndAMovingOneEveryFrame) {
+    struct Case {
+        const char* name;
+        float tweenSeconds;  // 0: nothing moves
+        int presentedIn30;   // frames presented of the first 30
+        int presentedAfter;  // of the 30 after those
+    };
+    const std::vector<Case> cases = {
+        {"still", 0.f, 1, 0},
+        {"moving for a second", 1.f, 30, 30},
+        {"moving for six frames", 0.1f, 6, 0},
+    };
+    Tweens::Install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* o = GameObject::Create("rope");
+        auto* line = o->AddComponent<LineRenderer>();
+        line->SetUseWorldSpace(false);
+        line->SetPositions({{-2, 0, 0}, {2, 0, 0}});
+        line->SetStartWidth(0.5f);
+        line->SetEndWidth(0.5f);
+        if (c.tweenSeconds > 0.f) Tweens::LocalMove(o->GetTransform(), {0, 3, 0}, c.tweenSeconds);
+        auto presented = [] {
+            int count = 0;
+            for (int i = 0; i < 30; ++i) {
+                FrameLoop::RunFrame();
+                Graphics::Render();
+                count += Graphics::Current()->EndFrame();
+            }
+            return count;
+        };
+        EXPECT_EQ(presented(), c.presentedIn30);
+        EXPECT_EQ(presented(), c.presentedAfter);
+        GameObject::Destroy(o);
+        FrameLoop::RunFrame();
+    }
+    Tweens::Reset();
 }
