@@ -10,16 +10,29 @@
 
 namespace Engine {
 
+namespace {
+
+// The enabled cameras on active objects, in the order they were enabled: asked for several
+// times a frame, so kept rather than searched for.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::Main() {
-    for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->Enabled()) return c;
+    for (Camera* c : EnabledCameras())
+        if (c->GetGameObject()->Tag() == "MainCamera") return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-        if (c->Enabled()) out.push_back(c);
+    std::vector<Camera*> out = EnabledCameras();
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->_depth < b->_depth; });
     return out;
 }

@@ -33,10 +33,13 @@ struct ScreenProjection {
 
 class Camera : public Cloneable<Camera> {
 public:
-    // The enabled camera tagged "MainCamera" (the first found), or null.
+    // The enabled camera tagged "MainCamera" (the first enabled), or null.
     static Camera* Main();
-    // Enabled cameras on active objects, by depth then creation order.
+    // Enabled cameras on active objects, by depth then the order they were enabled in.
     static std::vector<Camera*> AllCameras();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }

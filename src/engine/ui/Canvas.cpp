@@ -74,10 +74,25 @@ const char* ToString(RenderMode mode) {
     return "?";
 }
 
+namespace {
+
+// The enabled canvases on active objects, in the order they were enabled: the root canvases
+// are asked for several times a frame, so they are kept rather than searched for.
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
 void Canvas::Awake() {
     RectLayout::Ensure(*GetGameObject());
     UpdateRect();
 }
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 void Canvas::SetRenderMode(RenderMode mode) {
     _renderMode = mode;
@@ -172,8 +187,8 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
-        if (c->Enabled() && c->IsRootCanvas()) out.push_back(c);
+    for (Canvas* c : EnabledCanvases())
+        if (c->IsRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         bool ao = a->IsOverlay(), bo = b->IsOverlay();
         if (ao != bo) return !ao;

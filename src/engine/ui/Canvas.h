@@ -40,6 +40,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 class Canvas : public Cloneable<Canvas> {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     RenderMode GetRenderMode() const { return _renderMode; }
     // The setters place the canvas again at once.
@@ -76,8 +78,8 @@ public:
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
     // Enabled root canvases on active objects, back to front: non-overlay canvases by camera depth,
-    // then sorting order, then hierarchy order; overlay canvases after them by sorting order, then
-    // hierarchy order.
+    // then sorting order, then the order they were enabled in; overlay canvases after them by
+    // sorting order, then the order they were enabled in.
     static std::vector<Canvas*> RootCanvases();
     // Updates rect and layout of every root canvas. The event system runs it before it handles input
     // and after the late update; the draw pass runs it too.
