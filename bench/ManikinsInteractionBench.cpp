@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "framework/GameplaySession.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/OptionalServices.h"
 #include "framework/SessionContext.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/Manikin.h"
@@ -42,6 +43,7 @@ void Reset() {
     Engine::FrameLoop::Reset();
     Engine::Time::Reset();
     ServiceLocator::Reset();
+    OptionalServices::Install();
 }
 
 }  // namespace
