@@ -64,10 +64,7 @@ void LevelGenerator::UnLoad() {
     ServiceLocator::UnRegister<LevelGenerator>(this);
 }
 
-void LevelGenerator::OnDestroy() {
-    *_alive = false;
-    _manikins.clear();
-}
+void LevelGenerator::OnDestroy() { _manikins.clear(); }
 
 void LevelGenerator::SetTestLevel(bool isForceTestManikins, ManikinType manikinType, RopeType ropeType,
                                   std::vector<TestManikin> manikins, int gridLayoutIndex, bool isUseAutoGrid,
@@ -114,16 +111,15 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
                                                  GridConfig gridConfig, const AppConfig* appConfig,
                                                  bool isScaleToZero, ExtraManikinConfig extraManikinConfig,
                                                  std::optional<LevelQuestionLayersConfig> levelQuestionLayersConfig) {
-    std::shared_ptr<bool> alive = _alive;
+    co_await Engine::BindTo(*this);
     if (appConfig) _appConfig = appConfig;
     _isGenerating = true;
     struct Done {
-        LevelGenerator* self;
-        std::shared_ptr<bool> alive;
+        Engine::Handle<LevelGenerator> self;
         ~Done() {
-            if (*alive) self->_isGenerating = false;
+            if (LevelGenerator* generator = self.Get()) generator->_isGenerating = false;
         }
-    } done{this, alive};
+    } done{this};
 
     // 1. The stacks, and the extra manikin's: its opened slots at the bottom, locked above.
     std::vector<std::vector<int32_t>> stacks = levelConfig.Manikins;
@@ -170,11 +166,10 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     ClearManikins();
 
     // 5. The template. A skin without configuration has none either.
-    IManikinPrefabsService* prefabs = ServiceLocator::Resolve<IManikinPrefabsService>();
     Engine::GameObject::Factory prefab;
     if (manikinConfig) {
-        prefab = co_await prefabs->AsyncGetManikinPrefab(manikinConfig->manikinType, ropeType);
-        if (!*alive) co_return;
+        prefab = co_await ServiceLocator::Resolve<IManikinPrefabsService>()->AsyncGetManikinPrefab(
+            manikinConfig->manikinType, ropeType);
     } else {
         Engine::Log::Warning("The selected manikin skin has no configuration; building with the fallback template");
     }
@@ -192,10 +187,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
         int selected = -1;
         gridConfig = ServiceLocator::Resolve<LevelGridService>()->GetGrid(
             static_cast<int>(stacks.size()), manikinConfig->manikinGridEntryConfig, *camera, true, 0, selected);
-        while (prefabs->IsLoadingOrHasUpcomingRequests()) {
+        while (ServiceLocator::Resolve<IManikinPrefabsService>()->IsLoadingOrHasUpcomingRequests())
             co_await Engine::NextFrame{};
-            if (!*alive) co_return;
-        }
         MessageExt::RegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
         camera = _cachedMainCamera.Get();
         if (!camera) throw std::runtime_error("LevelGenerator: the main camera went");
@@ -301,6 +294,7 @@ void LevelGenerator::TryCacheLevelConfig() {
 }
 
 Engine::Task<void> LevelGenerator::AsyncRegenerateLevel(bool isScaleToZero, bool isTutorialLevel) {
+    co_await Engine::BindTo(*this);
     if (!_cachedLevelConfig) co_return;
     const ManikinConfig* manikinConfig = _appConfig ? _appConfig->GetCurrentManikinConfig() : nullptr;
     ExtraManikinConfig extraConfig = ServiceLocator::Resolve<ExtraManikinService>()->CreateCurrentExtraManikinConfig();

@@ -3,7 +3,8 @@
 // stack (the extra manikin last), with colours, locked slots and hidden layers set up; moves the
 // main camera; keeps the live list that the gameplay modules work on (the manikin indexes of
 // moves); pops the manikins in one after another; exports the live stacks; and rebuilds the
-// level when the template changes under it.
+// level when the template changes under it. A build or rebuild still running when the builder
+// goes ends there (whoever awaits it gets Engine::OwnerDestroyedException).
 //
 // A loadable service component, registered under its own type and under ILevelManikins from
 // Load to UnLoad. It needs the template source (IManikinPrefabsService), the level grid, the
@@ -118,7 +119,6 @@ private:
     bool _isGenerating = false;
     int _manikinsSkinSubscription = -1;
     int _ropeSkinSubscription = -1;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     bool _isForceTestManikins = false;
     ManikinType _testManikinType = ManikinType::Cap;

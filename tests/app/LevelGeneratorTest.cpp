@@ -201,6 +201,29 @@ TEST_F(LevelGeneratorTest, TheReleaseOfTheOnDemandTemplateCachesAndClearsTheLeve
     prefabs->DeInitialize();
 }
 
+TEST_F(LevelGeneratorTest, ABuilderThatGoesWhileItWaitsForTheTemplateBuildsNothing) {
+    ManikinTemplates::RegisterAddressables();
+    Engine::Addressables::SetLoadFrames(3);
+    Start(std::make_unique<ManikinPrefabsServiceAddressables>(&appConfig));
+    int generated = 0;
+    auto counter = MessageDelegate<AppMessages::MessageManikinsGenerated>::Bind(this, [&](const auto&) { ++generated; });
+    MessageExt::RegisterHandler<AppMessages::MessageManikinsGenerated>(this, counter);
+    LevelConfig level;
+    level.Manikins = {{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}};
+    auto task = generator->AsyncGenerate(level, appConfig.GetCurrentManikinConfig(), Grid(3), &appConfig, false, {},
+                                         std::nullopt);
+    ASSERT_FALSE(task.IsDone());
+
+    Engine::GameObject::Destroy(generator->GetGameObject());
+    generator = nullptr;
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), Engine::OwnerDestroyedException);
+    RunFrames(6);  // the template arrives for nobody
+    EXPECT_EQ(generated, 0);
+    EXPECT_EQ(Engine::GameObject::Find("Manikins")->ChildCount(), 0);
+    MessageExt::UnRegisterHandler<AppMessages::MessageManikinsGenerated>(this, counter);
+}
+
 TEST_F(LevelGeneratorTest, HidesTheConfiguredLayers) {
     StartWithBuiltInTemplates();
     Stacks stacks{{1, 2, 3, 3}, {4, 4, 4, 4}, {5, 0, 0, 0}, {0, 0, 0, 0}};
