@@ -245,8 +245,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     MessageExt::DispatchMessage(this, AppMessages::MessageManikinsGenerated{});
 }
 
-Engine::Vector3 LevelGenerator::CalculateManikinsGroupTopCenterPosition(const std::vector<Manikin*>& manikins,
-                                                                        int manikinsInTopRowCount) {
+Engine::Vector3 LevelGenerator::CalculateManikinsGroupTopCenterPosition(
+    const std::vector<Engine::Handle<Manikin>>& manikins, int manikinsInTopRowCount) {
     if (manikins.empty() || !manikins.front()) return {};
     Engine::Vector3 first = manikins.front()->TopPoint();
     if (manikinsInTopRowCount <= 1) return first;
@@ -260,15 +260,15 @@ Engine::Task<void> LevelGenerator::AsyncShowOnByOne() {
     if (n == 0) co_return;
     const float step = std::max(ShowTotal / static_cast<float>(n), ShowStepMin);
     for (size_t i = 0; i < n; ++i) {
-        if (Manikin* manikin = _manikins[i]) manikin->PerformScale(2.f * step, static_cast<float>(i) * step);
+        if (Manikin* manikin = _manikins[i].Get()) manikin->PerformScale(2.f * step, static_cast<float>(i) * step);
     }
     co_await Engine::WaitForSecondsRealtime{static_cast<float>(n) * step};
 }
 
 void LevelGenerator::ClearManikins() {
     for (size_t i = _manikins.size(); i-- > 0;) {
-        Manikin* manikin = _manikins[i];
-        if (!manikin || manikin->IsDestroyed()) continue;
+        Manikin* manikin = _manikins[i].Get();
+        if (!manikin) continue;  // destroyed from outside
         Engine::Tweens::Kill(&manikin->GetTransform());
         Engine::GameObject::Destroy(manikin->Content());
     }
@@ -277,7 +277,7 @@ void LevelGenerator::ClearManikins() {
 
 LevelConfig LevelGenerator::GetCurrentManikinsAsLevelConfig() const {
     LevelConfig config;
-    for (const Manikin* manikin : _manikins) {
+    for (const Engine::Handle<Manikin>& manikin : _manikins) {
         config.Manikins.push_back(manikin ? manikin->CurrentColors() : std::vector<int32_t>{});
     }
     return config;
@@ -330,7 +330,7 @@ void LevelGenerator::OnSkinChanged(int32_t /*value*/) {
 void LevelGenerator::DumpFields(nlohmann::json& fields) const {
     nlohmann::json manikins = nlohmann::json::array();
     for (size_t i = 0; i < _manikins.size(); ++i) {
-        const Manikin* manikin = _manikins[i];
+        const Manikin* manikin = _manikins[i].Get();
         nlohmann::json entry;
         entry["index"] = i;
         entry["CurrentColors"] = manikin ? manikin->CurrentColors() : std::vector<int32_t>{};

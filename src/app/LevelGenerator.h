@@ -72,11 +72,11 @@ public:
     // Keeps the live stacks and their hidden layers for a rebuild (when there are manikins).
     void TryCacheLevelConfig();
     void OnSkinChanged(int32_t value);
-    static Engine::Vector3 CalculateManikinsGroupTopCenterPosition(const std::vector<Manikin*>& manikins,
-                                                                   int manikinsInTopRowCount);
+    static Engine::Vector3 CalculateManikinsGroupTopCenterPosition(
+        const std::vector<Engine::Handle<Manikin>>& manikins, int manikinsInTopRowCount);
     LevelQuestionLayersConfig GetCurrentLevelQuestionLayersAsConfig() const;
 
-    const std::vector<Manikin*>& Manikins() const override { return _manikins; }
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return _manikins; }
     Engine::Camera* CachedMainCamera() const { return _cachedMainCamera.Get(); }
     Engine::Vector3 ManikinsGroupTopCenterPosition() const { return _manikinsGroupTopCenterPosition; }
     const std::optional<LevelConfig>& CachedLevelConfig() const { return _cachedLevelConfig; }
@@ -103,7 +103,7 @@ private:
     static bool HasActiveSession();
 
     ManikinShadersConfig _manikinShadersConfig;
-    std::vector<Manikin*> _manikins;
+    std::vector<Engine::Handle<Manikin>> _manikins;
     Engine::Handle<Engine::GameObject> _manikinsParent;
     Engine::GameObject::Factory _prefabMockCapKnit;
     Engine::Handle<Engine::Camera> _cachedMainCamera;

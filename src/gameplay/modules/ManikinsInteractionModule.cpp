@@ -358,7 +358,7 @@ int32_t ManikinsInteractionModule::ManikinIndex(const Manikin* manikin) {
     if (!manikin || !ServiceLocator::IsRegistered<ILevelManikins>()) return -1;
     const ILevelManikins* level = ServiceLocator::Resolve<ILevelManikins>();
     if (!level) return -1;
-    const std::vector<Manikin*>& manikins = level->Manikins();
+    const std::vector<Engine::Handle<Manikin>>& manikins = level->Manikins();
     auto it = std::find(manikins.begin(), manikins.end(), manikin);
     return it == manikins.end() ? -1 : static_cast<int32_t>(it - manikins.begin());
 }
