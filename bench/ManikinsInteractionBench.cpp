@@ -32,8 +32,8 @@ using namespace Woolvane;
 
 class Level : public ILevelManikins {
 public:
-    const std::vector<Manikin*>& Manikins() const override { return manikins; }
-    std::vector<Manikin*> manikins;
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return manikins; }
+    std::vector<Engine::Handle<Manikin>> manikins;
 };
 
 void Reset() {
@@ -89,8 +89,8 @@ static void BM_FrameTwelveManikinsFourTransfersInFlight(benchmark::State& state)
     for (size_t i = 0; i < 4; ++i) {
         ManikinTransitionParam p;
         ManikinsUtility::CalculateCanPerformTransition(*level.manikins[i], *level.manikins[i + 4], p);
-        module->PerformTransition(level.manikins[i], level.manikins[i + 4], p.FromBottomIndex, p.FromTopIndex,
-                                  p.ToBottomIndex, p.ToTopIndex, p.ToColorId, false);
+        module->PerformTransition(level.manikins[i].Get(), level.manikins[i + 4].Get(), p.FromBottomIndex,
+                                  p.FromTopIndex, p.ToBottomIndex, p.ToTopIndex, p.ToColorId, false);
     }
     for (int i = 0; i < 3; ++i) Engine::FrameLoop::RunFrame();  // past the first steps: ropes shown
     if (module->RopesContainer()->ChildCount() != 4) state.SkipWithError("four ropes should be in flight");

@@ -64,10 +64,7 @@ void LevelGenerator::UnLoad() {
     ServiceLocator::UnRegister<LevelGenerator>(this);
 }
 
-void LevelGenerator::OnDestroy() {
-    *_alive = false;
-    _manikins.clear();
-}
+void LevelGenerator::OnDestroy() { _manikins.clear(); }
 
 void LevelGenerator::SetTestLevel(bool isForceTestManikins, ManikinType manikinType, RopeType ropeType,
                                   std::vector<TestManikin> manikins, int gridLayoutIndex, bool isUseAutoGrid,
@@ -110,16 +107,15 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
                                                  GridConfig gridConfig, const AppConfig* appConfig,
                                                  bool isScaleToZero, ExtraManikinConfig extraManikinConfig,
                                                  std::optional<LevelQuestionLayersConfig> levelQuestionLayersConfig) {
-    std::shared_ptr<bool> alive = _alive;
+    co_await Engine::BindTo(*this);
     if (appConfig) _appConfig = appConfig;
     _isGenerating = true;
     struct Done {
-        LevelGenerator* self;
-        std::shared_ptr<bool> alive;
+        Engine::Handle<LevelGenerator> self;
         ~Done() {
-            if (*alive) self->_isGenerating = false;
+            if (LevelGenerator* generator = self.Get()) generator->_isGenerating = false;
         }
-    } done{this, alive};
+    } done{this};
 
     // 1. The stacks, and the extra manikin's: its opened slots at the bottom, locked above.
     std::vector<std::vector<int32_t>> stacks = levelConfig.Manikins;
@@ -166,11 +162,10 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     ClearManikins();
 
     // 5. The template. A skin without configuration has none either.
-    IManikinPrefabsService* prefabs = ServiceLocator::Resolve<IManikinPrefabsService>();
     Engine::GameObject::Factory prefab;
     if (manikinConfig) {
-        prefab = co_await prefabs->AsyncGetManikinPrefab(manikinConfig->manikinType, ropeType);
-        if (!*alive) co_return;
+        prefab = co_await ServiceLocator::Resolve<IManikinPrefabsService>()->AsyncGetManikinPrefab(
+            manikinConfig->manikinType, ropeType);
     } else {
         Engine::Log::Warning("The selected manikin skin has no configuration; building with the fallback template");
     }
@@ -188,10 +183,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
         int selected = -1;
         gridConfig = ServiceLocator::Resolve<LevelGridService>()->GetGrid(
             static_cast<int>(stacks.size()), manikinConfig->manikinGridEntryConfig, *camera, true, 0, selected);
-        while (prefabs->IsLoadingOrHasUpcomingRequests()) {
+        while (ServiceLocator::Resolve<IManikinPrefabsService>()->IsLoadingOrHasUpcomingRequests())
             co_await Engine::NextFrame{};
-            if (!*alive) co_return;
-        }
         MessageExt::RegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
         camera = _cachedMainCamera.Get();
         if (!camera) throw std::runtime_error("LevelGenerator: the main camera went");
@@ -248,8 +241,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     MessageExt::DispatchMessage(this, AppMessages::MessageManikinsGenerated{});
 }
 
-Engine::Vector3 LevelGenerator::CalculateManikinsGroupTopCenterPosition(const std::vector<Manikin*>& manikins,
-                                                                        int manikinsInTopRowCount) {
+Engine::Vector3 LevelGenerator::CalculateManikinsGroupTopCenterPosition(
+    const std::vector<Engine::Handle<Manikin>>& manikins, int manikinsInTopRowCount) {
     if (manikins.empty() || !manikins.front()) return {};
     Engine::Vector3 first = manikins.front()->TopPoint();
     if (manikinsInTopRowCount <= 1) return first;
@@ -263,15 +256,15 @@ Engine::Task<void> LevelGenerator::AsyncShowOnByOne() {
     if (n == 0) co_return;
     const float step = std::max(ShowTotal / static_cast<float>(n), ShowStepMin);
     for (size_t i = 0; i < n; ++i) {
-        if (Manikin* manikin = _manikins[i]) manikin->PerformScale(2.f * step, static_cast<float>(i) * step);
+        if (Manikin* manikin = _manikins[i].Get()) manikin->PerformScale(2.f * step, static_cast<float>(i) * step);
     }
     co_await Engine::WaitForSecondsRealtime{static_cast<float>(n) * step};
 }
 
 void LevelGenerator::ClearManikins() {
     for (size_t i = _manikins.size(); i-- > 0;) {
-        Manikin* manikin = _manikins[i];
-        if (!manikin || manikin->IsDestroyed()) continue;
+        Manikin* manikin = _manikins[i].Get();
+        if (!manikin) continue;  // destroyed from outside
         Engine::Tweens::Kill(&manikin->GetTransform());
         Engine::GameObject::Destroy(manikin->Content());
     }
@@ -280,7 +273,7 @@ void LevelGenerator::ClearManikins() {
 
 LevelConfig LevelGenerator::GetCurrentManikinsAsLevelConfig() const {
     LevelConfig config;
-    for (const Manikin* manikin : _manikins) {
+    for (const Engine::Handle<Manikin>& manikin : _manikins) {
         config.Manikins.push_back(manikin ? manikin->CurrentColors() : std::vector<int32_t>{});
     }
     return config;
@@ -297,6 +290,7 @@ void LevelGenerator::TryCacheLevelConfig() {
 }
 
 Engine::Task<void> LevelGenerator::AsyncRegenerateLevel(bool isScaleToZero, bool isTutorialLevel) {
+    co_await Engine::BindTo(*this);
     if (!_cachedLevelConfig) co_return;
     const ManikinConfig* manikinConfig = _appConfig ? _appConfig->GetCurrentManikinConfig() : nullptr;
     ExtraManikinConfig extraConfig = ServiceLocator::Resolve<ExtraManikinService>()->CreateCurrentExtraManikinConfig();
@@ -332,7 +326,7 @@ void LevelGenerator::OnSkinChanged(int32_t /*value*/) {
 void LevelGenerator::DumpFields(nlohmann::json& fields) const {
     nlohmann::json manikins = nlohmann::json::array();
     for (size_t i = 0; i < _manikins.size(); ++i) {
-        const Manikin* manikin = _manikins[i];
+        const Manikin* manikin = _manikins[i].Get();
         nlohmann::json entry;
         entry["index"] = i;
         entry["CurrentColors"] = manikin ? manikin->CurrentColors() : std::vector<int32_t>{};

@@ -3,7 +3,8 @@
 // stack (the extra manikin last), with colours, locked slots and hidden layers set up; moves the
 // main camera; keeps the live list that the gameplay modules work on (the manikin indexes of
 // moves); pops the manikins in one after another; exports the live stacks; and rebuilds the
-// level when the template changes under it.
+// level when the template changes under it. A build or rebuild still running when the builder
+// goes ends there (whoever awaits it gets Engine::OwnerDestroyedException).
 //
 // A loadable service component, registered under its own type and under ILevelManikins from
 // Load to UnLoad. It needs the template source (IManikinPrefabsService), the level grid, the
@@ -71,11 +72,11 @@ public:
     // Keeps the live stacks and their hidden layers for a rebuild (when there are manikins).
     void TryCacheLevelConfig();
     void OnSkinChanged(int32_t value);
-    static Engine::Vector3 CalculateManikinsGroupTopCenterPosition(const std::vector<Manikin*>& manikins,
-                                                                   int manikinsInTopRowCount);
+    static Engine::Vector3 CalculateManikinsGroupTopCenterPosition(
+        const std::vector<Engine::Handle<Manikin>>& manikins, int manikinsInTopRowCount);
     LevelQuestionLayersConfig GetCurrentLevelQuestionLayersAsConfig() const;
 
-    const std::vector<Manikin*>& Manikins() const override { return _manikins; }
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return _manikins; }
     Engine::Camera* CachedMainCamera() const { return _cachedMainCamera.Get(); }
     Engine::Vector3 ManikinsGroupTopCenterPosition() const { return _manikinsGroupTopCenterPosition; }
     const std::optional<LevelConfig>& CachedLevelConfig() const { return _cachedLevelConfig; }
@@ -102,7 +103,7 @@ private:
     static bool HasActiveSession();
 
     ManikinShadersConfig _manikinShadersConfig;
-    std::vector<Manikin*> _manikins;
+    std::vector<Engine::Handle<Manikin>> _manikins;
     Engine::Handle<Engine::GameObject> _manikinsParent;
     Engine::GameObject::Factory _prefabMockCapKnit;
     Engine::Handle<Engine::Camera> _cachedMainCamera;
@@ -118,7 +119,6 @@ private:
     bool _isGenerating = false;
     int _manikinsSkinSubscription = -1;
     int _ropeSkinSubscription = -1;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     bool _isForceTestManikins = false;
     ManikinType _testManikinType = ManikinType::Cap;

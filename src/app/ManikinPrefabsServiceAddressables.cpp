@@ -28,10 +28,7 @@ std::string TypeNames(ManikinType manikinType, RopeType ropeType) {
 ManikinPrefabsServiceAddressables::ManikinPrefabsServiceAddressables(const AppConfig* appConfig)
     : _appConfig(appConfig) {}
 
-ManikinPrefabsServiceAddressables::~ManikinPrefabsServiceAddressables() {
-    *_alive = false;
-    DeInitialize();
-}
+ManikinPrefabsServiceAddressables::~ManikinPrefabsServiceAddressables() { DeInitialize(); }
 
 void ManikinPrefabsServiceAddressables::Initialize() {
     AsyncRequestLoadPrefab(AppConfig::ToManikinType(Saves::ManikinsSkin().Value()),
@@ -65,6 +62,7 @@ std::string ManikinPrefabsServiceAddressables::AddressOf(ManikinType manikinType
 
 Engine::Task<void> ManikinPrefabsServiceAddressables::AsyncRequestLoadPrefab(ManikinType manikinType,
                                                                               RopeType ropeType) {
+    co_await Engine::BindTo(_lifetime);
     if (_isLoadingAsset) {
         _upcomingRequest = UpcomingRequest{manikinType, ropeType};
         co_return;
@@ -82,7 +80,6 @@ Engine::Task<void> ManikinPrefabsServiceAddressables::AsyncRequestLoadPrefab(Man
     _isLoadingAsset = true;
     _currentManikinReference.reset();
 
-    std::shared_ptr<bool> alive = _alive;
     auto reference = std::make_shared<Engine::AssetReference>(AddressOf(manikinType, ropeType));
     Engine::GameObject::Factory prefab;
     std::string failure;
@@ -93,7 +90,6 @@ Engine::Task<void> ManikinPrefabsServiceAddressables::AsyncRequestLoadPrefab(Man
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!*alive) co_return;
     if (!failure.empty()) {
         ReportToCrashReporter("failed to load manikin " + failure + " " + TypeNames(manikinType, ropeType));
     }
@@ -109,15 +105,11 @@ Engine::Task<void> ManikinPrefabsServiceAddressables::AsyncRequestLoadPrefab(Man
 
 Engine::Task<Engine::GameObject::Factory> ManikinPrefabsServiceAddressables::AsyncGetManikinPrefab(
     ManikinType manikinType, RopeType ropeType) {
-    std::shared_ptr<bool> alive = _alive;
-    while (_isLoadingAsset) {
-        co_await Engine::NextFrame{};
-        if (!*alive) co_return Engine::GameObject::Factory{};
-    }
+    co_await Engine::BindTo(_lifetime);
+    while (_isLoadingAsset) co_await Engine::NextFrame{};
     if (!_currentManikinReference || _currentManikinReference->manikinType != manikinType ||
         _currentManikinReference->ropeType != ropeType) {
         co_await AsyncRequestLoadPrefab(manikinType, ropeType);
-        if (!*alive) co_return Engine::GameObject::Factory{};
     }
     if (!_currentManikinReference) {
         ReportToCrashReporter("current manikin reference is null " + TypeNames(manikinType, ropeType) + ")");

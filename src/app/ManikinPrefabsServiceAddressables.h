@@ -2,7 +2,9 @@
 // The on-demand template source: one manikin template loaded at a time through the addressable
 // assets, following the stored manikin and rope skins. A request made while a load runs waits
 // as the one upcoming request (a newer one replaces it); loading another template first
-// announces MessageManikinPrefabWillBeReleased and releases the current one.
+// announces MessageManikinPrefabWillBeReleased and releases the current one. Loads still in
+// flight when the service goes end quietly; a request for a template still waiting then fails
+// with Engine::OwnerDestroyedException.
 //
 // The skin's asset references are the "prefabReferences" of the application configuration,
 // indexed by rope type (clamped to the list).
@@ -55,8 +57,8 @@ private:
     std::optional<UpcomingRequest> _upcomingRequest;
     int _manikinSkinSubscription = -1;
     int _ropeSkinSubscription = -1;
-    // Cleared when the service goes, so that loads still in flight end quietly.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Owns the loads: those still in flight when the service goes end quietly.
+    Engine::Lifetime _lifetime;
 };
 
 }  // namespace Woolvane

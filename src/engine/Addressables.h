@@ -50,7 +50,8 @@ private:
     static void CountLoaded(int delta);
 };
 
-// A reference to one addressable asset, holding it once loaded until released.
+// A reference to one addressable asset, holding it once loaded until released. A load still
+// running when the reference goes ends with it (Task.h: OwnerDestroyedException).
 class AssetReference {
 public:
     AssetReference() = default;
@@ -73,6 +74,7 @@ public:
     // Loads the asset (the held one when it is already loaded). Throws AssetError on failure.
     template <class T>
     Task<std::shared_ptr<T>> LoadAssetAsync() {
+        co_await BindTo(_lifetime);
         if (!_asset) {
             std::shared_ptr<void> asset = co_await Addressables::LoadUntyped(_address, typeid(T));
             if (!_asset) {
@@ -89,6 +91,7 @@ private:
     std::string _address;
     std::shared_ptr<void> _asset;
     std::type_index _type = typeid(void);
+    Lifetime _lifetime;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
-// Objects that can be destroyed, and the weak handles that read as absent afterwards.
+// Objects that can be destroyed, and the weak handles that read as absent afterwards. An object
+// can own tasks (Task.h): they end when it is destroyed.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,14 @@ class ObjectModel;
 namespace detail {
 struct Anchor {
     bool alive = true;
+    bool hasTasks = false;  // tasks were bound to the object (Task.h)
 };
+// Ends the tasks bound to the object (Routine.cpp).
+void EndBoundTasks(Anchor& anchor) noexcept;
+inline void Expire(Anchor& anchor) noexcept {
+    anchor.alive = false;
+    if (anchor.hasTasks) EndBoundTasks(anchor);
+}
 }  // namespace detail
 
 // Thrown when code dereferences a handle whose object is gone.
@@ -27,7 +35,7 @@ public:
     Object() : _anchor(std::make_shared<detail::Anchor>()) {}
     Object(const Object&) : _anchor(std::make_shared<detail::Anchor>()) {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { _anchor->alive = false; }
+    virtual ~Object() { detail::Expire(*_anchor); }
 
     // True once the object was destroyed (its memory may still exist until the end of the frame).
     bool IsDestroyed() const { return !_anchor->alive; }
@@ -35,7 +43,7 @@ public:
 
 protected:
     friend class ObjectModel;
-    void MarkDead() { _anchor->alive = false; }
+    void MarkDead() { detail::Expire(*_anchor); }
 
 private:
     std::shared_ptr<detail::Anchor> _anchor;

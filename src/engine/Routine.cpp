@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,8 @@ struct Flow {
     bool done = false;
     bool stopRequested = false;
     std::coroutine_handle<> root;                                // owned by the flow (routines)
-    void (*abandon)(std::coroutine_handle<>) = nullptr;         // tasks
+    void (*end)(std::coroutine_handle<>, bool) = nullptr;       // tasks
+    detail::Anchor* taskOwner = nullptr;                         // tasks bound to an owner
     std::string tag;
     GameObject* owner = nullptr;
     std::shared_ptr<detail::Anchor> ownerAnchor;
@@ -84,7 +86,7 @@ struct State {
     std::vector<FlowRef> entered;
     int resumeDepth = 0;
 
-    // Routines by owner object and by starting component.
+    // Routines by owner object and by starting component; tasks by their owner's anchor.
     std::unordered_map<const void*, std::vector<FlowRef>> bound;
 
     int routinesHook = 0;
@@ -147,16 +149,17 @@ void Unbind(const void* key, FlowRef ref) {
 // Empties the slot; returns what the caller still has to release outside of it.
 struct Released {
     std::coroutine_handle<> root;
-    void (*abandon)(std::coroutine_handle<>) = nullptr;
+    void (*end)(std::coroutine_handle<>, bool) = nullptr;
     std::vector<Entry> waiters;
 };
 
 Released Free(FlowRef ref, Flow& f) {
     State& s = S();
-    Released out{f.root, f.abandon, std::move(f.waiters)};
+    Released out{f.root, f.end, std::move(f.waiters)};
     if (f.wait == Wait::Timed) ++s.staleTimed;
     Unbind(f.owner, ref);
     Unbind(f.starter, ref);
+    Unbind(f.taskOwner, ref);
     f = Flow{};
     s.freeSlots.push_back(ref.index);
     return out;
@@ -171,6 +174,18 @@ void EndFlow(FlowRef ref) {
     ready.insert(ready.end(), r.waiters.begin(), r.waiters.end());
     // Last: the frame's destructors may start or stop routines.
     if (r.root) r.root.destroy();
+}
+
+// Ends a task whose owner went: at once, or at its next wait when it runs now.
+void EndTask(FlowRef ref) {
+    Flow* f = Find(ref);
+    if (!f || f->kind != Kind::Task) return;
+    if (f->running) {
+        f->stopRequested = true;
+        return;
+    }
+    Released r = Free(ref, *f);
+    r.end(r.root, true);
 }
 
 bool RequestStop(FlowRef ref) {
@@ -197,6 +212,7 @@ void Leave(FlowRef ref) {
     if (!f) return;
     f->running = false;
     if (f->kind == Kind::Routine && (f->done || f->stopRequested)) EndFlow(ref);
+    else if (f->kind == Kind::Task && f->stopRequested) EndTask(ref);
 }
 
 // Resumes a coroutine of a flow, then settles every flow that ran (finished or stopped ones end).
@@ -383,11 +399,11 @@ void Sched::LogTaskFailure(const std::exception_ptr& error) noexcept {
     }
 }
 
-FlowRef Sched::OpenTask(std::coroutine_handle<> h, void (*abandon)(std::coroutine_handle<>)) {
+FlowRef Sched::OpenTask(std::coroutine_handle<> h, void (*end)(std::coroutine_handle<>, bool)) {
     FlowRef ref = Allocate(Kind::Task);
     Flow& f = S().flows[ref.index];
     f.root = h;
-    f.abandon = abandon;
+    f.end = end;
     return ref;
 }
 
@@ -395,6 +411,30 @@ void Sched::CloseTask(FlowRef flow) noexcept {
     Flow* f = Find(flow);
     if (!f || f->kind != Kind::Task) return;
     Free(flow, *f);
+}
+
+bool Sched::BindTask(std::coroutine_handle<> h, FlowRef flow, detail::Anchor& owner) {
+    Flow* f = Find(flow);
+    if (!f || f->kind != Kind::Task) throw std::logic_error("BindTo: not inside a running Task");
+    if (f->taskOwner) throw std::logic_error("BindTo: a Task has one owner");
+    const bool running = f->running;
+    f->taskOwner = &owner;
+    owner.hasTasks = true;
+    Bind(&owner, flow);
+    if (!owner.alive) {
+        Log::Warning("Task ended: its owner is already destroyed");
+        EndTask(flow);
+        return !running;
+    }
+    if (running) return false;
+    // Called from the task's first part: from here it runs under the scheduler, so that an
+    // owner destroyed meanwhile ends it at its next wait.
+    ResumeIn(flow, h);
+    return true;
+}
+
+void Sched::ResumeLater(std::coroutine_handle<> h, FlowRef flow) {
+    S().ready.push_back(Entry{h, flow, Time::FrameCount()});
 }
 
 bool Sched::TransferTo(FlowRef flow) noexcept {
@@ -520,7 +560,7 @@ void Routines::Reset() {
             Flow* f = Find(ref);
             if (!f) continue;
             Released r = Free(ref, *f);
-            if (r.abandon) r.abandon(r.root);
+            if (r.end) r.end(r.root, false);
             else if (r.root) r.root.destroy();
         }
     }
@@ -545,6 +585,15 @@ void Routines::OnComponentDestroyed(Component* component) {
     if (it == bound.end()) return;
     std::vector<FlowRef> refs = it->second;
     for (FlowRef ref : refs) RequestStop(ref);
+}
+
+void detail::EndBoundTasks(detail::Anchor& anchor) noexcept {
+    auto& bound = S().bound;
+    auto it = bound.find(&anchor);
+    if (it == bound.end()) return;
+    std::vector<FlowRef> refs = std::move(it->second);
+    bound.erase(it);
+    for (FlowRef ref : refs) EndTask(ref);
 }
 
 // ---- Component ---------------------------------------------------------------------------------------

@@ -29,6 +29,8 @@ class RoutineHandle;
 
 namespace detail {
 
+struct Anchor;
+
 // A flow is one running routine or task: its slot in the scheduler and that slot's serial.
 struct FlowRef {
     uint32_t index = 0;
@@ -67,10 +69,16 @@ struct Sched {
     static void LogFailure(FlowRef flow) noexcept;
     static void LogTaskFailure(const std::exception_ptr& error) noexcept;
 
-    // Tasks: each running task is a flow of its own. `abandon` is called when the scheduler
-    // is reset while the task waits (it will never be resumed).
-    static FlowRef OpenTask(std::coroutine_handle<> h, void (*abandon)(std::coroutine_handle<>));
+    // Tasks: each running task is a flow of its own. `end` is called when the scheduler drops a
+    // task that waits and will never be resumed: on a reset, or once its owner is destroyed.
+    static FlowRef OpenTask(std::coroutine_handle<> h, void (*end)(std::coroutine_handle<>, bool ownerDestroyed));
     static void CloseTask(FlowRef flow) noexcept;
+    // Binds the task of this flow to the owner of the anchor (see BindTo in Task.h). In the part
+    // a task runs on being called, the rest of that part runs here, under the scheduler; true
+    // when the task is suspended again (or ended), false when it goes on at once.
+    static bool BindTask(std::coroutine_handle<> h, FlowRef flow, Anchor& owner);
+    // Resumes h of that flow in the routine phase (the awaiter of a task whose owner went).
+    static void ResumeLater(std::coroutine_handle<> h, FlowRef flow);
     // A finished task hands control to the flow that awaited it. True when that flow may go on
     // now; otherwise (its owner is gone) that flow was ended and must not be resumed.
     static bool TransferTo(FlowRef flow) noexcept;

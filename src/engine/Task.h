@@ -4,14 +4,35 @@
 // tasks). It may be awaited by one flow, or simply dropped: a dropped task runs on to its end
 // and frees itself. An exception ends that task; it is rethrown to the flow that awaits it,
 // or logged when nobody does.
+//
+// A task whose code relies on an object binds itself to it, as its first step:
+//   co_await BindTo(*this);
+// The owner is an Engine::Object: a component, a game object, or the Lifetime member of a class
+// that is neither. Once the owner is destroyed the task is never resumed again: it ends at once
+// with OwnerDestroyedException (or, when the owner goes while the task itself runs, at its next
+// wait), the way a routine ends with its object. Its awaiter gets that exception where it awaits
+// the task, in the next routine phase (an awaiter whose own owner went too just ends); nobody
+// is told when nobody awaits it. The frame goes with the last reference to the task (at once
+// when it was dropped), so the destructors of its locals must not rely on the owner.
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace Engine {
+
+// What awaiting (or reading) a task sees when the task's owner was destroyed before its end.
+class OwnerDestroyedException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An owner for the tasks of a class that is not a scene object. Declare it as the class's last
+// member, so that its tasks end before the other members go.
+class Lifetime final : public Object {};
 
 template <class T = void>
 class Task;
@@ -83,10 +104,20 @@ struct TaskPromise : TaskPromiseCore, TaskValue<T> {
 
     ~TaskPromise() { Sched::CloseTask(flow); }
 
-    static void Abandon(std::coroutine_handle<> raw) {
+    // The scheduler drops the task while it waits. Once its owner is destroyed it ends with
+    // OwnerDestroyedException, which goes to its awaiter; on a reset it simply never ends.
+    static void End(std::coroutine_handle<> raw, bool ownerDestroyed) {
         Handle h = Handle::from_address(raw.address());
-        h.promise().flow = {};
-        if (h.promise().Release()) h.destroy();
+        TaskPromise& p = h.promise();
+        p.flow = {};
+        if (ownerDestroyed) {
+            p.finished = true;
+            p.observed = true;  // an owner that goes is no failure
+            p.error = std::make_exception_ptr(OwnerDestroyedException("the owner of the task was destroyed"));
+            if (std::coroutine_handle<> next = std::exchange(p.continuation, {}))
+                Sched::ResumeLater(next, p.awaiterFlow);
+        }
+        if (p.Release()) h.destroy();
     }
 };
 
@@ -191,10 +222,26 @@ private:
     Handle _handle;
 };
 
+// Awaited inside a Task: binds the task to the owner (see the file comment). A task has one
+// owner; an owner that is already destroyed ends the task here, with a warning.
+class BindTo {
+public:
+    explicit BindTo(const Object& owner) : _owner(*owner.LifeAnchor()) {}
+    bool await_ready() const noexcept { return false; }
+    template <class T>
+    bool await_suspend(std::coroutine_handle<detail::TaskPromise<T>> h) {
+        return detail::Sched::BindTask(h, h.promise().flow, _owner);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    detail::Anchor& _owner;
+};
+
 template <class T>
 Task<T> detail::TaskPromise<T>::get_return_object() noexcept {
     Handle h = Handle::from_promise(*this);
-    flow = Sched::OpenTask(h, &TaskPromise::Abandon);
+    flow = Sched::OpenTask(h, &TaskPromise::End);
     return Task<T>(h);
 }
 

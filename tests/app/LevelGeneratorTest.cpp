@@ -77,7 +77,7 @@ TEST_F(LevelGeneratorTest, PopsTheManikinsInOneAfterAnother) {
     for (Case c : {Case{3, 1.f / 6.f}, Case{10, 0.1f}, Case{7, 0.1f}}) {
         SCOPED_TRACE(c.count);
         Build(Stacks(static_cast<size_t>(c.count), std::vector<int32_t>{1, 1, 2, 2}), {}, true);
-        for (Manikin* m : generator->Manikins()) EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, 0.f);
+        for (const auto& m : generator->Manikins()) EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, 0.f);
 
         const double start = Engine::Time::RealtimeSinceStartup();
         auto show = generator->AsyncShowOnByOne();
@@ -116,7 +116,7 @@ TEST_F(LevelGeneratorTest, ClearingDestroysTheManikinsAndStopsTheirTweens) {
     auto show = generator->AsyncShowOnByOne();
     RunFrames(3);
     std::vector<Engine::Handle<Engine::GameObject>> objects;
-    for (Manikin* m : generator->Manikins()) objects.emplace_back(m->Content());
+    for (const auto& m : generator->Manikins()) objects.emplace_back(m->Content());
     ASSERT_TRUE(Engine::Tweens::IsTweening(&generator->Manikins()[1]->GetTransform()));
     generator->ClearManikins();
     EXPECT_TRUE(generator->Manikins().empty());
@@ -126,12 +126,35 @@ TEST_F(LevelGeneratorTest, ClearingDestroysTheManikinsAndStopsTheirTweens) {
     EXPECT_TRUE(generator->GetCurrentManikinsAsLevelConfig().Manikins.empty());
 }
 
+TEST_F(LevelGeneratorTest, AManikinDestroyedFromOutsideReadsAsAbsentAndIsSkippedByClearingAndRebuilding) {
+    StartWithBuiltInTemplates();
+    for (bool rebuild : {false, true}) {
+        SCOPED_TRACE(rebuild ? "rebuilt" : "cleared");
+        Build({{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}});
+        std::vector<Engine::Handle<Engine::GameObject>> objects;
+        for (const auto& m : generator->Manikins()) objects.emplace_back(m->Content());
+        Engine::GameObject::Destroy(generator->Manikins()[1]->Content());
+        RunFrames(1);  // and freed
+        EXPECT_FALSE(generator->Manikins()[1]);
+        EXPECT_EQ(LiveStacks(), (Stacks{{1, 2, 1, 2}, {}, {0, 0, 0, 0}}));
+
+        if (rebuild) {
+            Build({{3, 3, 3, 3}, {0, 0, 0, 0}});
+            EXPECT_EQ(LiveStacks(), (Stacks{{3, 3, 3, 3}, {0, 0, 0, 0}}));
+        } else {
+            generator->ClearManikins();
+            EXPECT_TRUE(generator->Manikins().empty());
+        }
+        for (const auto& o : objects) EXPECT_FALSE(o.Get());
+    }
+}
+
 TEST_F(LevelGeneratorTest, RebuildsTheCachedLevelWhenTheSkinChangesDuringASession) {
     StartWithBuiltInTemplates();
     // Without a session a skin change leaves the level alone.
     Build({{1, 2, 2, 0}, {2, 0, 0, 0}, {1, 1, 1, 0}});
     Testing::MoveTopRun(*generator->Manikins()[0], *generator->Manikins()[1]);  // {1, 0, 0, 0}, {2, 2, 2, 0}
-    Manikin* before = generator->Manikins()[0];
+    Manikin* before = generator->Manikins()[0].Get();
     Saves::RopeSkin().SetValue(1);
     EXPECT_EQ(generator->Manikins()[0], before);
     EXPECT_FALSE(generator->CachedLevelConfig());
@@ -148,7 +171,7 @@ TEST_F(LevelGeneratorTest, RebuildsTheCachedLevelWhenTheSkinChangesDuringASessio
     ASSERT_EQ(generator->Manikins().size(), 3u);
     EXPECT_NE(generator->Manikins()[0], before);
     EXPECT_EQ(LiveStacks(), (Stacks{{1, 0, 0, 0}, {2, 2, 2, 0}, {1, 1, 1, 0}}));
-    for (Manikin* m : generator->Manikins()) EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, 1.f);
+    for (const auto& m : generator->Manikins()) EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, 1.f);
     session->UnLoad();
 }
 
@@ -169,7 +192,7 @@ TEST_F(LevelGeneratorTest, MissingTemplatesFallBackToTheCapTemplateAndTheFirstSk
         Saves::SelectedStoreRope().SetValue("StoreRope3");
         Build({{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}});
         ASSERT_EQ(generator->Manikins().size(), 3u);
-        EXPECT_NE(dynamic_cast<ManikinElementsShaderV3*>(generator->Manikins()[0]), nullptr);
+        EXPECT_NE(dynamic_cast<ManikinElementsShaderV3*>(generator->Manikins()[0].Get()), nullptr);
         EXPECT_EQ(LiveStacks()[0], (std::vector<int32_t>{1, 2, 1, 2}));
         EXPECT_EQ(Saves::ManikinsSkin().Value(), 0);
         EXPECT_EQ(Saves::RopeSkin().Value(), 0);
@@ -199,6 +222,29 @@ TEST_F(LevelGeneratorTest, TheReleaseOfTheOnDemandTemplateCachesAndClearsTheLeve
     EXPECT_EQ(generator->Manikins()[0]->Content()->GetComponentInChildren<ManikinBodyRenderer>()->Shape().headwear,
               FigureHeadwear::Bear);
     prefabs->DeInitialize();
+}
+
+TEST_F(LevelGeneratorTest, ABuilderThatGoesWhileItWaitsForTheTemplateBuildsNothing) {
+    ManikinTemplates::RegisterAddressables();
+    Engine::Addressables::SetLoadFrames(3);
+    Start(std::make_unique<ManikinPrefabsServiceAddressables>(&appConfig));
+    int generated = 0;
+    auto counter = MessageDelegate<AppMessages::MessageManikinsGenerated>::Bind(this, [&](const auto&) { ++generated; });
+    MessageExt::RegisterHandler<AppMessages::MessageManikinsGenerated>(this, counter);
+    LevelConfig level;
+    level.Manikins = {{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}};
+    auto task = generator->AsyncGenerate(level, appConfig.GetCurrentManikinConfig(), Grid(3), &appConfig, false, {},
+                                         std::nullopt);
+    ASSERT_FALSE(task.IsDone());
+
+    Engine::GameObject::Destroy(generator->GetGameObject());
+    generator = nullptr;
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), Engine::OwnerDestroyedException);
+    RunFrames(6);  // the template arrives for nobody
+    EXPECT_EQ(generated, 0);
+    EXPECT_EQ(Engine::GameObject::Find("Manikins")->ChildCount(), 0);
+    MessageExt::UnRegisterHandler<AppMessages::MessageManikinsGenerated>(this, counter);
 }
 
 TEST_F(LevelGeneratorTest, HidesTheConfiguredLayers) {

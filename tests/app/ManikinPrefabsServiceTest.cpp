@@ -100,6 +100,20 @@ TEST_F(ManikinPrefabsServiceTest, GetWaitsForTheRunningLoadAndAnswersItsTemplate
     service->DeInitialize();
 }
 
+TEST_F(ManikinPrefabsServiceTest, AServiceThatGoesDuringALoadEndsItQuietly) {
+    service->Initialize();
+    auto task = service->AsyncGetManikinPrefab(ManikinType::Cap, RopeType::Knit);
+    RunFrames(1);
+    service.reset();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_THROW(task.Result(), Engine::OwnerDestroyedException);
+    RunFrames(5);  // the asset arrives for nobody
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(Engine::Addressables::LoadedCount(), 0);
+    EXPECT_EQ(releases, 0);
+    EXPECT_TRUE(Reports().empty()) << Reports();
+}
+
 TEST_F(ManikinPrefabsServiceTest, FailedLoadsAreReportedAndAnswerNone) {
     Engine::Addressables::Register<Engine::GameObject::Factory>("manikins/Cap_Knit", [] {
         return std::shared_ptr<Engine::GameObject::Factory>();

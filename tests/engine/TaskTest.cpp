@@ -274,3 +274,209 @@ TEST_F(TaskTest, ResetAbandonsWaitingTasksWithoutLeaks) {
     held = Task<int>();
     EXPECT_EQ(destroyed, 3);
 }
+
+// ---- tasks bound to an owner ------------------------------------------------------------------
+
+namespace {
+
+class Probe : public Component {};
+
+// An owner of each kind, destroyed the way the game destroys it.
+class Owner {
+public:
+    enum Kind { SceneObject, SceneComponent, Plain };
+    static constexpr Kind Kinds[] = {SceneObject, SceneComponent, Plain};
+
+    explicit Owner(Kind kind) : _kind(kind) {
+        if (kind == Plain) _plain = std::make_unique<Lifetime>();
+        else _object = GameObject::Create("owner");
+        if (kind == SceneComponent) _component = _object->AddComponent<Probe>();
+    }
+    const Object& Get() const {
+        if (_kind == SceneObject) return *_object;
+        if (_kind == SceneComponent) return *_component;
+        return *_plain;
+    }
+    void Destroy() {
+        if (_kind == SceneObject) GameObject::Destroy(_object);
+        if (_kind == SceneComponent) GameObject::Destroy(_component);
+        _plain.reset();
+    }
+    static const char* Name(Kind kind) {
+        return kind == SceneObject ? "game object" : kind == SceneComponent ? "component" : "lifetime member";
+    }
+
+private:
+    Kind _kind;
+    GameObject* _object = nullptr;
+    Probe* _component = nullptr;
+    std::unique_ptr<Lifetime> _plain;
+};
+
+enum class Waits { Frames, Seconds, Task };
+constexpr Waits AllWaits[] = {Waits::Frames, Waits::Seconds, Waits::Task};
+
+struct Sentinel {
+    int* n;
+    ~Sentinel() { ++*n; }
+};
+
+struct Steps {
+    int finished = 0;
+    int framesFreed = 0;
+};
+
+// Waits about three frames the given way, then counts itself finished.
+Task<int> AsyncBoundWait(const Object& owner, Waits wait, Steps* steps) {
+    co_await BindTo(owner);
+    Sentinel sentinel{&steps->framesFreed};
+    if (wait == Waits::Frames)
+        for (int i = 0; i < 3; ++i) co_await NextFrame{};
+    if (wait == Waits::Seconds) co_await WaitForSeconds{0.05f};
+    if (wait == Waits::Task) co_await AsyncDelayedValue(0, 3);
+    ++steps->finished;
+    co_return 7;
+}
+
+}  // namespace
+
+TEST_F(TaskTest, AnOwnerThatStaysLetsItsTasksRunToTheEnd) {
+    for (Owner::Kind kind : Owner::Kinds) {
+        for (Waits wait : AllWaits) {
+            SCOPED_TRACE(std::string(Owner::Name(kind)) + ", wait " + std::to_string(static_cast<int>(wait)));
+            Owner owner(kind);
+            Steps steps;
+            Task<int> held = AsyncBoundWait(owner.Get(), wait, &steps);
+            AsyncBoundWait(owner.Get(), wait, &steps);  // dropped
+            Frames(5);
+            ASSERT_TRUE(held.IsDone());
+            EXPECT_EQ(held.Result(), 7);
+            EXPECT_EQ(steps.finished, 2);
+            EXPECT_EQ(steps.framesFreed, 2);
+            owner.Destroy();
+        }
+    }
+    EXPECT_TRUE(_exceptions.empty());
+}
+
+TEST_F(TaskTest, AnOwnerThatGoesEndsItsWaitingTasksAtOnce) {
+    for (Owner::Kind kind : Owner::Kinds) {
+        for (Waits wait : AllWaits) {
+            SCOPED_TRACE(std::string(Owner::Name(kind)) + ", wait " + std::to_string(static_cast<int>(wait)));
+            Owner owner(kind);
+            Steps steps;
+            Task<int> held = AsyncBoundWait(owner.Get(), wait, &steps);
+            AsyncBoundWait(owner.Get(), wait, &steps);  // dropped
+            Frames(1);
+            owner.Destroy();
+            EXPECT_EQ(steps.framesFreed, 1);  // the dropped task's frame went with the owner
+            ASSERT_TRUE(held.IsDone());
+            EXPECT_TRUE(held.IsFaulted());
+            EXPECT_THROW(held.Result(), OwnerDestroyedException);
+            Frames(6);
+            EXPECT_EQ(steps.finished, 0);
+            held = Task<int>();
+            EXPECT_EQ(steps.framesFreed, 2);
+        }
+    }
+    EXPECT_TRUE(_exceptions.empty()) << _exceptions.front();
+}
+
+TEST_F(TaskTest, TheAwaiterOfATaskWhoseOwnerWentGetsOwnerDestroyedInTheNextRoutinePhase) {
+    Owner owner(Owner::SceneComponent);
+    Owner other(Owner::Plain);
+    Steps steps;
+    std::vector<std::string> log;
+    // An awaiter of its own, catching.
+    Routines::Start([](const Object* owner, Steps* steps, std::vector<std::string>* log) -> Routine {
+        try {
+            co_await AsyncBoundWait(*owner, Waits::Frames, steps);
+            log->push_back("unreachable");
+        } catch (const OwnerDestroyedException&) {
+            log->push_back("caught in frame " + std::to_string(Time::FrameCount()));
+        }
+    }(&owner.Get(), &steps, &log));
+    // An awaiter bound elsewhere that lets it through: it fails like any task, and is logged.
+    [](const Object* other, const Object* owner, Steps* steps) -> Task<> {
+        co_await BindTo(*other);
+        co_await AsyncBoundWait(*owner, Waits::Seconds, steps);
+    }(&other.Get(), &owner.Get(), &steps);
+    // An awaiter bound to the same owner just ends.
+    [](const Object* owner, Steps* steps, std::vector<std::string>* log) -> Task<> {
+        co_await BindTo(*owner);
+        try {
+            co_await AsyncBoundWait(*owner, Waits::Task, steps);
+        } catch (...) {
+        }
+        log->push_back("unreachable: its owner went");
+    }(&owner.Get(), &steps, &log);
+    Frames(1);
+
+    owner.Destroy();  // between two frames
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"caught in frame 2"});
+    ASSERT_EQ(_exceptions.size(), 1u);
+    EXPECT_NE(_exceptions[0].find("the owner of the task was destroyed"), std::string::npos) << _exceptions[0];
+    Frames(5);
+    EXPECT_EQ(steps.finished, 0);
+    EXPECT_EQ(steps.framesFreed, 3);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(TaskTest, ATaskThatDestroysItsOwnerRunsOnToItsNextWaitOnly) {
+    struct Case {
+        int framesFirst;  // 0: in the part it runs on being called
+        bool waitsAfter;
+    };
+    for (Case c : {Case{0, true}, Case{2, true}, Case{0, false}, Case{2, false}}) {
+        SCOPED_TRACE(std::to_string(c.framesFirst) + (c.waitsAfter ? ", waits after" : ", ends after"));
+        GameObject* owner = GameObject::Create("owner");
+        std::vector<int> steps;
+        Task<> t = [](GameObject* owner, Case c, std::vector<int>* steps) -> Task<> {
+            co_await BindTo(*owner);
+            for (int i = 0; i < c.framesFirst; ++i) co_await NextFrame{};
+            GameObject::Destroy(owner);
+            steps->push_back(1);
+            if (c.waitsAfter) co_await NextFrame{};
+            steps->push_back(2);
+        }(owner, c, &steps);
+        Frames(c.framesFirst + 3);
+        ASSERT_TRUE(t.IsDone());
+        if (c.waitsAfter) {
+            EXPECT_EQ(steps, std::vector<int>{1});
+            EXPECT_THROW(t.Result(), OwnerDestroyedException);
+        } else {
+            EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+            EXPECT_NO_THROW(t.Result());
+        }
+    }
+    EXPECT_TRUE(_exceptions.empty());
+}
+
+TEST_F(TaskTest, ATaskBindsToOneLiveOwner) {
+    std::vector<std::string> warnings;
+    int id = Log::Subscribe([&](const LogEntry& e) {
+        if (e.level == LogLevel::Warning) warnings.push_back(e.text);
+    });
+    Steps steps;
+    Owner gone(Owner::SceneObject);
+    const Object& goneOwner = gone.Get();
+    gone.Destroy();  // destroyed, not yet freed
+    Task<int> late = AsyncBoundWait(goneOwner, Waits::Frames, &steps);
+    ASSERT_TRUE(late.IsDone());
+    EXPECT_THROW(late.Result(), OwnerDestroyedException);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Task ended: its owner is already destroyed");
+
+    Lifetime first, second;
+    Task<> twice = [](const Object* first, const Object* second) -> Task<> {
+        co_await BindTo(*first);
+        co_await BindTo(*second);
+    }(&first, &second);
+    ASSERT_TRUE(twice.IsDone());
+    EXPECT_THROW(twice.Result(), std::logic_error);
+    Frames(4);
+    EXPECT_EQ(steps.finished, 0);
+    Log::Unsubscribe(id);
+}

@@ -46,8 +46,8 @@ using Gameplay::GpMessageManikinTransitionStarted;
 
 class Level : public ILevelManikins {
 public:
-    const std::vector<Manikin*>& Manikins() const override { return manikins; }
-    std::vector<Manikin*> manikins;
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return manikins; }
+    std::vector<Engine::Handle<Manikin>> manikins;
 };
 
 class FakeUIWidgetInput : public IUIWidgetInput {
@@ -216,7 +216,7 @@ protected:
     Manikin& At(size_t i) const { return *level.manikins.at(i); }
     std::vector<std::vector<int32_t>> Stacks() const {
         std::vector<std::vector<int32_t>> stacks;
-        for (const Manikin* m : level.manikins) stacks.push_back(m->CurrentColors());
+        for (const auto& m : level.manikins) stacks.push_back(m->CurrentColors());
         return stacks;
     }
     // The screen point at the middle of manikin i's pick collider.

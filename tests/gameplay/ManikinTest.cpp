@@ -119,8 +119,8 @@ public:
 
 class LiveList : public ILevelManikins {
 public:
-    const std::vector<Manikin*>& Manikins() const override { return manikins; }
-    std::vector<Manikin*> manikins;
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return manikins; }
+    std::vector<Engine::Handle<Manikin>> manikins;
 };
 
 class ManikinTest : public ::testing::Test, public IMessageHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers> {
@@ -432,7 +432,7 @@ TEST_F(ManikinTest, TheSolvedTestReadsTheLevelBuildersList) {
     extra->Setup(std::vector<int32_t>{0, 0, -1, -1}, nullptr, {}, nullptr);
     live.manikins = {done, extra};
     EXPECT_TRUE(ManikinsUtility::IsAllManikinsCompleted());
-    EXPECT_FALSE(ManikinsUtility::HasAvailableTransition(live.manikins));
+    EXPECT_FALSE(ManikinsUtility::HasAvailableTransition(std::vector<Manikin*>{done, extra}));
 
     // The extra manikin takes thread: {2, 2, -1, -1}.
     ManikinsUtility::ApplyTransition(*done, *extra, ManikinTransitionParam{2, 3, 0, 1, 2});

@@ -37,8 +37,8 @@ protected:
 
 class LiveManikins : public ILevelManikins {
 public:
-    const std::vector<Manikin*>& Manikins() const override { return manikins; }
-    std::vector<Manikin*> manikins;
+    const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return manikins; }
+    std::vector<Engine::Handle<Manikin>> manikins;
 };
 
 class ManikinsFixture : public ::testing::Test {
@@ -65,7 +65,7 @@ protected:
 
     // Replaces the level with manikins holding these stacks (bottom first), in list order.
     void Build(const std::vector<std::vector<int32_t>>& stacks) {
-        for (Manikin* m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
+        for (const auto& m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
         level.manikins.clear();
         for (size_t i = 0; i < stacks.size(); ++i) {
             auto* manikin =
@@ -77,7 +77,7 @@ protected:
     HeadlessManikin& At(size_t index) { return static_cast<HeadlessManikin&>(*level.manikins.at(index)); }
     std::vector<std::vector<int32_t>> CurrentStacks() const {
         std::vector<std::vector<int32_t>> stacks;
-        for (const Manikin* m : level.manikins) stacks.push_back(m->CurrentColors());
+        for (const auto& m : level.manikins) stacks.push_back(m->CurrentColors());
         return stacks;
     }
 

@@ -148,7 +148,7 @@ TEST_F(ManikinsInteractionModuleTest, DragCountsOnlyPastTwentyPixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (Manikin* m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
+        for (const auto& m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
         level.manikins.clear();
         records.clear();
         Build({{1, 2, 0, 0}, {2, 0, 0, 0}});
@@ -361,7 +361,7 @@ TEST_P(BothPipelinesTest, EndingTheSessionMidTransferStopsEveryTransfer) {
     EXPECT_EQ(ropeMaterials.ends, 1);
     EXPECT_EQ(sound.calls.back(), "stop ROPE");
     // The level goes, as it does after a session ends; nothing may touch it afterwards.
-    for (Manikin* m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
+    for (const auto& m : level.manikins) Engine::GameObject::Destroy(m->GetGameObject());
     level.manikins.clear();
     RunFrames(90);
     EXPECT_EQ(ended, 0);

@@ -20,8 +20,9 @@ void ManikinsUtility::ApplyTransition(Manikin& fromManikin, Manikin& toManikin, 
     ColorStack::ApplyTransition(fromManikin._currentColors, toManikin._currentColors, param);
 }
 
-bool ManikinsUtility::IsAllManikinsCompleted(std::span<Manikin* const> manikins) {
-    return std::all_of(manikins.begin(), manikins.end(), [](const Manikin* m) {
+bool ManikinsUtility::IsAllManikinsCompleted(std::span<const Engine::Handle<Manikin>> manikins) {
+    return std::all_of(manikins.begin(), manikins.end(), [](const Engine::Handle<Manikin>& handle) {
+        const Manikin* m = handle.Get();
         return m == nullptr || m->IsCompleted(true) || m->IsEmptyOrLocked();
     });
 }

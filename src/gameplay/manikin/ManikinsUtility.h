@@ -4,6 +4,7 @@
 // changes two manikins' stacks.
 #include <span>
 
+#include "engine/Object.h"
 #include "gameplay/rules/ColorStack.h"
 #include "gameplay/rules/ManikinTransitionParam.h"
 
@@ -18,7 +19,7 @@ public:
     // Applies a legal move (or, with the roles swapped, its undo) to the two stacks.
     static void ApplyTransition(Manikin& fromManikin, Manikin& toManikin, const ManikinTransitionParam& param);
     // The level is solved: every manikin IsCompleted(true) or IsEmptyOrLocked; true when empty.
-    static bool IsAllManikinsCompleted(std::span<Manikin* const> manikins);
+    static bool IsAllManikinsCompleted(std::span<const Engine::Handle<Manikin>> manikins);
     // The level builder's live list (resolved through ILevelManikins).
     static bool IsAllManikinsCompleted();
     // The dead-end scan: a legal move between two uncompleted manikins exists (pairs in list order).

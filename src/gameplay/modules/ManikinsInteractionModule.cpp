@@ -350,7 +350,7 @@ void ManikinsInteractionModule::PlayRopeLoop(bool play) {
 int32_t ManikinsInteractionModule::ManikinIndex(const Manikin* manikin) {
     const ILevelManikins* level = manikin ? ServiceLocator::TryResolve<ILevelManikins>() : nullptr;
     if (!level) return -1;
-    const std::vector<Manikin*>& manikins = level->Manikins();
+    const std::vector<Engine::Handle<Manikin>>& manikins = level->Manikins();
     auto it = std::find(manikins.begin(), manikins.end(), manikin);
     return it == manikins.end() ? -1 : static_cast<int32_t>(it - manikins.begin());
 }

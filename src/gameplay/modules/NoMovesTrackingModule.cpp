@@ -19,8 +19,7 @@ using Gameplay::GpMessageManikinTransitionEnded;
 using Gameplay::GpMessageManikinTransitionStarted;
 
 void NoMovesTrackingModule::DoBegin() {
-    _manikins.clear();
-    for (Manikin* manikin : ServiceLocator::Resolve<ILevelManikins>()->Manikins()) _manikins.emplace_back(manikin);
+    _manikins = ServiceLocator::Resolve<ILevelManikins>()->Manikins();
     _isNoMovesShown = false;
     MessageExt::RegisterHandler<GpMessageManikinTransitionStarted>(this);
     MessageExt::RegisterHandler<GpMessageManikinTransitionEnded>(this);

@@ -65,17 +65,17 @@ LevelQuestionLayersConfig QuestionLayersService::CreateLevelQuestionLayersConfig
 }
 
 LevelQuestionLayersConfig QuestionLayersService::ConvertManikinsToQuestionLayersConfig(
-    std::span<Manikin* const> manikins) {
+    std::span<const Engine::Handle<Manikin>> manikins) {
     LevelQuestionLayersConfig config;
     for (size_t i = 0; i < manikins.size(); ++i) {
-        const Manikin* manikin = manikins[i];
+        const Manikin* manikin = manikins[i].Get();
         if (!manikin || manikin->QuestionLayerIndexes().empty()) continue;
         config.ManikinConfigs.push_back({static_cast<int32_t>(i), manikin->QuestionLayerIndexes()});
     }
     return config;
 }
 
-void QuestionLayersService::SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins) {
+void QuestionLayersService::SaveManikinsAsQuestionLayersConfig(std::span<const Engine::Handle<Manikin>> manikins) {
     Saves::CachedLevelQuestionLayersConfig().SetValue(ConvertManikinsToQuestionLayersConfig(manikins).ToJson());
 }
 
@@ -107,20 +107,21 @@ LevelQuestionLayersConfig QuestionLayersService::DropInvalidEntries(const LevelQ
 }
 
 void QuestionLayersService::FillQuestionLayers(const LevelQuestionLayersConfig& config,
-                                               std::span<Manikin* const> manikins, RopeType ropeSkin) {
+                                               std::span<const Engine::Handle<Manikin>> manikins,
+                                               RopeType ropeSkin) {
     if (config.ManikinConfigs.empty()) return;
     if (!_questionMaterialsConfig) {
         Engine::Log::Warning("Question layers: no question materials set; the layers stay visible");
         return;
     }
-    const Manikin* first = manikins.empty() ? nullptr : manikins.front();
+    const Manikin* first = manikins.empty() ? nullptr : manikins.front().Get();
     const auto& materials =
         _questionMaterialsConfig->CreateManikinMaterials(ropeSkin, first ? first->QuestionHeightsConfig() : nullptr);
     const auto& base = _questionMaterialsConfig->MaterialBaseLayer();
 
     for (const ManikinQuestionLayersConfig& entry : config.ManikinConfigs) {
         Manikin* manikin = entry.ManikinIndex >= 0 && static_cast<size_t>(entry.ManikinIndex) < manikins.size()
-                               ? manikins[static_cast<size_t>(entry.ManikinIndex)]
+                               ? manikins[static_cast<size_t>(entry.ManikinIndex)].Get()
                                : nullptr;
         if (!manikin) {
             Engine::Log::Warning("Question layers: no manikin " + std::to_string(entry.ManikinIndex) +

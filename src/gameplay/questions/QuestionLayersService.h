@@ -42,14 +42,15 @@ public:
     static LevelQuestionLayersConfig CreateLevelQuestionLayersConfig(Stacks levelStacks);
     static LevelQuestionLayersConfig CreatEmptyLevelQuestionLayersConfig() { return {}; }
     // One entry per manikin whose QuestionLayerIndexes is not empty: its list index and a copy.
-    static LevelQuestionLayersConfig ConvertManikinsToQuestionLayersConfig(std::span<Manikin* const> manikins);
+    static LevelQuestionLayersConfig ConvertManikinsToQuestionLayersConfig(
+        std::span<const Engine::Handle<Manikin>> manikins);
     // Stores ConvertManikinsToQuestionLayersConfig as JSON (when an unfinished level is saved).
-    static void SaveManikinsAsQuestionLayersConfig(std::span<Manikin* const> manikins);
+    static void SaveManikinsAsQuestionLayersConfig(std::span<const Engine::Handle<Manikin>> manikins);
     // Empties the stored record (when the saved level state is cleared).
     static void ClearSavedQuestionLayersConfig();
     // Applies the hidden sets to the built manikins (after all of them exist). Entries naming a
     // manikin or layer that is not there are skipped with a log line.
-    void FillQuestionLayers(const LevelQuestionLayersConfig& config, std::span<Manikin* const> manikins,
+    void FillQuestionLayers(const LevelQuestionLayersConfig& config, std::span<const Engine::Handle<Manikin>> manikins,
                             RopeType ropeSkin);
 
     QuestionMaterialsConfig* GetQuestionMaterialsConfig() const { return _questionMaterialsConfig; }
