@@ -30,6 +30,7 @@ void LevelLauncher::UnLoad() {
 }
 
 Engine::Task<void> LevelLauncher::AsyncBeginLevel(LevelChoice choice) {
+    co_await Engine::BindTo(*this);
     _built = false;
     const bool byIndex = !choice.stacks;
     _levelIndex = choice.levelIndex.value_or(Saves::LevelComplete().Value());

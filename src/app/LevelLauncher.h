@@ -40,7 +40,8 @@ public:
     const std::string& Source() const { return _source; }
     bool IsBuilt() const { return _built; }
 
-    // Builds the chosen level and begins its session (see the class comment).
+    // Builds the chosen level and begins its session (see the class comment). Bound to the
+    // launcher: it ends if the launcher goes first.
     Engine::Task<void> AsyncBeginLevel(LevelChoice choice);
 
     void DumpFields(nlohmann::json& fields) const override;
