@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/MessageChannels.h"
 #include "framework/MessageExt.h"
 
 namespace Woolvane {
@@ -56,6 +57,14 @@ private:
 Log* freeLog = nullptr;
 void FreePing(const Ping& m) { freeLog->push_back("free" + std::to_string(m.value)); }
 void OtherFreePing(const Ping&) {}
+
+// Channels of their own for counting enrolments: Unheard is only ever dispatched.
+struct Late {
+    static constexpr bool IsMessage = true;
+};
+struct Unheard {
+    static constexpr bool IsMessage = true;
+};
 
 class MessageManagerTest : public ::testing::Test {
 protected:
@@ -250,6 +259,40 @@ TEST_F(MessageManagerTest, MessageExtForwardsToTheChannels) {
     MessageExt::UnRegisterHandler<Ping>(this, MessageDelegate<Ping>(&FreePing));
     MessageExt::DispatchMessage(this, Ping{2});
     EXPECT_EQ(log, (Log{"A1", "free1"}));
+}
+
+TEST_F(MessageManagerTest, ResetAllEmptiesEveryChannelThatHadAHandler) {
+    MessageManager<Ping>::Register(&a);
+    MessageManager<Ping>::Register(&FreePing);
+    MessageManager<Pong>::Register(&b);
+    MessageChannels::ResetAll();
+    Send(1);
+    MessageManager<Pong>::Dispatch(Pong{});
+    EXPECT_TRUE(log.empty());
+
+    // The channels stay enrolled: what registers afterwards goes with the next reset too.
+    MessageManager<Ping>::Register(&c);
+    Send(2);
+    MessageChannels::ResetAll();
+    Send(3);
+    EXPECT_EQ(log, (Log{"C2"}));
+}
+
+TEST_F(MessageManagerTest, AChannelEnrolsOnceAtItsFirstHandler) {
+    const size_t before = MessageChannels::Count();
+    MessageManager<Unheard>::Dispatch(Unheard{});
+    EXPECT_EQ(MessageChannels::Count(), before) << "a dispatch alone enrols nothing";
+
+    int token = 0;
+    const auto handler = MessageDelegate<Late>::Bind(&token, [](const Late&) {});
+    MessageManager<Late>::Register(handler);
+    const size_t enrolled = MessageChannels::Count();
+    EXPECT_LE(enrolled, before + 1);
+    for (int i = 0; i < 3; ++i) {
+        MessageManager<Late>::UnRegister(handler);
+        MessageManager<Late>::Register(handler);
+    }
+    EXPECT_EQ(MessageChannels::Count(), enrolled) << "the channel is listed once however often handlers come";
 }
 
 // Threads register and unregister handlers of their own while the main thread dispatches.
