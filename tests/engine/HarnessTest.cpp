@@ -8,12 +8,17 @@
 #include "engine/CommandLine.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "support/GameTest.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
 using namespace Engine;
 
-TEST(InputScriptTest, ParsesEveryCommand) {
+namespace {
+class InputScriptTest : public Woolvane::Testing::GameTest {};
+}  // namespace
+
+TEST_F(InputScriptTest, ParsesEveryCommand) {
     auto script = InputScript::Parse(
         "# comment\n"
         "0.5 down 10 20\n"
@@ -35,7 +40,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(script.Commands()[8].line, 11);
 }
 
-TEST(InputScriptTest, BadLinesNameTheLine) {
+TEST_F(InputScriptTest, BadLinesNameTheLine) {
     struct Case {
         const char* text;
         const char* message;
@@ -60,8 +65,7 @@ TEST(InputScriptTest, BadLinesNameTheLine) {
     }
 }
 
-TEST(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
-    Input::Reset();
+TEST_F(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
     auto script = InputScript::Parse("0.5 tap 100 200\n");
     script.Advance(0.4);
     Input::ApplyQueued();

@@ -43,14 +43,6 @@ protected:
         Screen::SetSize(200, 400);
         canvas = MakeCanvas();
     }
-    void TearDown() override {
-        Canvas::UninstallDrawers();
-        Graphics::Reset();
-        SpriteTextures::Reset();
-        Fonts::Reset();
-        Assets::SetRoot("");
-        UiTest::TearDown();
-    }
     GameObject* Root() const { return canvas->GetGameObject(); }
     // Draws every canvas on black and returns the pixel at screen (x, y), origin bottom left.
     Color Draw(int x, int y) {
