@@ -32,11 +32,6 @@ protected:
         PrefsFixture::SetUp();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
     }
-    void TearDown() override {
-        ServiceLocator::UnRegister<IRemoteConfigSwitches>();
-        Engine::Assets::SetRoot("");
-        PrefsFixture::TearDown();
-    }
 
     // A default list of 31 levels (index i holds LevelA or LevelB by parity), a new list of
     // LevelC, and the easy level.

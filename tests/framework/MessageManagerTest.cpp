@@ -13,6 +13,7 @@
 
 #include "framework/MessageChannels.h"
 #include "framework/MessageExt.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -66,20 +67,15 @@ struct Unheard {
     static constexpr bool IsMessage = true;
 };
 
-class MessageManagerTest : public ::testing::Test {
+class MessageManagerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        ResetChannels();
+        GameTest::SetUp();
         freeLog = &log;
     }
     void TearDown() override {
-        ResetChannels();
         freeLog = nullptr;
-    }
-    static void ResetChannels() {
-        MessageManager<Ping>::Reset();
-        MessageManager<Pong>::Reset();
-        MessageManager<Move>::Reset();
+        GameTest::TearDown();
     }
     static void Send(int value) { MessageManager<Ping>::Dispatch(Ping{value}); }
 
