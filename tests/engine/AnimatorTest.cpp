@@ -12,7 +12,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

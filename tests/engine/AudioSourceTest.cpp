@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Audio.h"
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 

@@ -4,7 +4,6 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

@@ -12,7 +12,6 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 #include "support/ScratchDir.h"
 

@@ -7,8 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

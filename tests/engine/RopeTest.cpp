@@ -6,7 +6,6 @@
 #include "engine/Rope.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

@@ -14,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

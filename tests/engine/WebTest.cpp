@@ -21,10 +21,7 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
-#include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Gradient.h"
 #include "engine/Graphics.h"
@@ -10,8 +9,6 @@
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "support/GameTest.h"
 
 using namespace Engine;

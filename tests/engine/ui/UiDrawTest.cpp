@@ -13,7 +13,6 @@
 #include "engine/RenderComponent.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/SpriteTextures.h"
 #include "engine/ui/Text.h"
 #include "support/ScratchDir.h"
 #include "support/UiScene.h"
