@@ -1,3 +1,5 @@
+// The enrolled channels under one lock: a channel enrols once, so the lock is never on the path
+// of a registration after the first or of a dispatch.
 #include "framework/MessageChannels.h"
 
 #include <mutex>

@@ -16,6 +16,7 @@ public:
     // Forgets every handler of every enrolled channel (tests only; the game never clears the
     // bus). The channels stay enrolled.
     static void ResetAll();
+    // How many channels are enrolled.
     static size_t Count();
 };
 

@@ -8,8 +8,8 @@
 // Dispatch reads the list once and works on that snapshot: a handler added during a dispatch
 // is not called by it, a handler removed during it still is when it comes later. An exception
 // from a handler ends the dispatch and reaches the sender; the list is unchanged by it.
-// The first registration enrols the channel with MessageChannels, so that MessageChannels::
-// ResetAll empties it with all the others.
+// The first registration enrols the channel with MessageChannels, whose ResetAll empties it
+// together with every other channel.
 #include <memory>
 #include <optional>
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// The resets in an order that lets each find what it needs: flows before the objects they
+// touch, objects before the registry and the bus their tear-down uses, and the main thread's
+// queue after the back ends whose answers it may hold.
 #include "support/GlobalState.h"
 
 #include "app/FirebaseRemoteConfigService.h"
@@ -35,8 +38,6 @@
 namespace Woolvane::Testing {
 
 void ResetGlobalState() {
-    // Flows first, while the objects they may still touch exist; then the objects, whose
-    // tear-down still finds the registry and the bus as the test left them.
     Engine::Routines::Reset();
     Engine::Tweens::Reset();
     Engine::World::Reset();
