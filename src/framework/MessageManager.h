@@ -8,6 +8,8 @@
 // Dispatch reads the list once and works on that snapshot: a handler added during a dispatch
 // is not called by it, a handler removed during it still is when it comes later. An exception
 // from a handler ends the dispatch and reaches the sender; the list is unchanged by it.
+// The first registration enrols the channel with MessageChannels, whose ResetAll empties it
+// together with every other channel.
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +20,7 @@
 #include "framework/AtomicSnapshot.h"
 #include "framework/IMessage.h"
 #include "framework/IMessageHandler.h"
+#include "framework/MessageChannels.h"
 #include "framework/MessageDelegate.h"
 #include "framework/MessageTrace.h"
 
@@ -31,6 +34,7 @@ public:
 
     // Appends the handler; registering it twice makes it run twice.
     static void Register(Delegate handler) {
+        [[maybe_unused]] static const bool enrolled = (MessageChannels::Enrol(&Reset), true);
         _event.Update([&handler](const List* current) -> std::optional<std::unique_ptr<List>> {
             auto next = current ? std::make_unique<List>(*current) : std::make_unique<List>();
             next->push_back(handler);

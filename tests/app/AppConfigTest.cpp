@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,6 @@ protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
-    }
-    void TearDown() override {
-        ServiceLocator::UnRegister<IRemoteConfigSwitches>();
-        Engine::Assets::SetRoot("");
-        PrefsFixture::TearDown();
     }
 
     // A default list of 31 levels (index i holds LevelA or LevelB by parity), a new list of
@@ -77,6 +73,9 @@ struct ChoiceCase {
     int32_t index;
     std::string expected;
 };
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << (c.newLevels ? "new list" : "default list") << (c.easy ? ", easy" : "") << ", index " << c.index;
+}
 
 class LevelChoiceTest : public AppConfigTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
@@ -115,6 +114,7 @@ struct BadEntryCase {
     std::string name;
     std::string text;
 };
+void PrintTo(const BadEntryCase& c, std::ostream* os) { *os << c.text; }
 
 class BadPredefinedLevelTest : public AppConfigTest, public ::testing::WithParamInterface<BadEntryCase> {};
 
@@ -149,9 +149,11 @@ TEST_F(AppConfigTest, ABadEasyLevelFallsBackToTheList) {
 }
 
 struct VerifyCase {
+    std::string name;
     LevelConfig level;
     bool valid;
 };
+void PrintTo(const VerifyCase& c, std::ostream* os) { *os << c.level.ToJson(); }
 
 class VerifyLevelTest : public ::testing::TestWithParam<VerifyCase> {};
 
@@ -159,13 +161,15 @@ TEST_P(VerifyLevelTest, CountsEveryColourId) {
     EXPECT_EQ(AppConfig::VerifyLevelConfig(GetParam().level), GetParam().valid) << GetParam().level.ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VerifyLevelTest,
-                         ::testing::Values(VerifyCase{{{{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}}}, true},
-                                           VerifyCase{{{{1, 1, 1, 0}, {0, 0, 0, 0}}}, false},
-                                           VerifyCase{{{{1, 1, 1, 1}, {1, 0, 0, 0}}}, false},
-                                           VerifyCase{{{{0, 0, 0, 0}, {-1, -1, -1, -1}}}, true},
-                                           VerifyCase{{{{3, 3, 0, 0}, {3, 3, -1, -1}}}, true},
-                                           VerifyCase{{}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerifyLevelTest,
+    ::testing::Values(VerifyCase{"TwoFullColours", {{{1, 2, 1, 2}, {2, 1, 2, 1}, {0, 0, 0, 0}}}, true},
+                      VerifyCase{"ThreeOfAColour", {{{1, 1, 1, 0}, {0, 0, 0, 0}}}, false},
+                      VerifyCase{"FiveOfAColour", {{{1, 1, 1, 1}, {1, 0, 0, 0}}}, false},
+                      VerifyCase{"EmptyAndLocked", {{{0, 0, 0, 0}, {-1, -1, -1, -1}}}, true},
+                      VerifyCase{"ColourPartlyInTheExtra", {{{3, 3, 0, 0}, {3, 3, -1, -1}}}, true},
+                      VerifyCase{"NoManikins", {}, true}),
+    [](const ::testing::TestParamInfo<VerifyCase>& info) { return info.param.name; });
 
 TEST_F(AppConfigTest, VerifyingAllLevelsNamesEachIncorrectOne) {
     AppConfig config = Config();
@@ -249,6 +253,9 @@ struct MarginCase {
     int32_t columns;
     MarginByColumnCount expected;
 };
+void PrintTo(const MarginCase& c, std::ostream* os) {
+    *os << c.columns << " columns, " << c.margins.size() << " entries";
+}
 
 class ManikinMarginTest : public ::testing::TestWithParam<MarginCase> {};
 

@@ -10,7 +10,6 @@
 #include "framework/AppMessages.h"
 #include "framework/MessageManager.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/RemoteConfigTestSupport.h"
 
@@ -31,20 +30,9 @@ class FirebaseRemoteConfigServiceTest : public RemoteConfigFixture {
 protected:
     void SetUp() override {
         RemoteConfigFixture::SetUp();
-        F::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        MessageManager<ReceivedMessage>::Reset();
         MessageManager<ReceivedMessage>::Register(MessageDelegate<ReceivedMessage>(&OnReceived));
         g_received = 0;
         g_receivedOnMainThread = true;
-    }
-    void TearDown() override {
-        F::Reset();
-        MessageManager<ReceivedMessage>::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        RemoteConfigFixture::TearDown();
     }
 
     // The start-up: subscribe, then the SDK's sequence with these defaults, until it is over.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -66,9 +67,11 @@ TEST(EmojiTest, TheTableHoldsEveryNameOnceInItsOrder) {
 }
 
 struct EmojiCase {
+    std::string name;
     std::string text;
     std::string expected;
 };
+void PrintTo(const EmojiCase& c, std::ostream* os) { *os << c.text; }
 
 class EmojiConvertTest : public ::testing::TestWithParam<EmojiCase> {};
 
@@ -78,14 +81,16 @@ TEST_P(EmojiConvertTest, RewritesKnownNamesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmojiConvertTest,
-    ::testing::Values(EmojiCase{"Hot :ogon-fire: levels", "Hot \xF0\x9F\x94\xA5 levels"},
-                      EmojiCase{":fire: stays", ":fire: stays"},
-                      EmojiCase{":OGON-FIRE: is another name", ":OGON-FIRE: is another name"},
-                      EmojiCase{":glowing-star::zvezdnyj-udar:", "\xF0\x9F\xA4\xA9\xF0\x9F\x8C\x9F"},
-                      EmojiCase{":yarn: :yarn:", "\xF0\x9F\xA7\xB6 \xF0\x9F\xA7\xB6"},
-                      EmojiCase{":women-barbell:", "\xF0\x9F\x8F\x8B\xE2\x80\x8D\xE2\x99\x80"},
-                      EmojiCase{":crossed-swords:", "\xE2\x9A\x94\xEF\xB8\x8F"},
-                      EmojiCase{"", ""}));
+    ::testing::Values(EmojiCase{"NameInText", "Hot :ogon-fire: levels", "Hot \xF0\x9F\x94\xA5 levels"},
+                      EmojiCase{"UnknownName", ":fire: stays", ":fire: stays"},
+                      EmojiCase{"CaseMatters", ":OGON-FIRE: is another name", ":OGON-FIRE: is another name"},
+                      EmojiCase{"TwoNamesTouching", ":glowing-star::zvezdnyj-udar:",
+                                "\xF0\x9F\xA4\xA9\xF0\x9F\x8C\x9F"},
+                      EmojiCase{"SameNameTwice", ":yarn: :yarn:", "\xF0\x9F\xA7\xB6 \xF0\x9F\xA7\xB6"},
+                      EmojiCase{"JoinedSequence", ":women-barbell:", "\xF0\x9F\x8F\x8B\xE2\x80\x8D\xE2\x99\x80"},
+                      EmojiCase{"VariationSelector", ":crossed-swords:", "\xE2\x9A\x94\xEF\xB8\x8F"},
+                      EmojiCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<EmojiCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Woolvane

@@ -24,10 +24,6 @@ class LevelBuilderFixture : public ManikinViewsFixture {
 protected:
     void SetUp() override {
         ManikinViewsFixture::SetUp();
-        Engine::Addressables::Reset();
-        ManikinTemplates::Reset();
-        MessageManager<AppMessages::MessageManikinPrefabWillBeReleased>::Reset();
-        MessageManager<AppMessages::MessageManikinsGenerated>::Reset();
         ManikinConfig cap;
         cap.manikinType = ManikinType::Cap;
         cap.prefab = {"manikins/Cap_Knit", "manikins/Cap_Cylinder"};
@@ -46,9 +42,6 @@ protected:
         RunFrames(1);
         if (ServiceLocator::IsRegistered<IManikinPrefabsService>()) ServiceLocator::UnRegister<IManikinPrefabsService>();
         prefabs.reset();
-        Engine::Addressables::Reset();
-        ManikinTemplates::Reset();
-        Engine::Routines::Reset();
         ManikinViewsFixture::TearDown();
     }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -71,10 +72,14 @@ TEST(DealingTest, OneColourCanOnlyGiveACompleteManikinAfterAllAttempts) {
                                   {0, 0, 0, 0}}));
 }
 
+// A count as a test name: 42, Minus3.
+std::string NumberName(int32_t value) { return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value); }
+
 struct ClampCase {
     int32_t asked;
     int32_t dealt;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.asked << " asked, " << c.dealt << " dealt"; }
 
 class DealingClampTest : public ::testing::TestWithParam<ClampCase> {};
 
@@ -87,7 +92,10 @@ TEST_P(DealingClampTest, ACountBeyondTheColourIdsIsClampedWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DealingClampTest,
-                         ::testing::Values(ClampCase{10, 9}, ClampCase{42, 9}, ClampCase{0, 1}, ClampCase{-3, 1}));
+                         ::testing::Values(ClampCase{10, 9}, ClampCase{42, 9}, ClampCase{0, 1}, ClampCase{-3, 1}),
+                         [](const ::testing::TestParamInfo<ClampCase>& info) {
+                             return "Asked" + NumberName(info.param.asked);
+                         });
 
 TEST(DealingTest, SingleColourHelpers) {
     EXPECT_EQ(LevelConfigGenerator::CreateSingleColorManikin(6), (std::vector<int32_t>{6, 6, 6, 6}));
@@ -123,6 +131,9 @@ struct AdaptiveCase {
     int32_t expected;          // the next generated level's colour count
     bool updated;              // a new required length was drawn and both streaks reset
 };
+void PrintTo(const AdaptiveCase& c, std::ostream* os) {
+    *os << c.count << " colours, streak of " << c.required << ", " << c.levels.size() << " levels";
+}
 
 class AdaptiveColorsTest : public LevelConfigGeneratorTest, public ::testing::WithParamInterface<AdaptiveCase> {};
 
@@ -167,6 +178,7 @@ struct StoredCountCase {
     int32_t stored;
     int32_t used;
 };
+void PrintTo(const StoredCountCase& c, std::ostream* os) { *os << c.stored << " stored, " << c.used << " used"; }
 
 class StoredColorsCountTest : public LevelConfigGeneratorTest, public ::testing::WithParamInterface<StoredCountCase> {};
 
@@ -186,7 +198,10 @@ TEST_P(StoredColorsCountTest, AStoredCountOutsideTheRangeIsClampedBeforeDealing)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StoredColorsCountTest,
                          ::testing::Values(StoredCountCase{42, 9}, StoredCountCase{10, 9}, StoredCountCase{4, 5},
-                                           StoredCountCase{-7, 5}));
+                                           StoredCountCase{-7, 5}),
+                         [](const ::testing::TestParamInfo<StoredCountCase>& info) {
+                             return "Stored" + NumberName(info.param.stored);
+                         });
 
 TEST_F(LevelConfigGeneratorTest, ASeasonOfGeneratedLevelsAdaptsStepByStep) {
     Engine::Random::InitState(7);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "gameplay/rules/LevelConfigExt.h"
@@ -41,6 +42,7 @@ struct BadText {
     std::string text;
     std::string reason;  // a fragment of the error
 };
+void PrintTo(const BadText& c, std::ostream* os) { *os << c.text; }
 
 class BadLevelTextTest : public ::testing::TestWithParam<BadText> {};
 

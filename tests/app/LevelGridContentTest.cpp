@@ -8,11 +8,10 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/World.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "support/FakeRemoteConfigSwitches.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
@@ -20,10 +19,9 @@ namespace {
 
 using RemoteSwitch = Woolvane::RemoteSwitch;
 
-TEST(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
-    Engine::World::Reset();
-    ServiceLocator::Reset();
-    OptionalServices::Install();
+class LevelGridContentTest : public Testing::GameTest {};
+
+TEST_F(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
     Engine::Screen::SetSize(1080, 1920);
     FakeRemoteConfigSwitches switches;
     ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
@@ -58,10 +56,6 @@ TEST(LevelGridContentTest, EverySkinFramesOneToTwelveManikinsOnAPhoneScreen) {
         }
     }
     EXPECT_FALSE(log.Has(Engine::LogLevel::Error, {}));
-    ServiceLocator::Reset();
-    OptionalServices::Install();
-    Engine::World::Reset();
-    Engine::Screen::Reset();
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ class ManikinPrefabsServiceTest : public LevelBuilderFixture {
 protected:
     void SetUp() override {
         LevelBuilderFixture::SetUp();
-        Engine::Log::ClearNonFatalReports();
         Engine::Addressables::SetLoadFrames(3);
         for (const char* address : {"manikins/Cap_Knit", "manikins/Cap_Cylinder", "manikins/Bear_Knit"}) {
             Engine::Addressables::Register<Engine::GameObject::Factory>(address, [this, address] {

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
@@ -20,12 +20,10 @@ namespace {
 
 // A completion effect like the manikin's: Idle loops; "Play" runs a half-second effect with an
 // event in the middle and an end event, then returns to Idle; "Stop" from any state to Idle.
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
+        GameTest::SetUp();
         object = GameObject::Create("fx");
         animator = object->AddComponent<Animator>();
         animator->AddState("Idle", 1.f, true);
@@ -39,11 +37,6 @@ protected:
         animator->OnAnimationEvent().Add([this](const std::string& name) {
             events.push_back(name + "@" + std::to_string(Time::FrameCount()));
         });
-    }
-    void TearDown() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
     }
     // Frames of the headless clock (1/60 s); the animator advances in LateUpdate.
     void Frames(int n) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace fs = std::filesystem;
 using Engine::AssetError;
@@ -15,10 +15,12 @@ using nlohmann::json;
 
 namespace {
 
-class AssetsTest : public ::testing::Test {
+class AssetsTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override { Assets::SetRoot(_dir.Path()); }
-    void TearDown() override { Assets::SetRoot(""); }
+    void SetUp() override {
+        GameTest::SetUp();
+        Assets::SetRoot(_dir.Path());
+    }
 
     void Put(const std::string& path, const std::string& text) {
         fs::create_directories(fs::path(_dir / path).parent_path());
@@ -34,8 +36,6 @@ protected:
         }
         return "";
     }
-
-    ScratchDir _dir;
 };
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Audio.h"
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -15,22 +13,12 @@ namespace {
 using Engine::Audio;
 using Engine::AudioSource;
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Audio::Init(true);
-        Engine::Log::SetStderr(false);
+        GameTest::SetUp();
         _source = Engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
     }
-    void TearDown() override {
-        Engine::World::Reset();
-        Audio::Shutdown();
-        Engine::Log::SetStderr(true);
-    }
-
     AudioSource* Loop(const char* clip) {
         _source->SetClip(clip);
         _source->SetLoop(true);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -28,18 +29,18 @@ const char* const kGameClips[] = {
     "RISE_UP_IN_LEADERBOARD", "LEADERBOARD_APPLY",
 };
 
-class AudioTest : public ::testing::Test {
+class AudioTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        Audio::Init(true);
+        GameTest::SetUp();
         _subscription = Engine::Log::Subscribe([this](const Engine::LogEntry& entry) {
             if (entry.level == Engine::LogLevel::Warning) _warnings.push_back(entry.text);
         });
     }
     void TearDown() override {
         Engine::Log::Unsubscribe(_subscription);
-        Audio::Shutdown();
         ::unsetenv("SDL_AUDIODRIVER");
+        GameTest::TearDown();
     }
     int WarningsMentioning(const std::string& text) const {
         int count = 0;

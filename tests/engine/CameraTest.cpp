@@ -4,26 +4,22 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
+        GameTest::SetUp();
         Screen::SetSize(540, 960);
         auto* o = GameObject::Create("Main Camera");
         o->SetTag("MainCamera");
         o->GetTransform().SetLocalPosition({2, 3, -10});
         camera = o->AddComponent<Camera>();
         camera->SetOrthographicSize(8);  // 16 world units tall: 60 px per unit
-    }
-    void TearDown() override {
-        World::Reset();
-        Screen::Reset();
     }
     Camera* camera = nullptr;
 };

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "support/EnvVar.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using Engine::Files;
@@ -17,17 +17,17 @@ using Engine::LogLevel;
 
 namespace {
 
-class FilesTest : public ::testing::Test {
+class FilesTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override { Files::SetDataDir(_dir / "data"); }
-    void TearDown() override { Files::SetDataDir(""); }
+    void SetUp() override {
+        GameTest::SetUp();
+        Files::SetDataDir(_dir / "data");
+    }
 
     static std::string Contents(const std::string& path) {
         auto text = Files::ReadText(path);
         return text ? *text : "<missing>";
     }
-
-    ScratchDir _dir;
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 #include "support/ScratchDir.h"
 
 using namespace Engine;
@@ -41,27 +41,15 @@ Routine CoEndOfFrame() {
     }
 }
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        Routines::Reset();
-        Tweens::Reset();
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-        Input::Reset();
-        Routines::Install();
-        Tweens::Install();
+        GameTest::SetUp();
         order.clear();
     }
-    void TearDown() override {
-        Routines::Reset();
-        Tweens::Reset();
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-    }
 };
+
+class LogTest : public Woolvane::Testing::GameTest {};
 
 }  // namespace
 
@@ -122,7 +110,7 @@ TEST_F(FrameLoopTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(MainThread::IsMainThread());
 }
 
-TEST(LogTest, SubscribersFileAndCrashReports) {
+TEST_F(LogTest, SubscribersFileAndCrashReports) {
     ScratchDir dir;
     std::vector<std::string> seen;
     int id = Log::Subscribe([&](const LogEntry& e) { seen.push_back(std::string(ToString(e.level)) + ":" + e.text); });

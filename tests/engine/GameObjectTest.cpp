@@ -7,8 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
@@ -40,15 +39,12 @@ private:
     std::string _name;
 };
 
-class GameObjectTest : public ::testing::Test {
+class GameObjectTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
+        GameTest::SetUp();
         calls.clear();
     }
-    void TearDown() override { World::Reset(); }
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 

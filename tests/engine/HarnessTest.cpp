@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "support/EnvVar.h"
+#include "support/GameTest.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -47,7 +48,11 @@ const std::chrono::system_clock::time_point kClockStart =
 
 }  // namespace
 
-TEST(InputScriptTest, ParsesEveryCommand) {
+namespace {
+class InputScriptTest : public Woolvane::Testing::GameTest {};
+}  // namespace
+
+TEST_F(InputScriptTest, ParsesEveryCommand) {
     auto script = InputScript::Parse(
         "# comment\n"
         "0.5 down 10 20\n"
@@ -69,7 +74,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
     EXPECT_EQ(script.Commands()[8].line, 11);
 }
 
-TEST(InputScriptTest, BadLinesNameTheLine) {
+TEST_F(InputScriptTest, BadLinesNameTheLine) {
     struct Case {
         const char* text;
         const char* message;
@@ -94,8 +99,7 @@ TEST(InputScriptTest, BadLinesNameTheLine) {
     }
 }
 
-TEST(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
-    Input::Reset();
+TEST_F(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
     auto script = InputScript::Parse("0.5 tap 100 200\n");
     script.Advance(0.4);
     Input::ApplyQueued();
@@ -168,7 +172,12 @@ static std::vector<WallClock::TimePoint> WallClockOfARun(const std::vector<std::
     return seen;
 }
 
-TEST(HarnessTest, ClockStartsTheWallClockAndHeadlessItFollowsFrameTime) {
+namespace {
+// A run of the engine's runner inside the test process, on fresh global state.
+class InProcessRunTest : public Woolvane::Testing::GameTest {};
+}  // namespace
+
+TEST_F(InProcessRunTest, ClockStartsTheWallClockAndHeadlessItFollowsFrameTime) {
     TimeZoneScope zone(kFiveHoursEast);
     ScratchDir dir;
     const std::vector<std::string> args = {"--headless", "--frames", "90", "--data-dir", dir.Path(),

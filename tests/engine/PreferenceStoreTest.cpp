@@ -12,8 +12,8 @@
 #include <fstream>
 #include <functional>
 
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 #include "engine/Files.h"
 
 extern char** environ;
@@ -28,17 +28,8 @@ namespace {
 const std::string kUnicode = "Grüße 🧶 日本語 «ok»";
 const std::string kQuoted = "it's \"quoted\"; DROP TABLE prefs; --";
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override {
-        Files::SetDataDir(_dir.Path());
-        PreferenceStore::Reset();
-    }
-    void TearDown() override {
-        PreferenceStore::Reset();
-        Files::SetDataDir("");
-    }
-
     std::string StorePath() const { return _dir / "prefs.sqlite"; }
 
     void Reopen() {
@@ -101,8 +92,6 @@ protected:
         EXPECT_EQ(waitpid(pid, &status, 0), pid);
         return status;
     }
-
-    ScratchDir _dir;
 };
 
 }  // namespace

@@ -6,16 +6,16 @@
 #include "engine/Rope.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class RopeTest : public ::testing::Test {
+class RopeTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
+        GameTest::SetUp();
         start = GameObject::Create("start");
         end = GameObject::Create("end");
         start->GetTransform().SetLocalPosition({-1, 0, 0});
@@ -23,11 +23,6 @@ protected:
         rope = GameObject::Create("rope")->AddComponent<Rope>();
         rope->SetStart(&start->GetTransform());
         rope->SetEnd(&end->GetTransform());
-    }
-    void TearDown() override {
-        Graphics::Reset();
-        World::Reset();
-        Screen::Reset();
     }
     float Lowest() const {
         float low = 0;

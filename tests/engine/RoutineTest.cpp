@@ -14,7 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
@@ -28,24 +28,15 @@ struct Sentinel {
     ~Sentinel() { ++*destroyed; }
 };
 
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-        Routines::Reset();
-        Routines::Install();
-        Log::SetStderr(false);
+        GameTest::SetUp();
         _logId = Log::Subscribe([this](const LogEntry& e) { _log.push_back(e); });
     }
     void TearDown() override {
         Log::Unsubscribe(_logId);
-        Log::SetStderr(true);
-        Routines::Reset();
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
+        GameTest::TearDown();
     }
 
     static void Frames(int n) {

@@ -13,31 +13,23 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class TaskTest : public ::testing::Test {
+class TaskTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-        Routines::Reset();
-        Routines::Install();
-        Log::SetStderr(false);
+        GameTest::SetUp();
         _logId = Log::Subscribe([this](const LogEntry& e) {
             if (e.level == LogLevel::Exception) _exceptions.push_back(e.text);
         });
     }
     void TearDown() override {
         Log::Unsubscribe(_logId);
-        Log::SetStderr(true);
-        Routines::Reset();
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
+        GameTest::TearDown();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) FrameLoop::RunFrame();

@@ -9,19 +9,20 @@
 #include "engine/RichText.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/TextCache.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class TextTest : public ::testing::Test {
+class TextTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
+        GameTest::SetUp();
         font = Fonts::Get(Fonts::Regular, 24);
         ASSERT_NE(font, nullptr) << "DejaVu fonts (fonts-dejavu-core) are needed";
         renderer.BeginFrame(Color::Black());
     }
-    void TearDown() override { Fonts::Reset(); }
 
     // Bounding box of pixels whose colour is close to the given one; width < 0 when none.
     Rect PixelsOf(Color color, float tolerance = 0.2f) {

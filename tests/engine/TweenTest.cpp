@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
@@ -22,21 +23,8 @@ namespace {
 
 constexpr float kTol = 1e-4f;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-        Tweens::Reset();
-    }
-    void TearDown() override {
-        Tweens::Reset();
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-    }
-
     // Frames of dt seconds (unscaled), each followed by one tween update.
     void Step(double dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -21,10 +21,8 @@
 #include <vector>
 
 #include "engine/FrameLoop.h"
-#include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -153,27 +151,15 @@ bool WaitFor(const std::function<bool()>& done, double seconds = 5.0) {
     return done();
 }
 
-class WebTest : public ::testing::Test {
+class WebTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
+        GameTest::SetUp();
         // Every request of these tests goes straight to 127.0.0.1.
         for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"}) {
             ::unsetenv(name);
         }
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
         Engine::FrameLoop::SetClock(std::make_unique<Engine::HeadlessClock>());
-        Engine::MainThread::BindToCurrentThread();
-    }
-    void TearDown() override {
-        Web::Shutdown();
-        Engine::MainThread::RunPending();
-        Web::SetOpenUrlEnabled(false);
-        Web::ClearOpenedUrls();
-        Engine::FrameLoop::Reset();
-        Engine::World::Reset();
-        Engine::Time::Reset();
     }
 
     // Starts a request whose result is kept in _result, with the thread the callback ran on.

@@ -1,29 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Gradient.h"
 #include "engine/Graphics.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
+#include "engine/FrameLoop.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "support/GameTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class WorldDrawingTest : public ::testing::Test {
+class WorldDrawingTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        World::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
+        GameTest::SetUp();
         Screen::SetSize(200, 200);
         Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(200, 200));
         auto* o = GameObject::Create("Main Camera");
@@ -32,11 +31,6 @@ protected:
         camera = o->AddComponent<Camera>();
         camera->SetOrthographicSize(5);  // 20 px per unit
         camera->SetBackgroundColor(Color::Black());
-    }
-    void TearDown() override {
-        Graphics::Reset();
-        World::Reset();
-        Screen::Reset();
     }
     Color PixelAt(int x, int y) {
         Graphics::Render();

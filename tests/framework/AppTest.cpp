@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
 #include "framework/PlainClassBootstrap.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -86,18 +83,8 @@ public:
     }
 };
 
-class AppTest : public ::testing::Test {
+class AppTest : public Testing::GameTest {
 protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
-    static void ResetAll() {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-    }
-
     template <class T = LoggingService>
     T* Add(Engine::GameObject* o, const std::string& name) {
         return o->AddComponent<T>(name, &log);

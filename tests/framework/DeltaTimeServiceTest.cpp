@@ -8,10 +8,9 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -33,22 +32,11 @@ private:
     double _elapsed = 0.0;
 };
 
-class DeltaTimeServiceTest : public ::testing::Test {
+class DeltaTimeServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
+        GameTest::SetUp();
         Engine::FrameLoop::SetClock(std::make_unique<ScriptedClock>(&deltas));
-    }
-    void TearDown() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
     }
     std::deque<double> deltas;
 };

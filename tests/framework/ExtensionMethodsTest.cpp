@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
 
-TEST(ExtensionMethodsTest, RemapAndRemapClamp) {
+class ExtensionMethodsTest : public Testing::GameTest {};
+
+TEST_F(ExtensionMethodsTest, RemapAndRemapClamp) {
     struct Case {
         float value, from1, to1, from2, to2;
         float remap, clamped;
@@ -27,8 +29,7 @@ TEST(ExtensionMethodsTest, RemapAndRemapClamp) {
     }
 }
 
-TEST(ExtensionMethodsTest, SetGlobalScaleDividesByTheParentsScale) {
-    Engine::World::Reset();
+TEST_F(ExtensionMethodsTest, SetGlobalScaleDividesByTheParentsScale) {
     auto* parent = Engine::GameObject::Create("Parent");
     parent->GetTransform().SetLocalScale({2, 4, 0.5f});
     auto* child = Engine::GameObject::Create("Child", parent);
@@ -39,10 +40,9 @@ TEST(ExtensionMethodsTest, SetGlobalScaleDividesByTheParentsScale) {
     EXPECT_FLOAT_EQ(world.x, 1);
     EXPECT_FLOAT_EQ(world.y, 1);
     EXPECT_FLOAT_EQ(world.z, 1);
-    Engine::World::Reset();
 }
 
-TEST(ExtensionMethodsTest, To2dSwapsYAndZ) {
+TEST_F(ExtensionMethodsTest, To2dSwapsYAndZ) {
     EXPECT_EQ(ExtensionMethods::To2d({1, 2, 3}), (Engine::Vector3{1, 3, 2}));
 }
 

@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/IsChallengeModuleDecorator.h"
 #include "framework/IsChallengeTypeModuleDecorator.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -66,18 +63,8 @@ std::shared_ptr<SessionContext> Challenge(ChallengeType type) {
     return context;
 }
 
-class GameplaySessionTest : public ::testing::Test {
+class GameplaySessionTest : public Testing::GameTest {
 protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
-    static void ResetAll() {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-    }
-
     // Session
     // ├─ Input          (no decorator)
     // ├─ Interaction    (no decorator)

@@ -7,16 +7,13 @@
 
 #include "engine/Log.h"
 #include "framework/LogStream.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {
 
-class LogUtilityTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Log::ClearNonFatalReports(); }
-    void TearDown() override { Engine::Log::ClearNonFatalReports(); }
-};
+class LogUtilityTest : public Testing::GameTest {};
 
 TEST_F(LogUtilityTest, ReportsReachTheCrashSinkAsStreamColonMessage) {
     struct Case {

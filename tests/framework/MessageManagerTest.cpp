@@ -11,7 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/MessageChannels.h"
 #include "framework/MessageExt.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -57,20 +59,23 @@ Log* freeLog = nullptr;
 void FreePing(const Ping& m) { freeLog->push_back("free" + std::to_string(m.value)); }
 void OtherFreePing(const Ping&) {}
 
-class MessageManagerTest : public ::testing::Test {
+// Channels of their own for counting enrolments: Unheard is only ever dispatched.
+struct Late {
+    static constexpr bool IsMessage = true;
+};
+struct Unheard {
+    static constexpr bool IsMessage = true;
+};
+
+class MessageManagerTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        ResetChannels();
+        GameTest::SetUp();
         freeLog = &log;
     }
     void TearDown() override {
-        ResetChannels();
         freeLog = nullptr;
-    }
-    static void ResetChannels() {
-        MessageManager<Ping>::Reset();
-        MessageManager<Pong>::Reset();
-        MessageManager<Move>::Reset();
+        GameTest::TearDown();
     }
     static void Send(int value) { MessageManager<Ping>::Dispatch(Ping{value}); }
 
@@ -250,6 +255,40 @@ TEST_F(MessageManagerTest, MessageExtForwardsToTheChannels) {
     MessageExt::UnRegisterHandler<Ping>(this, MessageDelegate<Ping>(&FreePing));
     MessageExt::DispatchMessage(this, Ping{2});
     EXPECT_EQ(log, (Log{"A1", "free1"}));
+}
+
+TEST_F(MessageManagerTest, ResetAllEmptiesEveryChannelThatHadAHandler) {
+    MessageManager<Ping>::Register(&a);
+    MessageManager<Ping>::Register(&FreePing);
+    MessageManager<Pong>::Register(&b);
+    MessageChannels::ResetAll();
+    Send(1);
+    MessageManager<Pong>::Dispatch(Pong{});
+    EXPECT_TRUE(log.empty());
+
+    // The channels stay enrolled: what registers afterwards goes with the next reset too.
+    MessageManager<Ping>::Register(&c);
+    Send(2);
+    MessageChannels::ResetAll();
+    Send(3);
+    EXPECT_EQ(log, (Log{"C2"}));
+}
+
+TEST_F(MessageManagerTest, AChannelEnrolsOnceAtItsFirstHandler) {
+    const size_t before = MessageChannels::Count();
+    MessageManager<Unheard>::Dispatch(Unheard{});
+    EXPECT_EQ(MessageChannels::Count(), before) << "a dispatch alone enrols nothing";
+
+    int token = 0;
+    const auto handler = MessageDelegate<Late>::Bind(&token, [](const Late&) {});
+    MessageManager<Late>::Register(handler);
+    const size_t enrolled = MessageChannels::Count();
+    EXPECT_LE(enrolled, before + 1);
+    for (int i = 0; i < 3; ++i) {
+        MessageManager<Late>::UnRegister(handler);
+        MessageManager<Late>::Register(handler);
+    }
+    EXPECT_EQ(MessageChannels::Count(), enrolled) << "the channel is listed once however often handlers come";
 }
 
 // Threads register and unregister handlers of their own while the main thread dispatches.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -13,30 +11,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FrameLoop.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "framework/MessageExt.h"
 #include "framework/Messages.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
 
-class MessageTraceTest : public ::testing::Test {
+class MessageTraceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        std::string pattern = (std::filesystem::temp_directory_path() / "woolvane-trace-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
-        _path = (_dir / "messages.jsonl").string();
-    }
-    void TearDown() override {
-        MessageTrace::Close();
-        std::filesystem::remove_all(_dir);
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
+        GameTest::SetUp();
+        _path = _dir / "messages.jsonl";
     }
 
     std::vector<std::string> Lines() const {
@@ -46,7 +32,6 @@ protected:
         return lines;
     }
 
-    std::filesystem::path _dir;
     std::string _path;
 };
 
@@ -163,7 +148,7 @@ TEST_F(MessageTraceTest, NothingIsWrittenOnceClosed) {
 }
 
 TEST_F(MessageTraceTest, AFileThatCannotBeOpenedIsReportedAndDispatchGoesOn) {
-    EXPECT_FALSE(MessageTrace::Open((_dir / "missing" / "trace.jsonl").string()));
+    EXPECT_FALSE(MessageTrace::Open(_dir / "missing/trace.jsonl"));
     EXPECT_FALSE(MessageTrace::IsOpen());
     int calls = 0;
     MessageManager<Localization::MessageLanguageChanged>::Register(

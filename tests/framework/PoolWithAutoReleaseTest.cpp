@@ -7,9 +7,8 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/Routine.h"
 #include "engine/Time.h"
-#include "engine/World.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
@@ -26,26 +25,16 @@ private:
     float _lifetime;
 };
 
-class PoolWithAutoReleaseTest : public ::testing::Test {
+class PoolWithAutoReleaseTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Routines::Reset();
-        Engine::Routines::Install();
+        GameTest::SetUp();
         pool = Engine::GameObject::Create("Pool")->AddComponent<PoolWithAutoRelease>();
         pool->SetPrefab(ObjectTemplate("Spark", [this](Engine::GameObject* parent) {
             auto* object = Engine::GameObject::Create("Spark" + std::to_string(++built), parent);
             object->AddComponent<Spark>(0.5f);
             return object;
         }));
-    }
-    void TearDown() override {
-        Engine::Routines::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
     }
     // Runs frames until that much game time has passed since the test began.
     static void RunUntil(double seconds) {

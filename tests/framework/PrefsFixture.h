@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data folder and preference store per test, and a second connection to the store's
-// file that sees only what the store committed.
+// The preference store of the test's data folder, and a second connection to the store's file
+// that sees only what the store committed.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,23 +11,12 @@
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
 #include "framework/Saves.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 
-class PrefsFixture : public ::testing::Test {
+class PrefsFixture : public Testing::GameTest {
 protected:
-    void SetUp() override {
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-    }
-    void TearDown() override {
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-    }
-
     std::string StorePath() const { return (_dir / ("prefs.sqlite")); }
 
     // Closes the store (and forgets the registry); the next use opens the same file again.
@@ -75,8 +64,6 @@ protected:
         sqlite3_free(error);
         sqlite3_close(db);
     }
-
-    ScratchDir _dir;
 };
 
 }  // namespace Woolvane

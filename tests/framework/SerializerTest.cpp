@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 
 namespace Woolvane {
 namespace {
@@ -79,11 +78,8 @@ Board SampleBoard() {
                  {{"Player", true, 35, 0.5f}, {"Ümit 🧶", false, 1200, 1.0f}, {"", false, 500, 0}}};
 }
 
-class SerializerTest : public ::testing::Test {
+class SerializerTest : public Testing::GameTest {
 protected:
-    void SetUp() override { Engine::Files::SetDataDir(_dir.Path()); }
-    void TearDown() override { Engine::Files::SetDataDir(""); }
-
     std::string PathOf(const std::string& name) const { return (_dir / (name + ".dat")); }
     std::vector<char> ReadBytes(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
@@ -98,8 +94,6 @@ protected:
         for (const auto& e : log.Lines()) n += e.level >= Engine::LogLevel::Warning;
         return n;
     }
-
-    ScratchDir _dir;
 };
 
 TEST_F(SerializerTest, ABoardRoundTripsThroughItsFile) {

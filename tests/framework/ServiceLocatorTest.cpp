@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "framework/ServiceLocatorExt.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 namespace {
@@ -24,11 +25,7 @@ private:
 
 class ScoreService final : public virtual IService {};
 
-class ServiceLocatorTest : public ::testing::Test {
-protected:
-    void SetUp() override { ServiceLocator::Reset(); }
-    void TearDown() override { ServiceLocator::Reset(); }
-};
+class ServiceLocatorTest : public Testing::GameTest {};
 
 TEST_F(ServiceLocatorTest, RegisteringAgainReplacesAndUnRegisterCarriesNoIdentity) {
     LevelSource a(1), b(2);

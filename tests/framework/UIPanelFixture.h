@@ -26,16 +26,7 @@ class PanelTest : public TestSupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Engine::Routines::Reset();
-        Engine::Tweens::Reset();
-        Engine::Routines::Install();
-        Engine::Tweens::Install();
         Engine::EventSystem::Install();
-    }
-    void TearDown() override {
-        Engine::Routines::Reset();
-        Engine::Tweens::Reset();
-        UiTest::TearDown();
     }
 
     static std::string PanelName(PanelId id) { return "Panel" + std::to_string(ToNumber(id)); }

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
-#include "support/ScratchDir.h"
 #include "support/UiScene.h"
 
 namespace Woolvane {
@@ -18,16 +16,9 @@ class UIWidgetDraggableTest : public TestSupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
         Engine::EventSystem::Install();
         canvas = MakeCanvas();
         MakeImage(canvas->GetGameObject(), "Backdrop", {0, 0}, {50, 50});
-    }
-    void TearDown() override {
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-        UiTest::TearDown();
     }
 
     // A 200 × 100 floating panel, last among the canvas's children, woken with its widget set.
@@ -43,7 +34,6 @@ protected:
     }
     static Engine::Vector2 Anchored(UIWidgetDraggable* widget) { return widget->Panel()->AnchoredPosition(); }
 
-    ScratchDir _dir;
     Engine::Canvas* canvas = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct MoveCase {
     ManikinTransitionParam param;  // expected; all zeros when refused
     Stack fromAfter, toAfter;      // after ApplyTransition (legal moves only)
 };
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.from) << " onto " << ::testing::PrintToString(c.to);
+}
 
 class MoveRuleTest : public ::testing::TestWithParam<MoveCase> {};
 
@@ -173,6 +177,7 @@ TEST(MoveRuleTest, TheDeadEndScanAgreesWithTryingEveryPair) {
 }
 
 struct StackCase {
+    std::string name;
     Stack stack;
     bool completed;          // IsCompleted(false)
     bool completedOrEmpty;   // IsCompleted(true)
@@ -180,6 +185,7 @@ struct StackCase {
     int32_t topNotEmptyLayer;
     int32_t topNonZeroColor;
 };
+void PrintTo(const StackCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.stack); }
 
 class StackQueryTest : public ::testing::TestWithParam<StackCase> {};
 
@@ -195,15 +201,17 @@ TEST_P(StackQueryTest, AnswersEveryQuery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StackQueryTest,
-                         ::testing::Values(StackCase{{3, 3, 3, 3}, true, true, false, 4, 3},
-                                           StackCase{{-1, -1, -1, -1}, true, true, true, 0, 0},
-                                           StackCase{{0, 0, 0, 0}, false, true, true, 0, 0},
-                                           StackCase{{0, 0, -1, -1}, false, false, true, 0, 0},
-                                           StackCase{{2, 2, -1, -1}, false, false, false, 2, 2},
-                                           StackCase{{1, 2, 0, 0}, false, false, false, 2, 2},
-                                           StackCase{{2, 2, 2, 0}, false, false, false, 3, 2},
-                                           StackCase{{1, 1, 1, 2}, false, false, false, 4, 2},
-                                           StackCase{{4, 0, 0, 0}, false, false, false, 1, 4}));
+                         ::testing::Values(StackCase{"Completed", {3, 3, 3, 3}, true, true, false, 4, 3},
+                                           StackCase{"LockedExtra", {-1, -1, -1, -1}, true, true, true, 0, 0},
+                                           StackCase{"Empty", {0, 0, 0, 0}, false, true, true, 0, 0},
+                                           StackCase{"EmptyPartlyOpenExtra", {0, 0, -1, -1}, false, false, true, 0, 0},
+                                           StackCase{"PartlyOpenExtraWithThread", {2, 2, -1, -1}, false, false, false,
+                                                     2, 2},
+                                           StackCase{"TwoColours", {1, 2, 0, 0}, false, false, false, 2, 2},
+                                           StackCase{"ThreeOfAColour", {2, 2, 2, 0}, false, false, false, 3, 2},
+                                           StackCase{"FullOfTwoColours", {1, 1, 1, 2}, false, false, false, 4, 2},
+                                           StackCase{"OneLayer", {4, 0, 0, 0}, false, false, false, 1, 4}),
+                         [](const ::testing::TestParamInfo<StackCase>& info) { return info.param.name; });
 
 TEST(StackQueryTest, TopNotEmptyLayerLooksAtTheFourManikinLayersOnly) {
     EXPECT_EQ(ColorStack::TopNotEmptyLayer(Stack{1, 0, 0, 0, 7}), 1);
@@ -211,10 +219,14 @@ TEST(StackQueryTest, TopNotEmptyLayerLooksAtTheFourManikinLayersOnly) {
 }
 
 struct UnlockCase {
+    std::string name;
     Stack before;
     int32_t count;
     Stack after;
 };
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.before) << " by " << c.count;
+}
 
 class UnlockLayersTest : public ::testing::TestWithParam<UnlockCase> {};
 
@@ -226,11 +238,12 @@ TEST_P(UnlockLayersTest, OpensFromTheLowestLockedSlotUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnlockLayersTest,
-                         ::testing::Values(UnlockCase{{0, 0, -1, -1}, 1, {0, 0, 0, -1}},
-                                           UnlockCase{{-1, -1, -1, -1}, 4, {0, 0, 0, 0}},
-                                           UnlockCase{{0, -1, -1, -1}, 4, {0, 0, 0, 0}},
-                                           UnlockCase{{-1, -1, -1, -1}, 1, {0, -1, -1, -1}},
-                                           UnlockCase{{2, 2, 0, 0}, 4, {2, 2, 0, 0}}));
+                         ::testing::Values(UnlockCase{"OneOfTwoLocked", {0, 0, -1, -1}, 1, {0, 0, 0, -1}},
+                                           UnlockCase{"AllFourLocked", {-1, -1, -1, -1}, 4, {0, 0, 0, 0}},
+                                           UnlockCase{"MoreThanAreLocked", {0, -1, -1, -1}, 4, {0, 0, 0, 0}},
+                                           UnlockCase{"LowestOfFourLocked", {-1, -1, -1, -1}, 1, {0, -1, -1, -1}},
+                                           UnlockCase{"NoneLocked", {2, 2, 0, 0}, 4, {2, 2, 0, 0}}),
+                         [](const ::testing::TestParamInfo<UnlockCase>& info) { return info.param.name; });
 
 struct LevelCase {
     std::string name;
@@ -238,6 +251,7 @@ struct LevelCase {
     bool solved;
     bool hasMove;
 };
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.stacks); }
 
 class LevelStateTest : public ::testing::TestWithParam<LevelCase> {};
 

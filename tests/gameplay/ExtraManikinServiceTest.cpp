@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/World.h"
 #include "framework/FeatureMessages.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IRemoteConfigSwitches.h"
@@ -13,7 +12,6 @@
 #include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "../framework/PrefsFixture.h"
 
@@ -32,10 +30,6 @@ class ExtraManikinServiceTest : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::World::Reset();
-        MessageManager<ExtraManikin::MessageExtraManikinLayersAcquired>::Reset();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
         ServiceLocator::Register<IAppFlow>(&flow);
         service = Engine::GameObject::Create("Extra")->AddComponent<ExtraManikinService>();
@@ -43,9 +37,6 @@ protected:
     }
     void TearDown() override {
         service->UnLoad();
-        Engine::World::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
         PrefsFixture::TearDown();
     }
     FakeRemoteConfigSwitches switches;

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
 #include "framework/GameplayMessages.h"
 #include "framework/GameplaySession.h"
 #include "framework/MessageManager.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "support/UiScene.h"
 
 namespace Woolvane {
@@ -32,10 +30,6 @@ class InputModuleTest : public TestSupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        Engine::Routines::Install();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        ResetChannels();
         MessageManager<GpMessageInputDown>::Register(MessageDelegate<GpMessageInputDown>::Bind(
             this, [this](const GpMessageInputDown& m) { sent.push_back({"down", m.inputPosition, {}}); }));
         MessageManager<GpMessageInputDrag>::Register(MessageDelegate<GpMessageInputDrag>::Bind(
@@ -51,18 +45,6 @@ protected:
         input = Engine::GameObject::Create("Input", root)->AddComponent<InputModule>();
         session->Load();
         session->Begin(std::make_shared<SessionContext>());
-    }
-    void TearDown() override {
-        ResetChannels();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::Routines::Reset();
-        UiTest::TearDown();
-    }
-    static void ResetChannels() {
-        MessageManager<GpMessageInputDown>::Reset();
-        MessageManager<GpMessageInputDrag>::Reset();
-        MessageManager<GpMessageInputUp>::Reset();
     }
 
     static void Frame() { Engine::FrameLoop::RunFrame(); }

@@ -38,7 +38,7 @@
 #include "gameplay/modules/RopeDescriptor.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
 #include "framework/services/IVibrationManager.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace Woolvane::TestInteraction {
 
@@ -92,7 +92,7 @@ private:
     }
 };
 
-class InteractionFixture : public ::testing::Test {
+class InteractionFixture : public Testing::GameTest {
 protected:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
@@ -100,14 +100,8 @@ protected:
     inline static const std::vector<float> Durations{0.2f, 0.3f, 0.4f, 0.5f};
 
     void SetUp() override {
-        Engine::Files::SetDataDir(dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        ResetEngine();
-        Engine::Tweens::Install();
-        Engine::Routines::Install();
+        GameTest::SetUp();
         Engine::Screen::SetSize(Width, Height);
-        ResetChannels();
         RecordMessages();
 
         auto* cameraObject = Engine::GameObject::Create("Main Camera");
@@ -146,31 +140,7 @@ protected:
 
     void TearDown() override {
         if (session && session->HasActiveSession()) EndSession();
-        ResetEngine();
-        ResetChannels();
-        Engine::Screen::Reset();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-    }
-
-    static void ResetEngine() {
-        Engine::Routines::Reset();
-        Engine::Tweens::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-    }
-
-    static void ResetChannels() {
-        MessageManager<Gameplay::GpMessageInputDown>::Reset();
-        MessageManager<Gameplay::GpMessageInputUp>::Reset();
-        MessageManager<Gameplay::GpMessageInputDrag>::Reset();
-        MessageManager<Gameplay::GpMessageManikinSelected>::Reset();
-        MessageManager<GpMessageManikinTransitionStarted>::Reset();
-        MessageManager<Gameplay::GpMessageManikinTransitionEnded>::Reset();
+        GameTest::TearDown();
     }
 
     void RecordMessages() {
@@ -253,7 +223,6 @@ protected:
     int RopesInFlight() const { return module->RopesContainer()->ChildCount(); }
     bool ColliderOn(size_t i) const { return At(i).GetCollider()->Enabled(); }
 
-    ScratchDir dir;
     Engine::Camera* camera = nullptr;
     std::shared_ptr<ColorPaletteGroup> paletteGroup;
     const ColorPalette* palette = nullptr;

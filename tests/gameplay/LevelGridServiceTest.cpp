@@ -12,12 +12,12 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
-#include "engine/World.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/OptionalServices.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
 #include "support/FakeRemoteConfigSwitches.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane {
@@ -35,12 +35,10 @@ public:
 
 LevelGridLayoutsConfigEntry Entry(std::string json, int count) { return {count, std::move(json)}; }
 
-class LevelGridServiceTest : public ::testing::Test {
+class LevelGridServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
+        GameTest::SetUp();
         Engine::Screen::SetSize(1000, 2000);  // aspect 0.5
         auto* cameraObject = Engine::GameObject::Create("Main Camera");
         camera = cameraObject->AddComponent<Engine::Camera>();
@@ -53,13 +51,6 @@ protected:
         entry.paddingVertical = 2.5f;
         entry.margins = {{1, 0.5f, 2.f}, {2, 0.5f, 1.f}, {3, 0.25f, 0.5f}};
     }
-    void TearDown() override {
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::World::Reset();
-        Engine::Screen::Reset();
-    }
-
     GridConfig Grid(int count, bool tutorial = false, int cached = -1) {
         return service->GetGrid(count, entry, *camera, tutorial, cached, selected);
     }

@@ -10,21 +10,19 @@
 
 #include "engine/Animator.h"
 #include "engine/Collider.h"
-#include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/World.h"
 #include "framework/GameplayMessages.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "gameplay/manikin/IColorPalette.h"
 #include "gameplay/extramanikin/IExtraManikinService.h"
 #include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "framework/services/ISoundService.h"
 #include "gameplay/manikin/ManikinsUtility.h"
+#include "support/GameTest.h"
 #include "support/ManikinMoves.h"
 
 namespace Woolvane {
@@ -123,25 +121,12 @@ public:
     std::vector<Engine::Handle<Manikin>> manikins;
 };
 
-class ManikinTest : public ::testing::Test, public IMessageHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers> {
+class ManikinTest : public Testing::GameTest,
+                   public IMessageHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers> {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Tweens::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
+        GameTest::SetUp();
         MessageExt::RegisterHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers>(this);
-    }
-    void TearDown() override {
-        MessageExt::UnRegisterHandler<Gameplay::GpMessageManikinUpdatedLockedExtraLayers>(this);
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::Tweens::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
     }
 
     void Handle(const Gameplay::GpMessageManikinUpdatedLockedExtraLayers&) override { ++lockedLayersUpdates; }

@@ -1,6 +1,6 @@
 #pragma once
-// A headless drawing surface, a main camera and a fresh preference store for the manikin views,
-// with the game's classic palette.
+// A headless drawing surface and a main camera for the manikin views, with the game's classic
+// palette.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,27 +23,17 @@
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/OptionalServices.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 
-class ManikinViewsFixture : public ::testing::Test {
+class ManikinViewsFixture : public Testing::GameTest {
 protected:
     static constexpr int Width = 540;
     static constexpr int Height = 960;
 
     void SetUp() override {
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Tweens::Reset();
-        Engine::Tweens::Install();
-        Engine::Routines::Install();
+        GameTest::SetUp();
         Engine::Screen::SetSize(Width, Height);
         Engine::Graphics::SetRenderer(std::make_unique<Engine::SoftwareRenderer>(Width, Height));
         auto* o = Engine::GameObject::Create("Main Camera");
@@ -55,18 +45,6 @@ protected:
         camera->SetBackgroundColor(Background);
         paletteGroup = ColorPaletteGroup::CreateDefault();
         palette = &paletteGroup->GetColorPaletteByRopeSkin(0);
-    }
-    void TearDown() override {
-        Engine::Tweens::Reset();
-        Engine::Graphics::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Screen::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
     }
 
     Engine::Image Render() {
@@ -85,7 +63,6 @@ protected:
     }
 
     static constexpr Engine::Color Background{0.56f, 0.68f, 0.61f, 1.f};
-    ScratchDir _dir;
     Engine::Camera* camera = nullptr;
     std::shared_ptr<ColorPaletteGroup> paletteGroup;
     const ColorPalette* palette = nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 // A headless level: manikins built from colour stacks (no view, no template parts), registered
-// as the level builder's live list, with the engine, registry and routine scheduler reset around
-// each test.
+// as the level builder's live list.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -20,6 +19,7 @@
 #include "framework/services/OptionalServices.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/Manikin.h"
+#include "support/GameTest.h"
 
 namespace Woolvane::TestLevel {
 
@@ -41,26 +41,11 @@ public:
     std::vector<Engine::Handle<Manikin>> manikins;
 };
 
-class ManikinsFixture : public ::testing::Test {
+class ManikinsFixture : public Testing::GameTest {
 protected:
     void SetUp() override {
-        ResetEngine();
-        Engine::Routines::Install();
+        GameTest::SetUp();
         ServiceLocator::Register<ILevelManikins>(&level);
-    }
-    void TearDown() override {
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::Routines::Reset();
-        ResetEngine();
-    }
-    static void ResetEngine() {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Tweens::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
     }
 
     // Replaces the level with manikins holding these stacks (bottom first), in list order.

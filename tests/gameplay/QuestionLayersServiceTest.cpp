@@ -15,7 +15,6 @@
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/questions/QuestionMaterialsConfig.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 #include "ManikinsFixture.h"
 
 namespace Woolvane {
@@ -40,11 +39,6 @@ class QuestionLayersServiceTest : public TestLevel::ManikinsFixture {
 protected:
     void SetUp() override {
         ManikinsFixture::SetUp();
-        Engine::Files::SetDataDir(dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        FirebaseRemoteConfigService::Reset();
-
         materials.SetMaterialBaseLayer(Named("base"));
         materials.SetMaterialKnit(Named("knit"));
         materials.SetMaterialNewDots(Named("newDots"));
@@ -54,14 +48,6 @@ protected:
         service->SetQuestionMaterialsConfig(&materials);
         service->Load();
     }
-    void TearDown() override {
-        FirebaseRemoteConfigService::Reset();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-        ManikinsFixture::TearDown();
-    }
-
     // The remote "new_mode" as the facade answers it once its defaults are in.
     static void SetNewMode(NewModeType mode) {
         FirebaseRemoteConfigService::SubscribeFirebaseEvents();
@@ -79,7 +65,6 @@ protected:
         At(from).UpdateQuestionLayers(param.FromBottomIndex);
     }
 
-    ScratchDir dir;
     QuestionMaterialsConfig materials;
     ManikinQuestionHeightsConfig heights;
     QuestionLayersService* service = nullptr;

@@ -23,7 +23,6 @@
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/NoMovesTrackingModule.h"
 #include "gameplay/modules/ResultTrackingModule.h"
-#include "support/ScratchDir.h"
 #include "ManikinsFixture.h"
 
 namespace Woolvane::TestLevel {
@@ -39,10 +38,6 @@ class TrackingFixture : public ManikinsFixture {
 protected:
     void SetUp() override {
         ManikinsFixture::SetUp();
-        Engine::Files::SetDataDir(dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        ResetChannels();
         ServiceLocator::Register<IUIWidgetInput>(&uiInput);
 
         auto* uiObject = Engine::GameObject::Create("UI");
@@ -69,24 +64,6 @@ protected:
         result = Engine::GameObject::Create("Result", root)->AddComponent<ResultTrackingModule>();
         noMoves = Engine::GameObject::Create("NoMoves", root)->AddComponent<NoMovesTrackingModule>();
         session->Load();
-    }
-    void TearDown() override {
-        ResetChannels();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-        ManikinsFixture::TearDown();
-    }
-    static void ResetChannels() {
-        MessageManager<Gameplay::GpMessageManikinTransitionStarted>::Reset();
-        MessageManager<Gameplay::GpMessageManikinTransitionEnded>::Reset();
-        MessageManager<Gameplay::GpMessageResultTrackingHasAnalyzedTransition>::Reset();
-        MessageManager<Gameplay::GpMessageAllManikinsCompleted>::Reset();
-        MessageManager<Gameplay::GpMessageLevelCompleted>::Reset();
-        MessageManager<Gameplay::GpMessageLevelChallengeCompleted>::Reset();
-        MessageManager<Gameplay::GpMessageDebugForceCompleteLevel>::Reset();
-        MessageManager<Gameplay::GpMessageForceNoMoves>::Reset();
-        MessageManager<Gameplay::GpMessageInputUp>::Reset();
     }
 
     template <class M>
@@ -141,7 +118,6 @@ protected:
         return n;
     }
 
-    ScratchDir dir;
     FakeUIWidgetInput uiInput;
     UI* ui = nullptr;
     GameplaySession* session = nullptr;

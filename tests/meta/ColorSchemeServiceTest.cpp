@@ -9,22 +9,16 @@
 #include <vector>
 
 #include "engine/Assets.h"
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "framework/GameplaySession.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/MessageExt.h"
-#include "framework/MessageManager.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/OptionalServices.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "support/FakeRemoteConfigSwitches.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
@@ -43,21 +37,10 @@ public:
     int CurrentLevelIndex() const override { return level; }
 };
 
-class ColorSchemeServiceTest : public ::testing::Test {
+class ColorSchemeServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Routines::Reset();
-        Engine::Routines::Install();
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        MessageManager<CarouselMessage>::Reset();
-        MessageManager<DebugMessage>::Reset();
+        GameTest::SetUp();
         ServiceLocator::Register<IRemoteConfigSwitches>(&switches);
 
         for (int i = 0; i < 5; ++i) groups.push_back(std::make_shared<ColorPaletteGroup>());
@@ -71,18 +54,6 @@ protected:
                                                            {GameplayBackgroundType::GameplayBack2, groups[2]},
                                                            {GameplayBackgroundType::GameplayBack3, groups[3]},
                                                            {GameplayBackgroundType::GameplayBack2, groups[4]}});
-    }
-    void TearDown() override {
-        Engine::Routines::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        MessageManager<CarouselMessage>::Reset();
-        MessageManager<DebugMessage>::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
     }
 
     // The scene's backgrounds: a carousel and three game backgrounds under one parent.
@@ -108,7 +79,6 @@ protected:
         return active;
     }
 
-    ScratchDir _dir;
     FakeRemoteConfigSwitches switches;
     FakeAppFlow flow;
     std::vector<std::shared_ptr<ColorPaletteGroup>> groups;

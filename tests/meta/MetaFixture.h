@@ -1,6 +1,5 @@
 #pragma once
-// A fresh engine world, clock, routine scheduler, silent audio, service registry and
-// preference store (in a scratch data folder) per test.
+// The feature tests' engine: the shared fresh start, and frames run by the headless clock.
 #include <gtest/gtest.h>
 
 #include "engine/Audio.h"
@@ -15,47 +14,15 @@
 #include "framework/ServiceLocator.h"
 #include "framework/services/OptionalServices.h"
 #include "platform/haptics/HapticsDevice.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace Woolvane {
 
-class MetaFixture : public ::testing::Test {
+class MetaFixture : public Testing::GameTest {
 protected:
-    void SetUp() override {
-        Engine::Log::SetStderr(false);
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::PreferenceStore::Reset();
-        Saves::Reset();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Routines::Reset();
-        Engine::Routines::Install();
-        Engine::Audio::Init(true);
-        Platform::Haptics::HapticsDevice::ClearCalls();
-    }
-    void TearDown() override {
-        Engine::Routines::Reset();
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Audio::Shutdown();
-        Platform::Haptics::HapticsDevice::ClearCalls();
-        ServiceLocator::Reset();
-        OptionalServices::Install();
-        Saves::Reset();
-        Engine::PreferenceStore::Reset();
-        Engine::Files::SetDataDir("");
-        Engine::Log::SetStderr(true);
-    }
-
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::FrameLoop::RunFrame();
     }
-
-    ScratchDir _dir;
 };
 
 }  // namespace Woolvane

@@ -15,20 +15,14 @@
 #include "engine/Random.h"
 #include "meta/sound/SoundKeys.h"
 #include "meta/sound/SoundService.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
 
 namespace Woolvane {
 namespace {
 
-class SoundConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override { Engine::Log::SetStderr(false); }
-    void TearDown() override {
-        Engine::Assets::SetRoot("");
-        Engine::Log::SetStderr(true);
-    }
-};
+class SoundConfigTest : public Testing::GameTest {};
 
 TEST_F(SoundConfigTest, GameListGivesEveryKeyClipsThatExist) {
     LogCapture log;

@@ -28,11 +28,6 @@ using Platform::Haptics::HapticsDevice;
 
 class VibrationManagerTest : public MetaFixture {
 protected:
-    void TearDown() override {
-        Engine::Assets::SetRoot("");
-        MetaFixture::TearDown();
-    }
-
     VibrationManager* MakeManager(std::vector<VibrationConfig> configs) {
         auto* manager = Engine::GameObject::Create("VibrationManager")->AddComponent<VibrationManager>();
         manager->vibrationConfigs = std::move(configs);

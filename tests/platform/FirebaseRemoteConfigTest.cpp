@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/MainThread.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -21,21 +20,8 @@ using Platform::Firebase::FirebaseRemoteConfig;
 using Platform::Firebase::LastFetchStatus;
 using Platform::Firebase::ValueSource;
 
-class FirebaseRemoteConfigTest : public ::testing::Test {
+class FirebaseRemoteConfigTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override {
-        Engine::FrameLoop::Reset();
-        Engine::MainThread::BindToCurrentThread();
-        Engine::Files::SetDataDir(_dir.Path());
-        FirebaseRemoteConfig::Reset();
-    }
-    void TearDown() override {
-        FirebaseRemoteConfig::Reset();
-        Engine::MainThread::RunPending();
-        Engine::Files::SetDataDir("");
-        Engine::FrameLoop::Reset();
-    }
-
     size_t SinkLines() const {
         std::ifstream in(_dir / "sinks/firebase.jsonl");
         size_t lines = 0;
@@ -45,7 +31,6 @@ protected:
 
     FirebaseRemoteConfig& config = FirebaseRemoteConfig::DefaultInstance();
     std::vector<std::string> answers;
-    ScratchDir _dir;
 };
 
 TEST_F(FirebaseRemoteConfigTest, AnswersOnTheMainThreadAtTheStartOfTheNextFrame) {

@@ -11,12 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
-#include "support/ScratchDir.h"
 
 namespace {
 
@@ -24,23 +23,8 @@ using Platform::Haptics::HapticPreset;
 using Platform::Haptics::HapticsCall;
 using Platform::Haptics::HapticsDevice;
 
-class HapticsDeviceTest : public ::testing::Test {
+class HapticsDeviceTest : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override {
-        Engine::Log::SetStderr(false);
-        Engine::Files::SetDataDir(_dir.Path());
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        HapticsDevice::ClearCalls();
-    }
-    void TearDown() override {
-        HapticsDevice::ClearCalls();
-        Engine::Time::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Files::SetDataDir("");
-        Engine::Log::SetStderr(true);
-    }
-
     std::string SinkPath() const { return _dir / "sinks/haptics.jsonl"; }
     std::vector<nlohmann::json> SinkLines() const {
         std::vector<nlohmann::json> lines;
@@ -48,8 +32,6 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
-
-    ScratchDir _dir;
 };
 
 TEST_F(HapticsDeviceTest, EveryCallIsRecordedAndAppendedAsOneJsonLine) {

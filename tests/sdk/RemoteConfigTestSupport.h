@@ -1,6 +1,6 @@
 #pragma once
-// A fresh data folder, frame loop and remote-configuration sequence per test, and a way to let
-// frames run until the back end's answers have arrived on the main thread.
+// The remote-configuration server file of the test's data folder, and a way to let frames run
+// until the back end's answers have arrived on the main thread.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,28 +15,10 @@
 #include "engine/World.h"
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
-#include "support/ScratchDir.h"
+#include "support/GameTest.h"
 
-class RemoteConfigFixture : public ::testing::Test {
+class RemoteConfigFixture : public Woolvane::Testing::GameTest {
 protected:
-    void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::MainThread::BindToCurrentThread();
-        Engine::Files::SetDataDir(_dir.Path());
-        Tarvix::RemoteConfigService::Reset();
-        Tarvix::RemoteConfigDefaults::ResetInstance();
-    }
-    void TearDown() override {
-        Tarvix::RemoteConfigService::Reset();
-        Tarvix::RemoteConfigDefaults::ResetInstance();
-        Engine::MainThread::RunPending();
-        Engine::Files::SetDataDir("");
-        Engine::FrameLoop::Reset();
-        Engine::World::Reset();
-    }
-
     // The "server": <data-dir>/platform/firebase-remote-config.json.
     void WriteServer(const std::string& json) {
         std::filesystem::create_directories(_dir / "platform");
@@ -51,6 +33,4 @@ protected:
         for (int frame = 0; frame < kFrameBudget && !done(); ++frame) Engine::FrameLoop::RunFrame();
         return done();
     }
-
-    ScratchDir _dir;
 };

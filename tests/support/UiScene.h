@@ -1,5 +1,6 @@
 #pragma once
-// Small builders for screen-interface tests: a fresh engine, an overlay canvas and placed rectangles.
+// Small builders for screen-interface tests: a fresh engine on a phone-sized screen, an overlay canvas
+// and placed rectangles.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,25 +16,15 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/UIImage.h"
+#include "support/GameTest.h"
 
 namespace TestSupport {
 
-class UiTest : public ::testing::Test {
+class UiTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Time::Reset();
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
+        GameTest::SetUp();
         Engine::Screen::SetSize(1080, 1920);
-    }
-    void TearDown() override {
-        Engine::World::Reset();
-        Engine::FrameLoop::Reset();
-        Engine::Input::Reset();
-        Engine::EventSystem::Reset();
-        Engine::Screen::Reset();
     }
 
     // An overlay canvas over the whole screen (scale factor 1 unless a scaler is added).

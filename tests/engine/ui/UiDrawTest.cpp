@@ -13,7 +13,6 @@
 #include "engine/RenderComponent.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/SpriteTextures.h"
 #include "engine/ui/Text.h"
 #include "support/ScratchDir.h"
 #include "support/UiScene.h"
@@ -42,14 +41,6 @@ protected:
         UiTest::SetUp();
         Screen::SetSize(200, 400);
         canvas = MakeCanvas();
-    }
-    void TearDown() override {
-        Canvas::UninstallDrawers();
-        Graphics::Reset();
-        SpriteTextures::Reset();
-        Fonts::Reset();
-        Assets::SetRoot("");
-        UiTest::TearDown();
     }
     GameObject* Root() const { return canvas->GetGameObject(); }
     // Draws every canvas on black and returns the pixel at screen (x, y), origin bottom left.
