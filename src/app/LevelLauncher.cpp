@@ -81,6 +81,11 @@ Engine::Task<void> LevelLauncher::AsyncBeginLevel(LevelChoice choice) {
     Engine::Log::Info("Session begun, level " + std::to_string(_levelIndex));
 }
 
+Engine::Task<RewardAdsAns> LevelLauncher::AsyncShowRewarded(std::string placement) {
+    Engine::Log::Info("Rewarded advertisement \"" + placement + "\": no advertisement service, not rewarded");
+    co_return RewardAdsAns{};
+}
+
 void LevelLauncher::DumpFields(nlohmann::json& fields) const {
     fields["levelIndex"] = _levelIndex;
     fields["source"] = _source;

@@ -35,6 +35,8 @@ public:
     void UnLoad() override;
 
     int CurrentLevelIndex() const override { return _levelIndex; }
+    // No advertisement service stands yet: never rewarded.
+    Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) override;
     const AppConfig& GetAppConfig() const { return _appConfig; }
     // Where the level came from: "given", "predefined" or "generated"; empty before a level.
     const std::string& Source() const { return _source; }

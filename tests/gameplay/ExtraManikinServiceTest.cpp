@@ -14,17 +14,14 @@
 #include "framework/ServiceLocator.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "../framework/PrefsFixture.h"
+#include "support/FakeAppFlow.h"
 
 namespace Woolvane {
 namespace {
 
 using RemoteSwitch = Woolvane::RemoteSwitch;
 
-class Flow : public IAppFlow {
-public:
-    int CurrentLevelIndex() const override { return level; }
-    int level = 0;
-};
+using Flow = FakeAppFlow;
 
 class ExtraManikinServiceTest : public PrefsFixture {
 protected:

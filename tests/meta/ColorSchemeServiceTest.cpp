@@ -21,6 +21,7 @@
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
+#include "support/FakeAppFlow.h"
 
 namespace Woolvane {
 namespace {
@@ -30,12 +31,6 @@ using RemoteSwitch = Woolvane::RemoteSwitch;
 using Scheme = ColorSchemeService::ColorScheme;
 using CarouselMessage = ColorScheme::MessageColorSchemeShowCarouselBackground;
 using DebugMessage = AppMessages::MessageDebugFirebaseConfigUpdated;
-
-class FakeAppFlow : public IAppFlow {
-public:
-    int level = 0;
-    int CurrentLevelIndex() const override { return level; }
-};
 
 class ColorSchemeServiceTest : public Testing::GameTest {
 protected:

@@ -1,14 +1,33 @@
 #pragma once
-// The application flow's level progress as seen by screens and features, which cannot reach
-// the flow itself. The flow registers itself under this type while it is loaded.
+// The application flow as seen by gameplay, screens and features, which cannot reach the flow
+// itself: the level progress, and the rewarded and interstitial advertisements that every
+// offer of the game shows with the gameplay session paused. The flow registers itself under
+// this type while it is loaded.
+#include <string>
+
+#include "engine/Task.h"
 #include "framework/IService.h"
 
 namespace Woolvane {
+
+// The result of a rewarded advertisement.
+struct RewardAdsAns {
+    bool IsRewarded = false;
+};
+
+// The result of an interstitial advertisement.
+struct InterAdsAns {
+    bool IsShown = false;
+};
 
 class IAppFlow : public virtual IService {
 public:
     // The current ordinary level's index, 0-based: the number of completed ordinary levels.
     virtual int CurrentLevelIndex() const = 0;
+    // Shows a rewarded advertisement of the placement with the running session paused (and
+    // resumed after, when the session was not paused before); answers at once, not rewarded,
+    // when no advertisement can be shown.
+    virtual Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) = 0;
 };
 
 }  // namespace Woolvane

@@ -1,0 +1,20 @@
+#pragma once
+// The application flow as the test sets it: a level index, and rewarded advertisements that
+// answer at once with `rewarded`, recording each placement asked for.
+#include <string>
+#include <vector>
+
+#include "framework/services/IAppFlow.h"
+
+class FakeAppFlow : public Woolvane::IAppFlow {
+public:
+    int level = 0;
+    bool rewarded = false;
+    std::vector<std::string> rewardedPlacements;
+
+    int CurrentLevelIndex() const override { return level; }
+    Engine::Task<Woolvane::RewardAdsAns> AsyncShowRewarded(std::string placement) override {
+        rewardedPlacements.push_back(placement);
+        co_return Woolvane::RewardAdsAns{rewarded};
+    }
+};
