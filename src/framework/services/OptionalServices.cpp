@@ -29,6 +29,7 @@ void OptionalServices::Install() {
     static OpenUIWidgetInput input;
     static NotArrivedRemoteConfigSwitches switches;
     static NoBannerAdsService banner;
+    static NoInternetConnectionCheck connectivity;
     static EngineCameraMainReference camera;
     ServiceLocator::SetFallback<ISoundService>(&sound);
     ServiceLocator::SetFallback<IVibrationManager>(&vibration);
@@ -36,6 +37,7 @@ void OptionalServices::Install() {
     ServiceLocator::SetFallback<IUIWidgetGridBarsService>(&GridBars());
     ServiceLocator::SetFallback<IRemoteConfigSwitches>(&switches);
     ServiceLocator::SetFallback<IBannerAdsService>(&banner);
+    ServiceLocator::SetFallback<IInternetConnectionCheck>(&connectivity);
     ServiceLocator::SetFallback<ICameraMainReference>(&camera);
     GridBars().ResetWarning();
 }

@@ -2,12 +2,13 @@
 // The services the game treats as optional, and the do-nothing stand-in each has until the real
 // one registers (and again after it leaves): no sound, no vibration, screen input never
 // blocked, the grid framed between default bars, the remote configuration not arrived yet, no
-// banner, the engine's main camera. Install puts them in place as the ServiceLocator's
+// banner, no connectivity check, the engine's main camera. Install puts them in place as the ServiceLocator's
 // fallbacks; the composition root calls it before anything resolves a service.
 #include <string_view>
 
 #include "framework/services/IBannerAdsService.h"
 #include "framework/services/ICameraMainReference.h"
+#include "framework/services/IInternetConnectionCheck.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/services/ISoundService.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
@@ -63,6 +64,11 @@ class NoBannerAdsService final : public IBannerAdsService {
 public:
     void ShowBanner() override {}
     void HideBanner() override {}
+};
+
+class NoInternetConnectionCheck final : public IInternetConnectionCheck {
+public:
+    void TryCheckInternetConnection() override {}
 };
 
 class EngineCameraMainReference final : public ICameraMainReference {
