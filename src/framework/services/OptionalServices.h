@@ -2,8 +2,8 @@
 // The services the game treats as optional, and the do-nothing stand-in each has until the real
 // one registers (and again after it leaves): no sound, no vibration, screen input never
 // blocked, the grid framed between default bars, the remote configuration not arrived yet, no
-// banner, no connectivity check, the engine's main camera. Install puts them in place as the ServiceLocator's
-// fallbacks; the composition root calls it before anything resolves a service.
+// banner, no connectivity check, the engine's main camera. Install puts them in place as the
+// ServiceLocator's fallbacks; the composition root calls it before anything resolves a service.
 #include <string_view>
 
 #include "framework/services/IBannerAdsService.h"
