@@ -78,14 +78,16 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_EQ(moves[1], nlohmann::json::parse(R"({"FromManikinIndex":2,"ToManikinIndex":0,"FromBottomIndex":0,
         "FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":1,"IsRollback":false})"));
 
-    // After the last transfer ends: the level is found solved once and won once.
+    // After the last transfer ends: the level is found solved once and won once, and the undo
+    // button hears of the new position.
     std::vector<std::string> types = Types(trace);
     std::vector<std::string> tail;
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
     std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
     EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
-                                              "GpMessageResultTrackingHasAnalyzedTransition", "PanelOpened",
+                                              "GpMessageResultTrackingHasAnalyzedTransition",
+                                              "GpMessageRollbacksStateUpdated", "PanelOpened",
                                               "GpMessageLevelCompleted"}));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
