@@ -102,6 +102,49 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_NE(run.stderrText.find("sandbox: level won after 2 moves"), std::string::npos) << run.stderrText;
 }
 
+TEST(SandboxPlayTest, TheTapTutorialOfLevel0GuidesItsMoveAndTheLevelIsWon) {
+    ScratchDir dir;
+    // A fresh player's first level: manikin 1 cannot be picked before manikin 0; manikin 0, then
+    // manikin 1 once the hand has glided there, make the one move that wins.
+    WriteScript(dir / "moves.txt",
+                "2.0 tap-object Main/Manikins/Manikin_1\n"
+                "3.0 tap-object Main/Manikins/Manikin_0\n"
+                "4.6 tap-object Main/Manikins/Manikin_1\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
+                                     "0", "--input-script", dir / "moves.txt", "--seconds", "7", "--trace-messages",
+                                     dir / "t.jsonl", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto trace = ReadTrace(dir / "t.jsonl");
+    std::vector<nlohmann::json> moves;
+    int selections = 0;
+    for (const auto& line : trace) {
+        if (line["type"] == "GpMessageManikinTransitionStarted") moves.push_back(line["fields"]);
+        if (line["type"] == "GpMessageManikinSelected") ++selections;
+    }
+    ASSERT_EQ(moves.size(), 1u) << run.stderrText;
+    EXPECT_EQ(moves[0]["FromManikinIndex"], 0);
+    EXPECT_EQ(moves[0]["ToManikinIndex"], 1);
+    EXPECT_EQ(selections, 2);  // the early tap on manikin 1 hit nothing
+    auto types = Types(trace);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
+    EXPECT_NE(run.stderrText.find("sandbox: level won after 1 moves"), std::string::npos) << run.stderrText;
+
+    // The tap variant ran, and its hand is put away.
+    std::ifstream file(dir / "d.json");
+    auto dump = nlohmann::json::parse(file);
+    bool tapTutorialOn = false, dragTutorialOn = true, handShown = true;
+    for (const auto& object : dump["objects"]) {
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleA") tapTutorialOn = object["active"];
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleB") dragTutorialOn = object["active"];
+        for (const auto& component : object["components"])
+            if (component["type"] == "UIWidgetTutorialPointer") handShown = component["fields"]["handShown"];
+    }
+    EXPECT_TRUE(tapTutorialOn);
+    EXPECT_FALSE(dragTutorialOn);
+    EXPECT_FALSE(handShown);
+}
+
 TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
     ScratchDir dir;
     // No undo left in stock, so the dead end counts.

@@ -67,6 +67,8 @@ struct CorruptCase {
     const char* reason;  // in the log line
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.text; }
+
 std::string WithRecord(const std::string& record) {
     return R"({"TransitionStack":[)" + record + R"(],"UsedRollbacksCount":0,"RewardedRollbackClicks":0})";
 }

@@ -61,17 +61,21 @@ void TutorialModuleA::StartTapsOnly() {
     TutorialUtility::EnableAllColliders(false);
 }
 
-Engine::Routine TutorialModuleA::CoManikinSelect(Engine::Handle<Manikin> manikin, std::function<void()> textShow,
-                                                 std::function<void()> textHide) {
+Engine::Routine TutorialModuleA::CoManikinSelect(Engine::Handle<Manikin> manikin, int hint) {
     manikin->EnableCollider(true);
     Pointer().Show(manikin->GetTransform().Position());
     _isManikinSelected = false;
     ListenForSelection(true);
-    if (textShow) textShow();
+    EnableHint(hint, true, manikin->BottomPoint() - Engine::Vector3{0, HintOffsetY, 0});
     while (!_isManikinSelected) co_await Engine::NextFrame{};
-    if (textHide) textHide();
+    EnableHint(hint, false, {});
     ListenForSelection(false);
     if (Manikin* picked = manikin.Get()) picked->EnableCollider(false);
+}
+
+void TutorialModuleA::EnableHint(int hint, bool status, Engine::Vector3 worldPosition) {
+    if (hint == 1) Pointer().EnableHint1(status, worldPosition);
+    else if (hint == 2) Pointer().EnableHint2(status, worldPosition);
 }
 
 Engine::Routine TutorialModuleA::CoWaitForPickWhileMovingTo(Engine::Handle<Manikin> manikin) {
@@ -93,16 +97,11 @@ Engine::Routine TutorialModuleA::CoLevel0() {
     const Engine::Handle<Manikin> second = TutorialUtility::RequireManikin(1);
     StartTapsOnly();
 
-    const Engine::Vector3 offset{0, HintOffsetY, 0};
-    co_await CoManikinSelect(
-        first, [first, offset] { Pointer().EnableHint1(true, first->BottomPoint() - offset); },
-        [] { Pointer().EnableHint1(false, {}); });
+    co_await CoManikinSelect(first, 1);
     // Manikin 0 stays selected: the tap tutorial keeps its selection.
     second->EnableCollider(true);
     co_await Pointer().CoMoveTo(second->GetTransform().Position());
-    co_await CoManikinSelect(
-        second, [second, offset] { Pointer().EnableHint2(true, second->BottomPoint() - offset); },
-        [] { Pointer().EnableHint2(false, {}); });
+    co_await CoManikinSelect(second, 2);
     Pointer().Hide();
     TutorialUtility::RestoreInput();
 }
@@ -115,9 +114,9 @@ Engine::Routine TutorialModuleA::CoLevel1() {
     const Engine::Handle<Manikin> third = TutorialUtility::RequireManikin(2);
     StartTapsOnly();
 
-    co_await CoManikinSelect(first);
+    co_await CoManikinSelect(first, 0);
     co_await CoWaitForPickWhileMovingTo(third);  // manikin 0's thread onto manikin 2
-    co_await CoManikinSelect(second);
+    co_await CoManikinSelect(second, 0);
     co_await CoWaitForPickWhileMovingTo(first);  // manikin 1's thread onto manikin 0
 
     ServiceLocator::Resolve<ManikinsInteractionModule>()->SetIgnoreEnableCollidersOnTransitionEnded(false);

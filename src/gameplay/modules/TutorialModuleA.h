@@ -12,8 +12,7 @@
 //
 // A tutorial waits while the session is paused before it starts; its routines run under the tag
 // "tutorial" and stop at the module's end. Other levels: nothing.
-#include <functional>
-
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "framework/GameplayMessages.h"
@@ -43,9 +42,10 @@ private:
     Engine::Routine CoWaitToStart(bool leaveCollidersOff);
     // Taps only, nothing pickable yet.
     static void StartTapsOnly();
-    // The pick step: the manikin pickable, the hand on it, until the player picks a manikin.
-    Engine::Routine CoManikinSelect(Engine::Handle<Manikin> manikin, std::function<void()> textShow = {},
-                                    std::function<void()> textHide = {});
+    // The pick step: the manikin pickable, the hand on it (and hint 1 or 2 under it; 0 none),
+    // until the player picks a manikin.
+    Engine::Routine CoManikinSelect(Engine::Handle<Manikin> manikin, int hint);
+    static void EnableHint(int hint, bool status, Engine::Vector3 worldPosition);
     // Starts the hand's glide to the manikin under the tag and waits for the player's pick.
     Engine::Routine CoWaitForPickWhileMovingTo(Engine::Handle<Manikin> manikin);
     void ListenForSelection(bool status);
