@@ -20,6 +20,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ABModuleDecoratorTutorialDrag.h"
+#include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
@@ -34,6 +36,9 @@
 #include "gameplay/modules/NoMovesTrackingModule.h"
 #include "gameplay/modules/ResultTrackingModule.h"
 #include "gameplay/modules/RopeDescriptor.h"
+#include "gameplay/modules/StepRollbackModule.h"
+#include "gameplay/modules/TutorialModuleA.h"
+#include "gameplay/modules/TutorialModuleB.h"
 #include "gameplay/questions/QuestionLayersService.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
@@ -41,6 +46,7 @@
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
+#include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
 namespace {
@@ -91,6 +97,7 @@ void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
     uiObject->AddComponent<Engine::Canvas>();
     uiObject->AddComponent<UI>();
+    UIWidgetTutorialPointer::Build(uiObject);
 }
 
 // The locked slots of the extra manikin and their edge lines.
@@ -151,6 +158,14 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     BuildPreviewRope(interaction, interactionObject);
     GameObject::Create("ResultTrackingModule", sessionObject)->AddComponent<ResultTrackingModule>();
     GameObject::Create("NoMovesTrackingModule", sessionObject)->AddComponent<NoMovesTrackingModule>();
+    GameObject::Create("StepRollbackModule", sessionObject)->AddComponent<StepRollbackModule>();
+    // One tutorial per variant; each runs only in sessions of its own variant.
+    auto* tapTutorial = GameObject::Create("TutorialModuleA", sessionObject);
+    tapTutorial->AddComponent<ABModuleDecoratorTutorialTap>();
+    tapTutorial->AddComponent<TutorialModuleA>();
+    auto* dragTutorial = GameObject::Create("TutorialModuleB", sessionObject);
+    dragTutorial->AddComponent<ABModuleDecoratorTutorialDrag>();
+    dragTutorial->AddComponent<TutorialModuleB>();
 }
 
 void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials) {

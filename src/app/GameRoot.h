@@ -5,13 +5,14 @@
 //   Main                      this component, which starts the game (below)
 //     Main Camera             the level camera, tagged "MainCamera"
 //     Backgrounds             the background references and their gradients
-//     UI                      the canvas and the panel manager
+//     UI                      the canvas, the panel manager and the tutorial's hand pointer
 //     Manikins                where the level builder puts a level's manikins
 //     App                     the application object; beneath it, in load order: the delta-time
 //                             meter, the level launcher, the plain-class bootstrap, sound,
 //                             vibration, colour schemes, the level grid, the extra manikin,
 //                             hidden layers, the level builder and the gameplay session with its
-//                             modules (input, interaction, result and no-moves tracking)
+//                             modules (input, interaction, result and no-moves tracking, undo,
+//                             and the tap and drag tutorials, each beside its variant's decorator)
 //
 // Before any object exists it puts the optional services' do-nothing stand-ins in place and
 // subscribes the remote-configuration facade (which registers the remote switches). On its

@@ -12,6 +12,7 @@
 #include "framework/services/ICameraMainReference.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "gameplay/grid/LevelGridService.h"
+#include "gameplay/modules/StepRollbackState.h"
 #include "gameplay/questions/QuestionLayersService.h"
 #include "gameplay/rules/LevelConfigGenerator.h"
 
@@ -73,10 +74,19 @@ Engine::Task<void> LevelLauncher::AsyncBeginLevel(LevelChoice choice) {
     co_await generator->AsyncShowOnByOne();
     _built = true;
 
-    // No tutorial runs yet, so the session is never a tutorial flow (which would keep the
-    // selection and the hanging rope to the tutorial's guidance).
+    // A level of the game by index carries the player's tutorial variant (levels 0 and 1 are the
+    // tutorial levels) and the saved undo state; given stacks are no level of the game, so no
+    // tutorial runs on them.
     auto context = std::make_shared<SessionContext>();
     context->LevelIndex = _levelIndex;
+    if (byIndex) {
+        context->ABFlag = Saves::ABTutorialType().Value();
+        context->IsTutorialFlow = _levelIndex < 2;
+    }
+    StepRollbackState undo = StepRollbackState::ReadCached();
+    context->ManikinTransitionStack = std::move(undo.TransitionStack);
+    context->UsedRollbacksCount = undo.UsedRollbacksCount;
+    context->RewardedRollbackClicks = undo.RewardedRollbackClicks;
     ServiceLocator::Resolve<GameplaySession>()->Begin(std::move(context));
     Engine::Log::Info("Session begun, level " + std::to_string(_levelIndex));
 }

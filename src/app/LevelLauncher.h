@@ -2,8 +2,9 @@
 // Begins a level on the level area the composition root built: picks its stacks (given ones as
 // they are, or a level index as the game picks it: predefined, the easy level or generated,
 // with the extra manikin and hidden layers), frames the grid, builds and pops in the manikins,
-// then begins the gameplay session. Holds the application configuration and answers the
-// current level index under IAppFlow while loaded.
+// then begins the gameplay session (with the tutorial variant for a level by index, and the
+// saved undo state). Holds the application configuration and answers the current level index
+// and the undo steps per rewarded video under IAppFlow while loaded.
 //
 // A loadable service component beneath the application object, before the plain-class
 // bootstrap (which reads the configuration from it).
@@ -35,6 +36,7 @@ public:
     void UnLoad() override;
 
     int CurrentLevelIndex() const override { return _levelIndex; }
+    int RollbacksCountPerRewardedAds() const override { return _appConfig.RollbacksCountPerRewardedAds(); }
     // No advertisement service stands yet: never rewarded.
     Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) override;
     const AppConfig& GetAppConfig() const { return _appConfig; }

@@ -78,14 +78,16 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_EQ(moves[1], nlohmann::json::parse(R"({"FromManikinIndex":2,"ToManikinIndex":0,"FromBottomIndex":0,
         "FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":1,"IsRollback":false})"));
 
-    // After the last transfer ends: the level is found solved once and won once.
+    // After the last transfer ends: the level is found solved once and won once, and the undo
+    // button hears of the new position.
     std::vector<std::string> types = Types(trace);
     std::vector<std::string> tail;
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
     std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
     EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
-                                              "GpMessageResultTrackingHasAnalyzedTransition", "PanelOpened",
+                                              "GpMessageResultTrackingHasAnalyzedTransition",
+                                              "GpMessageRollbacksStateUpdated", "PanelOpened",
                                               "GpMessageLevelCompleted"}));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
@@ -98,6 +100,49 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_EQ(manikins[3].colors, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
     EXPECT_NE(run.stderrText.find("sandbox: level won after 2 moves"), std::string::npos) << run.stderrText;
+}
+
+TEST(SandboxPlayTest, TheTapTutorialOfLevel0GuidesItsMoveAndTheLevelIsWon) {
+    ScratchDir dir;
+    // A fresh player's first level: manikin 1 cannot be picked before manikin 0; manikin 0, then
+    // manikin 1 once the hand has glided there, make the one move that wins.
+    WriteScript(dir / "moves.txt",
+                "2.0 tap-object Main/Manikins/Manikin_1\n"
+                "3.0 tap-object Main/Manikins/Manikin_0\n"
+                "4.6 tap-object Main/Manikins/Manikin_1\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
+                                     "0", "--input-script", dir / "moves.txt", "--seconds", "7", "--trace-messages",
+                                     dir / "t.jsonl", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto trace = ReadTrace(dir / "t.jsonl");
+    std::vector<nlohmann::json> moves;
+    int selections = 0;
+    for (const auto& line : trace) {
+        if (line["type"] == "GpMessageManikinTransitionStarted") moves.push_back(line["fields"]);
+        if (line["type"] == "GpMessageManikinSelected") ++selections;
+    }
+    ASSERT_EQ(moves.size(), 1u) << run.stderrText;
+    EXPECT_EQ(moves[0]["FromManikinIndex"], 0);
+    EXPECT_EQ(moves[0]["ToManikinIndex"], 1);
+    EXPECT_EQ(selections, 2);  // the early tap on manikin 1 hit nothing
+    auto types = Types(trace);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
+    EXPECT_NE(run.stderrText.find("sandbox: level won after 1 moves"), std::string::npos) << run.stderrText;
+
+    // The tap variant ran, and its hand is put away.
+    std::ifstream file(dir / "d.json");
+    auto dump = nlohmann::json::parse(file);
+    bool tapTutorialOn = false, dragTutorialOn = true, handShown = true;
+    for (const auto& object : dump["objects"]) {
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleA") tapTutorialOn = object["active"];
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleB") dragTutorialOn = object["active"];
+        for (const auto& component : object["components"])
+            if (component["type"] == "UIWidgetTutorialPointer") handShown = component["fields"]["handShown"];
+    }
+    EXPECT_TRUE(tapTutorialOn);
+    EXPECT_FALSE(dragTutorialOn);
+    EXPECT_FALSE(handShown);
 }
 
 TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
