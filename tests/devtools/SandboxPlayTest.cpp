@@ -1,5 +1,6 @@
 // The sandbox level played headless as a player would, by tapping manikins from an input script:
-// the message trace, the scene dump and the log tell how the level went.
+// the message trace, the scene dump and the log tell how the level went, and the application
+// flow goes on to the next level.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,26 +79,31 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_EQ(moves[1], nlohmann::json::parse(R"({"FromManikinIndex":2,"ToManikinIndex":0,"FromBottomIndex":0,
         "FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":1,"IsRollback":false})"));
 
-    // After the last transfer ends: the level is found solved once and won once.
+    // After the last transfer ends: the level is found solved once and won once, and its session
+    // ends.
     std::vector<std::string> types = Types(trace);
     std::vector<std::string> tail;
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
     std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
+    ASSERT_GE(tail.size(), 6u);
+    tail.resize(6);
     EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
                                               "GpMessageResultTrackingHasAnalyzedTransition", "PanelOpened",
-                                              "GpMessageLevelCompleted"}));
+                                              "GpMessageLevelCompleted", "MessageGameplaySessionEnded"}));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
 
-    auto manikins = Manikins(dir / "d.json");
-    ASSERT_EQ(manikins.size(), 4u);
-    EXPECT_EQ(manikins[0].colors, (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(manikins[1].colors, (std::vector<int>{2, 2, 2, 2}));
-    EXPECT_EQ(manikins[2].colors, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(manikins[3].colors, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
     EXPECT_NE(run.stderrText.find("sandbox: level won after 2 moves"), std::string::npos) << run.stderrText;
+    // The given level stood for level index 0; the flow went on with the predefined level 1.
+    auto manikins = Manikins(dir / "d.json");
+    ASSERT_EQ(manikins.size(), 3u);
+    EXPECT_EQ(manikins[0].colors, (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
+    Engine::Files::SetDataDir(dir / "data");
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("Level", -1), 1);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
 }
 
 TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
