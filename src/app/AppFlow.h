@@ -21,7 +21,8 @@
 // values in -1..9, move indexes outside the level, a range whose bottom lies above its top) is
 // cleared with a log line and the level begins from its predefined or generated configuration.
 // The win sequence registers for each panel's ready message before it opens the panel, and
-// does not wait for a panel that could not be shown.
+// does not wait for a panel that could not be shown. A developer's level (LevelChoice, the
+// sandbox scene) begins at once in place of the level of its index.
 //
 // A loadable service component beneath the application object, before the plain-class
 // bootstrap (which reads the application configuration from it). Registered under its own type

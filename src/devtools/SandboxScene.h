@@ -8,8 +8,8 @@
 //                                            easy level or generated; with the extra manikin
 //                                            and hidden layers as the game adds them. The
 //                                            stored progress ("Level") becomes N.
-// Without an index, the stored progress is the level index. A saved unfinished level is
-// dropped. After the level the flow goes on as in the game.
+// Without an index, the level of the stored progress. Either way the level begins at once and a
+// saved unfinished level is dropped; after the level the flow goes on as in the game.
 //   "sandbox: level won after N moves"
 //   "sandbox: dead end, no moves left after N moves"
 namespace Woolvane {

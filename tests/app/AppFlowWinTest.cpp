@@ -155,7 +155,7 @@ TEST_F(AppFlowWinTest, WinningTheFirstLevelBeginsTheSecondAtOnce) {
     EXPECT_TRUE(Session().GetSessionContext()->IsTutorialFlow);
     EXPECT_FALSE(Contains("MainPanel"));
     EXPECT_FALSE(Contains("WinLeaderboardPanel"));  // gift level 1
-    EXPECT_TRUE(Contains("interstitial int_win 0"));  // level number 0: the advertisement service refuses it
+    EXPECT_TRUE(Contains("interstitial int_win 0"));  // asked with the completed index, which the real service refuses
 }
 
 struct PauseCase {
