@@ -168,11 +168,11 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     dragTutorial->AddComponent<TutorialModuleB>();
 }
 
-void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials) {
+void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
     GameObject::Create("DeltaTimeService", app)->AddComponent<DeltaTimeService>();
-    GameObject::Create("LevelLauncher", app)->AddComponent<LevelLauncher>();
+    GameObject::Create("AppFlow", app)->AddComponent<AppFlow>()->SetDebugLevelChoice(std::move(choice));
     GameObject::Create("PlainClassBootstrapWoolvane", app)->AddComponent<PlainClassBootstrapWoolvane>();
     BuildSound(app);
     GameObject::Create("VibrationManager", app)->AddComponent<VibrationManager>()->vibrationConfigs =
@@ -205,13 +205,12 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
 
     auto* rootObject = GameObject::Create(MainSceneName);
     auto* root = rootObject->AddComponent<GameRoot>();
-    root->_choice = std::move(choice);
     root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
-    BuildServices(rootObject, root->_ropeMaterials.get());
+    BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
     return root;
 }
 
@@ -234,7 +233,7 @@ Engine::Routine GameRoot::CoStart() {
         co_await Engine::NextFrame{};
     }
     _remoteConfigWaited = true;
-    co_await ServiceLocator::Resolve<LevelLauncher>()->AsyncBeginLevel(_choice);
+    ServiceLocator::Resolve<AppFlow>()->StartApp();
 }
 
 void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }

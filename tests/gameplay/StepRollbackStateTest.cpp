@@ -47,6 +47,15 @@ TEST_F(StepRollbackStateTest, WritesItsFieldsInOrderAndReadsThemBack) {
     EXPECT_EQ(StepRollbackState{}.ToJson(), R"({"TransitionStack":[],"UsedRollbacksCount":0,"RewardedRollbackClicks":0})");
 }
 
+TEST_F(StepRollbackStateTest, FitsOnlyALevelThatHasEveryManikinItNames) {
+    StepRollbackState read;
+    std::string error;
+    ASSERT_TRUE(StepRollbackState::TryFromJson(TwoMoves, read, error)) << error;
+    EXPECT_TRUE(read.FitsLevel(4, error)) << error;
+    EXPECT_FALSE(read.FitsLevel(3, error));  // manikin 3 is not there
+    EXPECT_EQ(error, "manikin 3 is not one of the level's 3");
+}
+
 TEST_F(StepRollbackStateTest, AStoredStateIsReadBack) {
     Saves::CachedStepRollbackState().SetValue(TwoMoves);
     const StepRollbackState state = StepRollbackState::ReadCached();

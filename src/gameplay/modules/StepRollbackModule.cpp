@@ -66,17 +66,13 @@ void StepRollbackModule::DoEnd() {
 void StepRollbackModule::DropStackOutsideLevel() {
     const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
     if (!level) return;
-    const auto count = static_cast<int32_t>(level->Manikins().size());
-    for (const auto& record : _transitionStack) {
-        const bool inside = record && record->FromManikinIndex >= 0 && record->FromManikinIndex < count &&
-                            record->ToManikinIndex >= 0 && record->ToManikinIndex < count;
-        if (inside) continue;
-        Engine::Log::Warning("Undo: a saved move names a manikin outside this level of " + std::to_string(count) +
-                             " manikins; the saved undo state is cleared, the level begins with nothing to undo");
-        _transitionStack.clear();
-        Saves::CachedStepRollbackState().SetValue("");
-        return;
-    }
+    const StepRollbackState state{.TransitionStack = _transitionStack};
+    std::string error;
+    if (state.FitsLevel(level->Manikins().size(), error)) return;
+    Engine::Log::Warning("Undo: a saved move names a manikin outside this level (" + error +
+                         "); the saved undo state is cleared, the level begins with nothing to undo");
+    _transitionStack.clear();
+    Saves::CachedStepRollbackState().SetValue("");
 }
 
 void StepRollbackModule::Handle(const std::shared_ptr<GpMessageManikinTransitionStarted>& record) {

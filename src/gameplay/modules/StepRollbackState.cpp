@@ -72,6 +72,19 @@ bool StepRollbackState::TryFromJson(std::string_view text, StepRollbackState& ou
     }
 }
 
+bool StepRollbackState::FitsLevel(size_t manikinsCount, std::string& error) const {
+    const auto count = static_cast<int64_t>(manikinsCount);
+    for (const auto& record : TransitionStack) {
+        if (!record) continue;
+        for (const int32_t index : {record->FromManikinIndex, record->ToManikinIndex}) {
+            if (index >= 0 && index < count) continue;
+            error = "manikin " + std::to_string(index) + " is not one of the level's " + std::to_string(count);
+            return false;
+        }
+    }
+    return true;
+}
+
 StepRollbackState StepRollbackState::ReadCached() {
     const std::string& saved = Saves::CachedStepRollbackState().Value();
     StepRollbackState state;

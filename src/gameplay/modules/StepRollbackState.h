@@ -9,7 +9,8 @@
 //
 // An empty preference means no saved state. A record reads only when its layer ranges lie within
 // a manikin's four layers, bottom at or below top; its manikin indexes are checked against the
-// level when the undo module begins (StepRollbackModule).
+// level (FitsLevel) when the flow resumes the level and when the undo module begins.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ struct StepRollbackState {
     // Reads the JSON form; false with a reason naming the field in error when the text is not
     // that form or a record's layer range is impossible (out is left untouched then).
     static bool TryFromJson(std::string_view text, StepRollbackState& out, std::string& error);
+    // True when every record names manikins of a level of manikinsCount; false with the first
+    // manikin outside it in error otherwise.
+    bool FitsLevel(size_t manikinsCount, std::string& error) const;
     // The stored state of the unfinished level: empty when none is stored. A stored state that
     // does not read is cleared with a log line and gives the empty state, so the level begins
     // with nothing to undo instead of failing.

@@ -20,7 +20,8 @@ using Gameplay::GpMessageManikinSelected;
 void TutorialModuleA::DoBegin() {
     const GameplaySession* session = _gameplaySession.Get();
     const SessionContext* context = session ? session->GetSessionContext() : nullptr;
-    const int32_t level = context ? context->LevelIndex : -1;
+    // Only the flow's tutorial levels are guided (a developer's stacks at index 0 or 1 are not).
+    const int32_t level = context && context->IsTutorialFlow ? context->LevelIndex : -1;
     const std::string tag(TutorialUtility::RoutineTag);
     if (level == 0) Engine::Routines::Start(CoLevel0(), tag, GetGameObject());
     else if (level == 1) Engine::Routines::Start(CoLevel1(), tag, GetGameObject());

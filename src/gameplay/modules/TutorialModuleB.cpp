@@ -20,7 +20,7 @@ void TutorialModuleB::DoBegin() {
     GameplaySession* session = _gameplaySession.Get();
     SessionContext* context = session ? session->GetSessionContext() : nullptr;
     if (!context) return;
-    if (context->LevelIndex == 0)
+    if (context->IsTutorialFlow && context->LevelIndex == 0)
         Engine::Routines::Start(CoLevel0(), std::string(TutorialUtility::RoutineTag), GetGameObject());
     else
         context->IsTutorialFlow = false;
