@@ -7,11 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BackgroundGradientRenderer.h"
+#include "app/CameraHandleOnStore.h"
+#include "app/CameraMainReference.h"
 #include "app/FirebaseRemoteConfigService.h"
 #include "app/LevelGenerator.h"
 #include "app/PlainClassBootstrapWoolvane.h"
 #include "app/RopeMaterials.h"
+#include "app/SceneControl.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -23,8 +27,10 @@
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/App.h"
+#include "framework/AppMessages.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
+#include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "framework/services/OptionalServices.h"
@@ -43,6 +49,8 @@
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
+#include "meta/internet/CheckInternetConnectionConfig.h"
+#include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
@@ -67,6 +75,7 @@ void BuildCamera(GameObject* root) {
     camera->SetOrthographicSize(5.f);
     camera->SetFarClipPlane(LevelGridService::CameraFarClipPlane);
     camera->SetBackgroundColor({0.56f, 0.68f, 0.61f});
+    cameraObject->AddComponent<CameraHandleOnStore>();  // the store covers the level
 }
 
 void BuildBackgrounds(GameObject* root) {
@@ -172,11 +181,15 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
     GameObject::Create("DeltaTimeService", app)->AddComponent<DeltaTimeService>();
+    GameObject::Create("CameraMainReference", app)->AddComponent<CameraMainReference>();
     GameObject::Create("AppFlow", app)->AddComponent<AppFlow>()->SetDebugLevelChoice(std::move(choice));
     GameObject::Create("PlainClassBootstrapWoolvane", app)->AddComponent<PlainClassBootstrapWoolvane>();
     BuildSound(app);
     GameObject::Create("VibrationManager", app)->AddComponent<VibrationManager>()->vibrationConfigs =
         VibrationConfig::LoadList(VibrationManager::VibrationConfigAsset);
+    GameObject::Create("CheckInternetConnectionService", app)
+        ->AddComponent<CheckInternetConnectionService>()
+        ->SetUrls(CheckInternetConnectionConfig::LoadUrls(Engine::Application::IsHeadless()));
     GameObject::Create("ColorSchemeService", app)->AddComponent<ColorSchemeService>()->LoadColorSchemes();
     GameObject::Create("LevelGridService", app)
         ->AddComponent<LevelGridService>()
@@ -210,6 +223,9 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
+    // While a second scene stands on top, the level's backgrounds and manikins are hidden.
+    auto* sceneControl = GameObject::Create("SceneControl", rootObject)->AddComponent<SceneControl>();
+    sceneControl->disableOnMetaLoad = {rootObject->FindChild("Backgrounds"), rootObject->FindChild("Manikins")};
     BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
     return root;
 }
@@ -234,6 +250,7 @@ Engine::Routine GameRoot::CoStart() {
     }
     _remoteConfigWaited = true;
     ServiceLocator::Resolve<AppFlow>()->StartApp();
+    MessageExt::DispatchMessage(this, AppMessages::MessageAppStarted{});
 }
 
 void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }

@@ -3,13 +3,15 @@
 // Build makes the main scene's objects in this order:
 //
 //   Main                      this component, which starts the game (below)
-//     Main Camera             the level camera, tagged "MainCamera"
+//     Main Camera             the level camera, tagged "MainCamera" (off while the store is open)
 //     Backgrounds             the background references and their gradients
 //     UI                      the canvas, the panel manager and the tutorial's hand pointer
 //     Manikins                where the level builder puts a level's manikins
+//     SceneControl            hides Backgrounds and Manikins while a second scene is on top
 //     App                     the application object; beneath it, in load order: the delta-time
-//                             meter, the application flow, the plain-class bootstrap, sound,
-//                             vibration, colour schemes, the level grid, the extra manikin,
+//                             meter, the main camera reference, the application flow, the
+//                             plain-class bootstrap, sound, vibration, the connectivity check,
+//                             colour schemes, the level grid, the extra manikin,
 //                             hidden layers, the level builder and the gameplay session with its
 //                             modules (input, interaction, result and no-moves tracking, undo,
 //                             and the tap and drag tutorials, each beside its variant's decorator)
@@ -18,8 +20,9 @@
 // subscribes the remote-configuration facade (which registers the remote switches). On its
 // first frame it sets up the application object and starts the remote configuration; it then
 // waits for the remote values for at most 2 s of frame time (the game goes on with the
-// defaults after that and takes the remote values when they come) and starts the application
-// flow, which begins the level of the stored progress or opens the main panel.
+// defaults after that and takes the remote values when they come), starts the application
+// flow, which begins the level of the stored progress or opens the main panel, and dispatches
+// MessageAppStarted (from then on the connectivity check may probe).
 //
 // Developer scenes pass a level of their own, which the flow begins at once.
 #include <memory>

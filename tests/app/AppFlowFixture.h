@@ -232,7 +232,6 @@ protected:
         ServiceLocator::Register<IRateUsService>(&rateUs);
         ServiceLocator::Register<IOdeeoService>(&odeeo);
         ServiceLocator::Register<IAutoSkinSwitcherService>(&skins);
-        ServiceLocator::Register<IInternetConnectionCheck>(&connection);
         ServiceLocator::Register<IDailyBonusesService>(&dailyBonuses);
         ServiceLocator::Register<ILeaderboardService>(&leaderboard);
         ServiceLocator::Register<IGiftManager>(&gifts);
@@ -255,6 +254,8 @@ protected:
         _panelListener = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelOpened(id); });
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         flow = ServiceLocator::Resolve<AppFlow>();
+        // In place of the scene's own connectivity check, loaded with the flow.
+        ServiceLocator::Register<IInternetConnectionCheck>(&connection);
         RunUntil([this] { return !opened.empty(); });
     }
 
