@@ -48,6 +48,12 @@ std::vector<GameObject*> Scene::Roots() const {
 
 void SceneManager::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
 bool SceneManager::IsRegistered(std::string_view name) { return Builders().count(name) > 0; }
+bool SceneManager::Unregister(std::string_view name) {
+    auto it = Builders().find(name);
+    if (it == Builders().end()) return false;
+    Builders().erase(it);
+    return true;
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {

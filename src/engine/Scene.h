@@ -35,6 +35,8 @@ public:
     using Builder = std::function<void()>;
     static void Register(std::string name, Builder builder);
     static bool IsRegistered(std::string_view name);
+    // Forgets a scene's builder (a loaded scene stays); false when it was not registered.
+    static bool Unregister(std::string_view name);
 
     // Replaces every loaded scene but the kept-alive one with this scene.
     static bool LoadScene(std::string_view name);

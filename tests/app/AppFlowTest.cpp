@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "app/AppFlowFixture.h"
+#include "app/CameraMainReference.h"
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "framework/AppMessages.h"
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
 #include "gameplay/modules/StepRollbackState.h"
+#include "meta/internet/CheckInternetConnectionService.h"
 #include "support/LogCapture.h"
 
 namespace Woolvane::Testing {
@@ -255,6 +257,15 @@ TEST_P(AppFlowResumeTest, ALeftLevelComesBackAsItWasLeft) {
 INSTANTIATE_TEST_SUITE_P(Cases, AppFlowResumeTest,
                          ::testing::Values(ResumeCase{"LevelSix", 5, false}, ResumeCase{"HiddenLayersLevelTen", 9, true}),
                          [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppFlowTest, TheSceneLoadsTheCameraReferenceAndTheConnectivityCheckReadyAfterTheStart) {
+    StartGame(3);
+    auto* camera = dynamic_cast<CameraMainReference*>(ServiceLocator::Resolve<ICameraMainReference>());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->MainCamera(), nullptr);
+    EXPECT_EQ(camera->MainCamera()->GetGameObject()->Path(), "Main/Main Camera");
+    EXPECT_TRUE(ServiceLocator::Resolve<CheckInternetConnectionService>()->IsServiceReady());
+}
 
 TEST_F(AppFlowTest, TheSavedUndoHistoryComesBackIntoTheSession) {
     StartGame(5);
