@@ -54,6 +54,10 @@
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/FirebaseAnalyticsService.h"
+#include "sdk/anr/AnrChecker.h"
+#include "sdk/core/SdkConfiguration.h"
+#include "sdk/core/Tarvix.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
@@ -226,8 +230,27 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     // While a second scene stands on top, the level's backgrounds and manikins are hidden.
     auto* sceneControl = GameObject::Create("SceneControl", rootObject)->AddComponent<SceneControl>();
     sceneControl->disableOnMetaLoad = {rootObject->FindChild("Backgrounds"), rootObject->FindChild("Manikins")};
+    const bool mainScene = !choice.IsSet();
     BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
+    if (mainScene) root->BuildSdk();
     return root;
+}
+
+void GameRoot::BuildSdk() {
+    Tarvix::SdkConfiguration::Configure();
+    // A hung window run is ended by the watchdog; headless runs and tests never are.
+    if (!Engine::Application::IsHeadless()) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
+    GameObject::Create(SdkObjectName)->AddComponent<Tarvix::Tarvix>();
+    _startsSdk = true;
+    // The entry point's to take over: it subscribes to these before the SDK's first frame.
+    Engine::Handle<GameRoot> self(this);
+    _sdkInitializedSubscription = Tarvix::Tarvix::OnInitialized.Add([self] {
+        if (GameRoot* root = self.Get()) root->_isSdkInitialized = true;
+    });
+    _firebaseReadySubscription = Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
+        [self](const Tarvix::FirebaseDependenciesResult&) {
+            if (GameRoot* root = self.Get()) root->_isFirebaseReady = true;
+        });
 }
 
 void GameRoot::RegisterMainScene() {
@@ -239,6 +262,12 @@ void GameRoot::Start() { StartRoutine(CoStart()); }
 Engine::Routine GameRoot::CoStart() {
     ServiceLocator::Resolve<IAppService>()->Setup();
     Tarvix::RemoteConfigService::Initialize();
+    if (_startsSdk) {
+        // The entry point's to take over: the SDK starts (the privacy window waits for the
+        // player on a first start), then Firebase's readiness, available or not.
+        Tarvix::Tarvix::StartInitialization();
+        co_await Engine::WaitUntil([this] { return _isSdkInitialized && _isFirebaseReady; });
+    }
     float budget = RemoteConfigBudgetSeconds;
     while (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
         budget -= Engine::Time::DeltaTime();
@@ -253,11 +282,19 @@ Engine::Routine GameRoot::CoStart() {
     MessageExt::DispatchMessage(this, AppMessages::MessageAppStarted{});
 }
 
-void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }
+void GameRoot::OnDestroy() {
+    FirebaseRemoteConfigService::UnsubscribeFirebaseEvents();
+    if (_startsSdk) {
+        Tarvix::Tarvix::OnInitialized.Remove(_sdkInitializedSubscription);
+        Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(_firebaseReadySubscription);
+    }
+}
 
 void GameRoot::DumpFields(nlohmann::json& fields) const {
     fields["remoteConfigReceived"] = FirebaseRemoteConfigService::IsRemoteConfigReceived();
     fields["remoteConfigWaited"] = _remoteConfigWaited;
+    fields["sdkInitialized"] = _isSdkInitialized;
+    fields["firebaseReady"] = _isFirebaseReady;
 }
 
 }  // namespace Woolvane
