@@ -1,6 +1,7 @@
-// The connectivity check in the game run headless: off by the shipped remote switch, and with the
-// switch off a regained focus probes the addresses of the run (none in a headless run, so it
-// repeats on a machine without network; a data-folder file can point them elsewhere).
+// The connectivity check in the game run headless (the sandbox scene, whose services are the main
+// scene's, without the SDK's privacy window to accept first): off by the shipped remote switch,
+// and with the switch off a regained focus probes the addresses of the run (none in a headless
+// run, so it repeats on a machine without network; a data-folder file can point them elsewhere).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,7 +49,7 @@ TEST(CheckInternetConnectionRunTest, ARegainedFocusChecksOnlyWhenTheRemoteSwitch
                 << R"({"urls": ["http://127.0.0.1:)" << TestSupport::ClosedPort() << R"(/"]})";
         }
         std::ofstream(dir / "input.txt") << "1.0 focus lost\n1.1 focus gained\n";
-        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "8",
+        auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--seconds", "8",
                                          "--input-script", dir / "input.txt", "--trace-messages", dir / "trace.jsonl"});
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
