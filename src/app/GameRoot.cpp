@@ -20,6 +20,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ABModuleDecoratorTutorialDrag.h"
+#include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
@@ -34,6 +36,9 @@
 #include "gameplay/modules/NoMovesTrackingModule.h"
 #include "gameplay/modules/ResultTrackingModule.h"
 #include "gameplay/modules/RopeDescriptor.h"
+#include "gameplay/modules/StepRollbackModule.h"
+#include "gameplay/modules/TutorialModuleA.h"
+#include "gameplay/modules/TutorialModuleB.h"
 #include "gameplay/questions/QuestionLayersService.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
@@ -41,6 +46,7 @@
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
+#include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
 namespace {
@@ -91,6 +97,7 @@ void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
     uiObject->AddComponent<Engine::Canvas>();
     uiObject->AddComponent<UI>();
+    UIWidgetTutorialPointer::Build(uiObject);
 }
 
 // The locked slots of the extra manikin and their edge lines.
@@ -151,13 +158,21 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     BuildPreviewRope(interaction, interactionObject);
     GameObject::Create("ResultTrackingModule", sessionObject)->AddComponent<ResultTrackingModule>();
     GameObject::Create("NoMovesTrackingModule", sessionObject)->AddComponent<NoMovesTrackingModule>();
+    GameObject::Create("StepRollbackModule", sessionObject)->AddComponent<StepRollbackModule>();
+    // One tutorial per variant; each runs only in sessions of its own variant.
+    auto* tapTutorial = GameObject::Create("TutorialModuleA", sessionObject);
+    tapTutorial->AddComponent<ABModuleDecoratorTutorialTap>();
+    tapTutorial->AddComponent<TutorialModuleA>();
+    auto* dragTutorial = GameObject::Create("TutorialModuleB", sessionObject);
+    dragTutorial->AddComponent<ABModuleDecoratorTutorialDrag>();
+    dragTutorial->AddComponent<TutorialModuleB>();
 }
 
-void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials) {
+void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
     GameObject::Create("DeltaTimeService", app)->AddComponent<DeltaTimeService>();
-    GameObject::Create("LevelLauncher", app)->AddComponent<LevelLauncher>();
+    GameObject::Create("AppFlow", app)->AddComponent<AppFlow>()->SetDebugLevelChoice(std::move(choice));
     GameObject::Create("PlainClassBootstrapWoolvane", app)->AddComponent<PlainClassBootstrapWoolvane>();
     BuildSound(app);
     GameObject::Create("VibrationManager", app)->AddComponent<VibrationManager>()->vibrationConfigs =
@@ -190,13 +205,12 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
 
     auto* rootObject = GameObject::Create(MainSceneName);
     auto* root = rootObject->AddComponent<GameRoot>();
-    root->_choice = std::move(choice);
     root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
-    BuildServices(rootObject, root->_ropeMaterials.get());
+    BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
     return root;
 }
 
@@ -219,7 +233,7 @@ Engine::Routine GameRoot::CoStart() {
         co_await Engine::NextFrame{};
     }
     _remoteConfigWaited = true;
-    co_await ServiceLocator::Resolve<LevelLauncher>()->AsyncBeginLevel(_choice);
+    ServiceLocator::Resolve<AppFlow>()->StartApp();
 }
 
 void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }

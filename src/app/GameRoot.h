@@ -5,25 +5,26 @@
 //   Main                      this component, which starts the game (below)
 //     Main Camera             the level camera, tagged "MainCamera"
 //     Backgrounds             the background references and their gradients
-//     UI                      the canvas and the panel manager
+//     UI                      the canvas, the panel manager and the tutorial's hand pointer
 //     Manikins                where the level builder puts a level's manikins
 //     App                     the application object; beneath it, in load order: the delta-time
-//                             meter, the level launcher, the plain-class bootstrap, sound,
+//                             meter, the application flow, the plain-class bootstrap, sound,
 //                             vibration, colour schemes, the level grid, the extra manikin,
 //                             hidden layers, the level builder and the gameplay session with its
-//                             modules (input, interaction, result and no-moves tracking)
+//                             modules (input, interaction, result and no-moves tracking, undo,
+//                             and the tap and drag tutorials, each beside its variant's decorator)
 //
 // Before any object exists it puts the optional services' do-nothing stand-ins in place and
 // subscribes the remote-configuration facade (which registers the remote switches). On its
 // first frame it sets up the application object and starts the remote configuration; it then
 // waits for the remote values for at most 2 s of frame time (the game goes on with the
-// defaults after that and takes the remote values when they come) and begins the chosen level.
+// defaults after that and takes the remote values when they come) and starts the application
+// flow, which begins the level of the stored progress or opens the main panel.
 //
-// The main scene ("Main") begins the level of the stored progress; developer scenes pass a
-// level of their own.
+// Developer scenes pass a level of their own, which the flow begins at once.
 #include <memory>
 
-#include "app/LevelLauncher.h"
+#include "app/AppFlow.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -51,7 +52,6 @@ public:
 private:
     Engine::Routine CoStart();
 
-    LevelChoice _choice;
     std::unique_ptr<RopeMaterials> _ropeMaterials;
     bool _remoteConfigWaited = false;
 };

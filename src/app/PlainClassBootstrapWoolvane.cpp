@@ -1,6 +1,6 @@
 #include "app/PlainClassBootstrapWoolvane.h"
 
-#include "app/LevelLauncher.h"
+#include "app/AppFlow.h"
 #include "app/ManikinPrefabsServiceAddressables.h"
 #include "app/ManikinPrefabsServicePrefabs.h"
 #include "framework/ServiceLocator.h"
@@ -8,7 +8,7 @@
 namespace Woolvane {
 
 void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
-    const AppConfig* appConfig = &ServiceLocator::Resolve<LevelLauncher>()->GetAppConfig();
+    const AppConfig* appConfig = &ServiceLocator::Resolve<AppFlow>()->GetAppConfig();
     if (appConfig->IsAddressablesFlow()) {
         _manikinPrefabsService = std::make_unique<ManikinPrefabsServiceAddressables>(appConfig);
     } else {

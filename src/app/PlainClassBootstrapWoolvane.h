@@ -3,8 +3,8 @@
 // initialises and registers the services that are plain objects rather than scene components,
 // and when the application object goes it unregisters and de-initialises them in the same
 // order. Today that is the source of manikin templates (addressable or built-in, as the
-// application configuration of the registered level launcher says); it stands beneath the
-// application object after the launcher.
+// application configuration of the registered application flow says); it stands beneath the
+// application object after the flow.
 #include <memory>
 
 #include "app/IManikinPrefabsService.h"

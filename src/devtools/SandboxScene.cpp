@@ -23,7 +23,8 @@
 namespace Woolvane {
 namespace {
 
-// Reads the developer flags; a bad value is logged and the stored progress shown instead.
+// Reads the developer flags; a bad value is logged and the stored progress shown instead. The
+// level index is always set, so that the flow begins the level at once.
 LevelChoice ReadLevelChoice() {
     std::optional<std::string> text;
     std::optional<std::string> index;
@@ -38,7 +39,7 @@ LevelChoice ReadLevelChoice() {
             size_t used = 0;
             const int value = std::stoi(*index, &used);
             if (used != index->size() || value < 0) throw std::invalid_argument("not a level index");
-            choice.levelIndex = shown = value;
+            shown = value;
         } catch (const std::exception&) {
             Engine::Log::Error("sandbox: --level-index takes a level index from 0, not '" + *index +
                                "'; showing level " + std::to_string(shown));
@@ -54,6 +55,7 @@ LevelChoice ReadLevelChoice() {
                                std::to_string(shown));
         }
     }
+    choice.levelIndex = shown;
     return choice;
 }
 

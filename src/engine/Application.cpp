@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <cstdlib>
+
 #include "engine/FrameLoop.h"
 #include "engine/PreferenceStore.h"
 #include "engine/World.h"
@@ -53,6 +55,18 @@ void Application::Reset() {
     bool headless = S().headless;
     S() = AppState{};
     S().headless = headless;
+}
+
+std::string Application::SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string locale(value);
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        if (locale == "C" || locale == "POSIX") return {};
+        return locale;
+    }
+    return {};
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
-// Application-level state and events: focus, pause, quit, and whether the run is headless.
+// Application-level state and events: focus, pause, quit, whether the run is headless, and the
+// system's language.
 #include <string>
 
 namespace Engine {
@@ -17,6 +18,9 @@ public:
     // Sends OnApplicationQuit once and asks the frame loop to stop.
     static void Quit();
     static bool IsQuitting();
+    // The system's language as its locale names it ("en_GB"), from LC_ALL, LC_MESSAGES or LANG;
+    // empty when none is set (or it is "C"/"POSIX").
+    static std::string SystemLanguage();
 
     static void Reset();
 };

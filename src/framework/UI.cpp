@@ -78,7 +78,7 @@ void UI::Awake() {
 
 // ---- opening -----------------------------------------------------------------------------------
 
-void UI::Open(int32_t id, Data data) {
+bool UI::Open(int32_t id, Data data) {
     _history.push_back(id);
     if (static_cast<int>(_history.size()) > _maxCountHistory) _history.pop_front();
 
@@ -120,6 +120,7 @@ void UI::Open(int32_t id, Data data) {
                                             {"Shown", panel != nullptr}});
     }
     _onPanelChanged.Invoke(id);
+    return panel != nullptr;
 }
 
 int32_t UI::CurrentPanelId() const {

@@ -55,9 +55,10 @@ public:
     // Hides the top panel (unless it is the one asked for), shows the panel with that number,
     // creating it from its template when the scene has none, hands it the data, records the number
     // in the history, writes a "PanelOpened" line to the message trace and raises OnPanelChanged
-    // (both also when nothing could be opened).
-    void Open(int32_t id, Data data = nullptr);
-    void Open(PanelId id, Data data = nullptr) { Open(ToNumber(id), std::move(data)); }
+    // (both also when nothing could be opened). True when a panel was shown: a panel that
+    // could not be shown (no living panel and no template for the number) sends nothing.
+    bool Open(int32_t id, Data data = nullptr);
+    bool Open(PanelId id, Data data = nullptr) { return Open(ToNumber(id), std::move(data)); }
     // Number of the top panel. Throws std::logic_error when the stack is empty.
     int32_t CurrentPanelId() const;
     // Reopens the panel beneath the top one; nothing when there is none.

@@ -1,6 +1,6 @@
 // The game's own scene run headless as a player would start it: the composition root sets up the
-// services, takes the remote configuration and begins the level of the stored progress; the
-// remote switches reach the features that read them.
+// services, takes the remote configuration and starts the application flow, which begins the
+// level of the stored progress; the remote switches reach the features that read them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +22,7 @@ using Stacks = std::vector<std::vector<int>>;
 
 struct Dump {
     Stacks manikins;
-    nlohmann::json launcher;
+    nlohmann::json flow;
 };
 
 Dump ReadDump(const std::string& path) {
@@ -33,7 +33,7 @@ Dump ReadDump(const std::string& path) {
     for (const auto& object : dump["objects"])
         for (const auto& component : object["components"]) {
             const auto& fields = component["fields"];
-            if (component["type"] == "LevelLauncher") out.launcher = fields;
+            if (component["type"] == "AppFlow") out.flow = fields;
             if (fields.contains("CurrentColors") && fields.contains("index"))
                 indexed.emplace_back(fields["index"].get<int>(), fields["CurrentColors"].get<std::vector<int>>());
         }
@@ -59,10 +59,9 @@ TEST(GameRootTest, TheMainSceneBeginsTheStoredLevel) {
                                      dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     const Dump dump = ReadDump(dir / "d.json");
-    EXPECT_EQ(dump.launcher["levelIndex"], 0);
-    EXPECT_EQ(dump.launcher["source"], "predefined");
-    EXPECT_EQ(dump.launcher["built"], true);
+    EXPECT_EQ(dump.flow["levelIndex"], 0);
     EXPECT_EQ(dump.manikins, ListedLevel("levels/default.json", 0));
+    EXPECT_NE(run.stderrText.find("Return predefined level config"), std::string::npos) << run.stderrText;
     EXPECT_NE(run.stderrText.find("Session begun, level 0"), std::string::npos) << run.stderrText;
 }
 

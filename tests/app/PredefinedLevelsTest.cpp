@@ -63,7 +63,7 @@ TEST(PredefinedLevelsTest, TheTutorialLevelsFitTheirTutorials) {
         if (list.name == "easy") continue;
         SCOPED_TRACE(list.name);
         ASSERT_GE(list.texts.size(), 30u);
-        // Level 0: the single move from manikin 0 to manikin 1 wins (input stays off after it).
+        // Level 0: the single move from manikin 0 to manikin 1, the one the tutorial shows, wins.
         const auto afterTap = TestSupport::LevelSolver::Play(Read(list.texts[0]).Manikins, {{0, 1}});
         ASSERT_TRUE(afterTap.has_value());
         EXPECT_TRUE(ColorStack::IsAllCompleted(*afterTap));

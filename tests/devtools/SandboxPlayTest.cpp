@@ -1,5 +1,6 @@
 // The sandbox level played headless as a player would, by tapping manikins from an input script:
-// the message trace, the scene dump and the log tell how the level went.
+// the message trace, the scene dump and the log tell how the level went, and the application
+// flow goes on to the next level.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -78,26 +79,75 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
     EXPECT_EQ(moves[1], nlohmann::json::parse(R"({"FromManikinIndex":2,"ToManikinIndex":0,"FromBottomIndex":0,
         "FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":3,"ToColorId":1,"IsRollback":false})"));
 
-    // After the last transfer ends: the level is found solved once and won once.
+    // After the last transfer ends: the level is found solved once and won once, the undo button
+    // hears of the new position, and the session ends.
     std::vector<std::string> types = Types(trace);
     std::vector<std::string> tail;
     for (size_t i = 0; i < types.size(); ++i)
         if (types[i] == "GpMessageManikinTransitionStarted") tail.assign(types.begin() + static_cast<long>(i) + 1, types.end());
     std::erase_if(tail, [](const std::string& t) { return t.rfind("GpMessageInput", 0) == 0 || t == "GpMessageManikinSelected"; });
+    ASSERT_GE(tail.size(), 7u);
+    tail.resize(7);
     EXPECT_EQ(tail, (std::vector<std::string>{"GpMessageManikinTransitionEnded", "GpMessageAllManikinsCompleted",
-                                              "GpMessageResultTrackingHasAnalyzedTransition", "PanelOpened",
-                                              "GpMessageLevelCompleted"}));
+                                              "GpMessageResultTrackingHasAnalyzedTransition",
+                                              "GpMessageRollbacksStateUpdated", "PanelOpened",
+                                              "GpMessageLevelCompleted", "MessageGameplaySessionEnded"}));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageAllManikinsCompleted"), 1);
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
 
-    auto manikins = Manikins(dir / "d.json");
-    ASSERT_EQ(manikins.size(), 4u);
-    EXPECT_EQ(manikins[0].colors, (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(manikins[1].colors, (std::vector<int>{2, 2, 2, 2}));
-    EXPECT_EQ(manikins[2].colors, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(manikins[3].colors, (std::vector<int>{0, 0, 0, 0}));
-    EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
     EXPECT_NE(run.stderrText.find("sandbox: level won after 2 moves"), std::string::npos) << run.stderrText;
+    // The given level stood for level index 0; the flow went on with the predefined level 1.
+    auto manikins = Manikins(dir / "d.json");
+    ASSERT_EQ(manikins.size(), 3u);
+    EXPECT_EQ(manikins[0].colors, (std::vector<int>{1, 1, 2, 2}));
+    EXPECT_EQ(manikins[0].questionLayerIndexes, nlohmann::json::array());
+    Engine::Files::SetDataDir(dir / "data");
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("Level", -1), 1);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+}
+
+TEST(SandboxPlayTest, TheTapTutorialOfLevel0GuidesItsMoveAndTheLevelIsWon) {
+    ScratchDir dir;
+    // A fresh player's first level: manikin 1 cannot be picked before manikin 0; manikin 0, then
+    // manikin 1 once the hand has glided there, make the one move that wins.
+    WriteScript(dir / "moves.txt",
+                "2.0 tap-object Main/Manikins/Manikin_1\n"
+                "3.0 tap-object Main/Manikins/Manikin_0\n"
+                "4.6 tap-object Main/Manikins/Manikin_1\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
+                                     "0", "--input-script", dir / "moves.txt", "--seconds", "7", "--trace-messages",
+                                     dir / "t.jsonl", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto trace = ReadTrace(dir / "t.jsonl");
+    std::vector<nlohmann::json> moves;
+    int selections = 0;
+    for (const auto& line : trace) {
+        if (line["type"] == "GpMessageManikinTransitionStarted") moves.push_back(line["fields"]);
+        if (line["type"] == "GpMessageManikinSelected") ++selections;
+    }
+    ASSERT_EQ(moves.size(), 1u) << run.stderrText;
+    EXPECT_EQ(moves[0]["FromManikinIndex"], 0);
+    EXPECT_EQ(moves[0]["ToManikinIndex"], 1);
+    EXPECT_EQ(selections, 2);  // the early tap on manikin 1 hit nothing
+    auto types = Types(trace);
+    EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 1);
+    EXPECT_NE(run.stderrText.find("sandbox: level won after 1 moves"), std::string::npos) << run.stderrText;
+
+    // The tap variant ran; the win led on to level 1, whose tap tutorial shows the hand again.
+    std::ifstream file(dir / "d.json");
+    auto dump = nlohmann::json::parse(file);
+    bool tapTutorialOn = false, dragTutorialOn = true, handShown = true;
+    for (const auto& object : dump["objects"]) {
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleA") tapTutorialOn = object["active"];
+        if (object["path"] == "Main/App/GameplaySession/TutorialModuleB") dragTutorialOn = object["active"];
+        for (const auto& component : object["components"])
+            if (component["type"] == "UIWidgetTutorialPointer") handShown = component["fields"]["handShown"];
+    }
+    EXPECT_TRUE(tapTutorialOn);
+    EXPECT_FALSE(dragTutorialOn);
+    EXPECT_TRUE(handShown);
 }
 
 TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {

@@ -135,8 +135,12 @@ protected:
         module->SetRopeStart(start);
         module->SetRopeEnd(end);
         module->SetRopeSolver(preview);
+        AddModules(sessionObject);
         session->Load();
     }
+
+    // Further modules under the session's object, before it collects them.
+    virtual void AddModules(Engine::GameObject* /*sessionObject*/) {}
 
     void TearDown() override {
         if (session && session->HasActiveSession()) EndSession();

@@ -1,6 +1,7 @@
 #pragma once
-// The application flow as the test sets it: a level index, and rewarded advertisements that
-// answer at once with `rewarded`, recording each placement asked for.
+// The application flow as the test sets it: a level index, the undo steps per rewarded video,
+// and rewarded advertisements that answer at once with `rewarded`, recording each placement
+// asked for.
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 class FakeAppFlow : public Woolvane::IAppFlow {
 public:
     int level = 0;
+    int rollbacksPerRewarded = 3;
     bool rewarded = false;
     std::vector<std::string> rewardedPlacements;
 
     int CurrentLevelIndex() const override { return level; }
+    int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
     Engine::Task<Woolvane::RewardAdsAns> AsyncShowRewarded(std::string placement) override {
         rewardedPlacements.push_back(placement);
         co_return Woolvane::RewardAdsAns{rewarded};

@@ -32,6 +32,7 @@
 #include "framework/services/OptionalServices.h"
 #include "gameplay/manikin/ManikinTemplates.h"
 #include "platform/haptics/HapticsDevice.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
 
@@ -73,6 +74,7 @@ void ResetGlobalState() {
     Tarvix::RemoteConfigService::Reset();  // and the remote-configuration stand-in under it
     Tarvix::RemoteConfigDefaults::ResetInstance();
     Platform::Haptics::HapticsDevice::ClearCalls();
+    Platform::Notifications::LocalNotifications::Reset();
 
     Engine::MainThread::BindToCurrentThread();
     Engine::MainThread::RunPending();

@@ -1,7 +1,8 @@
 #pragma once
 // The application flow as seen by gameplay, screens and features, which cannot reach the flow
-// itself: the level progress, and the rewarded and interstitial advertisements that every
-// offer of the game shows with the gameplay session paused. The flow registers itself under
+// itself: the level progress, the undo steps its configuration grants per rewarded video, and
+// the rewarded and interstitial advertisements that every offer of the game shows with the
+// gameplay session paused. The flow registers itself under
 // this type while it is loaded.
 #include <string>
 
@@ -24,6 +25,9 @@ class IAppFlow : public virtual IService {
 public:
     // The current ordinary level's index, 0-based: the number of completed ordinary levels.
     virtual int CurrentLevelIndex() const = 0;
+    // Undo steps added to the stock for each rewarded advertisement watched for them (the
+    // application configuration's rollbacksCountPerRewardedAds).
+    virtual int RollbacksCountPerRewardedAds() const = 0;
     // Shows a rewarded advertisement of the placement with the running session paused (and
     // resumed after, when the session was not paused before); answers at once, not rewarded,
     // when no advertisement can be shown.

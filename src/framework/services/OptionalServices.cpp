@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "framework/PanelId.h"
 #include "framework/ServiceLocator.h"
+#include "framework/UI.h"
 
 namespace Woolvane {
 
@@ -16,6 +18,24 @@ float DefaultUIWidgetGridBars::GetPercentFromScreenHeightBarTop() const {
         Engine::Log::Warning(text.str());
     }
     return BarTopPercent;
+}
+
+Engine::Task<InterAdsAns> NoVideoAdsService::AsyncShowInterstitial(int, std::string placement, bool) {
+    Engine::Log::Info("Interstitial \"" + placement + "\": no advertisement service, not shown");
+    co_return InterAdsAns{};
+}
+
+Engine::Task<RewardAdsAns> NoVideoAdsService::AsyncShowRewarded(std::string placement) {
+    Engine::Log::Info("Rewarded advertisement \"" + placement + "\": no advertisement service, not rewarded");
+    co_return RewardAdsAns{};
+}
+
+Engine::Task<void> NoWinFxService::AsyncPlayFullFx() { co_return; }
+
+Engine::Task<void> NoRateUsService::AsyncShowRateUsPopup() { co_return; }
+
+void MainPanelMetaKnitService::EnterMainPanelFlow() {
+    if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
 }
 
 DefaultUIWidgetGridBars& OptionalServices::GridBars() {
@@ -31,6 +51,18 @@ void OptionalServices::Install() {
     static NoBannerAdsService banner;
     static NoInternetConnectionCheck connectivity;
     static EngineCameraMainReference camera;
+    static NoVideoAdsService videoAds;
+    static NoLeaderboardService leaderboard;
+    static NoWinFxService winFx;
+    static NoRateUsService rateUs;
+    static NoGiftManager gifts;
+    static NoDailyBonusesService dailyBonuses;
+    static NoAutoSkinSwitcherService skinSwitcher;
+    static NoOdeeoService audioAds;
+    static NoLoadingPopup loadingPopup;
+    static MainPanelMetaKnitService metaKnit;
+    static NoCommonEvents commonEvents;
+    static NoAppMetricaCustomEvents customEvents;
     ServiceLocator::SetFallback<ISoundService>(&sound);
     ServiceLocator::SetFallback<IVibrationManager>(&vibration);
     ServiceLocator::SetFallback<IUIWidgetInput>(&input);
@@ -39,6 +71,18 @@ void OptionalServices::Install() {
     ServiceLocator::SetFallback<IBannerAdsService>(&banner);
     ServiceLocator::SetFallback<IInternetConnectionCheck>(&connectivity);
     ServiceLocator::SetFallback<ICameraMainReference>(&camera);
+    ServiceLocator::SetFallback<IVideoAdsService>(&videoAds);
+    ServiceLocator::SetFallback<ILeaderboardService>(&leaderboard);
+    ServiceLocator::SetFallback<IWinFxService>(&winFx);
+    ServiceLocator::SetFallback<IRateUsService>(&rateUs);
+    ServiceLocator::SetFallback<IGiftManager>(&gifts);
+    ServiceLocator::SetFallback<IDailyBonusesService>(&dailyBonuses);
+    ServiceLocator::SetFallback<IAutoSkinSwitcherService>(&skinSwitcher);
+    ServiceLocator::SetFallback<IOdeeoService>(&audioAds);
+    ServiceLocator::SetFallback<ILoadingPopup>(&loadingPopup);
+    ServiceLocator::SetFallback<IMetaKnitService>(&metaKnit);
+    ServiceLocator::SetFallback<ICommonEvents>(&commonEvents);
+    ServiceLocator::SetFallback<IAppMetricaCustomEvents>(&customEvents);
     GridBars().ResetWarning();
 }
 

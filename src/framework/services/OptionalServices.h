@@ -2,18 +2,34 @@
 // The services the game treats as optional, and the do-nothing stand-in each has until the real
 // one registers (and again after it leaves): no sound, no vibration, screen input never
 // blocked, the grid framed between default bars, the remote configuration not arrived yet, no
-// banner, no connectivity check, the engine's main camera. Install puts them in place as the
-// ServiceLocator's fallbacks; the composition root calls it before anything resolves a service.
+// banner, no connectivity check, the engine's main camera; no video advertisement (not shown,
+// not rewarded, at once), no leader points, a win effect that ends at once, a rate-us prompt
+// never due, no gift records, no daily bonus due, no skin switch, no audio advertisement, no
+// loading overlay, the main panel in place of the knitting mode's entry, and no analytics.
+// Install puts them in place as the ServiceLocator's fallbacks; the composition root calls it
+// before anything resolves a service.
 #include <string_view>
 
+#include "framework/services/IAppMetricaCustomEvents.h"
+#include "framework/services/IAutoSkinSwitcherService.h"
 #include "framework/services/IBannerAdsService.h"
 #include "framework/services/ICameraMainReference.h"
+#include "framework/services/ICommonEvents.h"
+#include "framework/services/IDailyBonusesService.h"
+#include "framework/services/IGiftManager.h"
 #include "framework/services/IInternetConnectionCheck.h"
+#include "framework/services/ILeaderboardService.h"
+#include "framework/services/ILoadingPopup.h"
+#include "framework/services/IMetaKnitService.h"
+#include "framework/services/IOdeeoService.h"
+#include "framework/services/IRateUsService.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/services/ISoundService.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
 #include "framework/services/IUIWidgetInput.h"
 #include "framework/services/IVibrationManager.h"
+#include "framework/services/IVideoAdsService.h"
+#include "framework/services/IWinFxService.h"
 
 namespace Woolvane {
 
@@ -69,6 +85,80 @@ public:
 class NoInternetConnectionCheck final : public IInternetConnectionCheck {
 public:
     void TryCheckInternetConnection() override {}
+};
+
+class NoVideoAdsService final : public IVideoAdsService {
+public:
+    Engine::Task<InterAdsAns> AsyncShowInterstitial(int levelNumber, std::string placement,
+                                                    bool isUseLoadingPopup) override;
+    Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) override;
+};
+
+class NoLeaderboardService final : public ILeaderboardService {
+public:
+    int32_t AddLeaderPoints(bool, bool, bool) override { return 0; }
+};
+
+class NoWinFxService final : public IWinFxService {
+public:
+    Engine::Task<void> AsyncPlayFullFx() override;
+    void StopFx() override {}
+};
+
+class NoRateUsService final : public IRateUsService {
+public:
+    bool CanRateUsPopupBeShown(int32_t) const override { return false; }
+    Engine::Task<void> AsyncShowRateUsPopup() override;
+};
+
+class NoGiftManager final : public IGiftManager {
+public:
+    std::shared_ptr<IDataProvider> CreateUIGiftData(int32_t) override { return nullptr; }
+    std::shared_ptr<UIWinLeaderboardData> CreateUIWinLeaderboardData(int32_t) override { return nullptr; }
+};
+
+class NoDailyBonusesService final : public IDailyBonusesService {
+public:
+    bool IsCurrentDayBonusClaimed() const override { return true; }
+};
+
+class NoAutoSkinSwitcherService final : public IAutoSkinSwitcherService {
+public:
+    void SwitchSkins() override {}
+};
+
+class NoOdeeoService final : public IOdeeoService {
+public:
+    void Load() override {}
+    void UnLoad() override {}
+    void Initialize() override {}
+    void TryShowIconAd() override {}
+    void DebugForceShowIconAd() override {}
+    void TryHideIconAd() override {}
+};
+
+class NoLoadingPopup final : public ILoadingPopup {
+public:
+    void Show(bool, SubContentType) override {}
+};
+
+// Without the knitting mode, the way after a level leads to the main panel.
+class MainPanelMetaKnitService final : public IMetaKnitService {
+public:
+    void EnterMainPanelFlow() override;
+};
+
+class NoCommonEvents final : public ICommonEvents {
+public:
+    void NotifyLevelStart(int, const std::string&, const nlohmann::ordered_json&) override {}
+    void NotifyLevelCompleted(int, const std::string&, bool, const nlohmann::ordered_json&) override {}
+};
+
+class NoAppMetricaCustomEvents final : public IAppMetricaCustomEvents {
+public:
+    void HintsWin(int, int) override {}
+    void HintsFail(int, int) override {}
+    void LevelRestart(int, const std::string&) override {}
 };
 
 class EngineCameraMainReference final : public ICameraMainReference {

@@ -69,6 +69,11 @@ public:
     bool IsEmptyOrLocked() const { return IsEmpty(); }
     int32_t TopNotEmptyLayer() const;
     int32_t GetTopNonZeroColor() const;
+    // Transfers this manikin takes part in (as source or target) that are still animating; a
+    // manikin in a transfer takes part in no other move or undo until it ends. Kept by
+    // ManikinsTransferLock.
+    int32_t TransfersInProgress() const { return _transfersInProgress; }
+    bool IsInTransfer() const { return _transfersInProgress > 0; }
 
     // The colour stack. It changes only by the rules: moves and undos through
     // ManikinsUtility::ApplyTransition, locked slots through UnlockLayers.
@@ -159,6 +164,7 @@ protected:
 
 private:
     friend class ManikinsUtility;
+    friend class ManikinsTransferLock;
 
     void SetBaseLayers(const IColorPalette* palette, const ExtraManikinLockedMaterial& lockedMaterial);
     void TryCreateExtraWidget(const ExtraManikinConfig& config, bool isBarWidget);
@@ -188,6 +194,7 @@ private:
     std::vector<int32_t> _baseLayerIndexesToIgnoreForQuestions;
     std::vector<int32_t> _questionLayerIndexes;
     const ManikinShadersConfig* _manikinShadersConfig = nullptr;
+    int32_t _transfersInProgress = 0;
 };
 
 }  // namespace Woolvane

@@ -10,6 +10,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Ease.h"
+#include "engine/Log.h"
 #include "engine/RenderComponent.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -25,6 +26,7 @@
 #include "framework/services/IUIWidgetInput.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/manikin/ManikinCollider.h"
+#include "gameplay/modules/ManikinsTransferLock.h"
 #include "gameplay/modules/ManikinsTransitionShaderV3.h"
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/RopeDescriptor.h"
@@ -257,14 +259,19 @@ void ManikinsInteractionModule::HandleClickUp(Engine::Vector2 inputPosition) {
 // ---- helpers ------------------------------------------------------------------------------------
 
 bool ManikinsInteractionModule::TryPerformAvailableTransition(Manikin* from, Manikin* to) {
+    // A manikin whose thread is still on its way takes part in nothing else, not even a shake.
+    if (IsAnyInTransfer(from, to)) return false;
     ManikinTransitionParam param;
     if (!ManikinsUtility::CalculateCanPerformTransition(*from, *to, param)) {
         TryShakeOnWrongSelection(from, to);
         return false;
     }
-    PerformTransition(from, to, param.FromBottomIndex, param.FromTopIndex, param.ToBottomIndex, param.ToTopIndex,
-                      param.ToColorId, false);
-    return true;
+    return PerformTransition(from, to, param.FromBottomIndex, param.FromTopIndex, param.ToBottomIndex,
+                             param.ToTopIndex, param.ToColorId, false);
+}
+
+bool ManikinsInteractionModule::IsAnyInTransfer(const Manikin* a, const Manikin* b) {
+    return (a && a->IsInTransfer()) || (b && b->IsInTransfer());
 }
 
 void ManikinsInteractionModule::TryShakeOnWrongSelection(Manikin* a, Manikin* b) {
@@ -385,10 +392,16 @@ RopeDescriptor* ManikinsInteractionModule::CreateTransferRope() {
 
 // ---- moves --------------------------------------------------------------------------------------
 
-void ManikinsInteractionModule::PerformTransition(Manikin* fromManikin, Manikin* toManikin, int32_t fromBottomIndex,
+bool ManikinsInteractionModule::PerformTransition(Manikin* fromManikin, Manikin* toManikin, int32_t fromBottomIndex,
                                                   int32_t fromTopIndex, int32_t toBottomIndex, int32_t toTopIndex,
                                                   int32_t toColorId, bool isRollback) {
     if (!fromManikin || !toManikin) throw std::invalid_argument("ManikinsInteractionModule: a transfer needs two manikins");
+    if (IsAnyInTransfer(fromManikin, toManikin)) {
+        Engine::Log::Info(std::string(isRollback ? "Undo" : "Move") + " from manikin " +
+                          std::to_string(ManikinIndex(fromManikin)) + " to manikin " +
+                          std::to_string(ManikinIndex(toManikin)) + " refused: a manikin is still in a transfer");
+        return false;
+    }
 
     // The model changes first: every later move is judged on the stacks as they will be.
     ManikinsUtility::ApplyTransition(*fromManikin, *toManikin,
@@ -411,6 +424,7 @@ void ManikinsInteractionModule::PerformTransition(Manikin* fromManikin, Manikin*
 
     ForgetFinishedTransitions();
     const float duration = GetTransitionDuration(fromTopIndex - fromBottomIndex + 1);
+    auto transferLock = std::make_shared<ManikinsTransferLock>(*fromManikin, *toManikin);
     Engine::RoutineHandle routine;
     if (fromManikin->IsShaderPipelineV3()) {
         ManikinsTransitionData data;
@@ -425,20 +439,23 @@ void ManikinsInteractionModule::PerformTransition(Manikin* fromManikin, Manikin*
         data.ropeMaterialConfig = _ropeMaterialConfig;
         data.RopeDescriptor = CreateTransferRope();
         data.ManikinsInteractionModule = this;
+        data.transferLock = std::move(transferLock);
         routine = StartRoutine(ManikinsTransitionShaderV3(std::move(data)).CoTransitionAnimation());
     } else {
         routine = StartRoutine(CoTransitionAnimation(fromManikin, toManikin, fromBottomIndex, fromTopIndex,
-                                                     toBottomIndex, toTopIndex, toColorId));
+                                                     toBottomIndex, toTopIndex, toColorId, std::move(transferLock)));
     }
     _transitionRoutine = routine;
     if (Engine::Routines::IsRunning(routine)) _transitionRoutines.push_back(routine);
+    return true;
 }
 
 // The element pipeline: the source's knot elements vanish one by one from its top while the
 // target's appear one by one from its bottom, the rope running between the last of each.
 Engine::Routine ManikinsInteractionModule::CoTransitionAnimation(Engine::Handle<Manikin> from,
                                                                  Engine::Handle<Manikin> to, int32_t fb, int32_t ft,
-                                                                 int32_t tb, int32_t tt, int32_t colorId) {
+                                                                 int32_t tb, int32_t tt, int32_t colorId,
+                                                                 std::shared_ptr<ManikinsTransferLock> transferLock) {
     Manikin* source = from.Get();
     Manikin* target = to.Get();
     if (!source || !target) co_return;
@@ -564,6 +581,7 @@ Engine::Routine ManikinsInteractionModule::CoTransitionAnimation(Engine::Handle<
         SwitchCollider(target, true);
     }
     if (!HasRopeTransitionsInProgress()) EnableUIInput(true);
+    transferLock->Release();
     MessageExt::DispatchMessage(this, Gameplay::GpMessageManikinTransitionEnded{});
 }
 

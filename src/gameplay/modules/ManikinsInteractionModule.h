@@ -10,7 +10,10 @@
 // (GpMessageManikinTransitionStarted), then starts the rope animation that carries the thread
 // across: the element pipeline for element views, the shader pipeline for shader views. Moves
 // overlap: a move may start while others animate, as long as neither of its manikins takes part
-// in one (their colliders are off for the whole transfer). Every transfer rope in flight lives
+// in one: each manikin counts the transfers it is in (Manikin::IsInTransfer, kept by a
+// ManikinsTransferLock from the start of a transfer to just before its end message), and a move
+// or undo that involves a manikin in a transfer is refused. Its colliders are off meanwhile too,
+// unless a tutorial switches them on. Every transfer rope in flight lives
 // under the rope container, from its creation until it is destroyed just before the transfer's
 // GpMessageManikinTransitionEnded, so the container's child count is the number of transfers
 // still animating.
@@ -18,6 +21,7 @@
 // Registered as the service ManikinsInteractionModule between begin and end. Ending the session
 // stops every transfer still running and destroys their ropes.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/AnimationCurve.h"
@@ -38,6 +42,7 @@ class IRopeMaterialConfig;
 class IVibrationManager;
 class Manikin;
 class ManikinCollider;
+class ManikinsTransferLock;
 class RopeDescriptor;
 class SessionContext;
 enum class VibrationConfigType;
@@ -57,8 +62,11 @@ public:
     static constexpr const char* TutorTapFlag = "tutor_tap";
 
     // Applies and announces a move and starts its animation; used by this module and by undo.
-    void PerformTransition(Manikin* fromManikin, Manikin* toManikin, int32_t fromBottomIndex, int32_t fromTopIndex,
+    // False (logged, nothing changed or sent) when either manikin is still in a transfer.
+    bool PerformTransition(Manikin* fromManikin, Manikin* toManikin, int32_t fromBottomIndex, int32_t fromTopIndex,
                            int32_t toBottomIndex, int32_t toTopIndex, int32_t toColorId, bool isRollback);
+    // True when either manikin takes part in a transfer that is still animating.
+    static bool IsAnyInTransfer(const Manikin* a, const Manikin* b);
     // Seconds a transfer of that many layers lasts (entry layersCount - 1 of the list).
     float GetTransitionDuration(int32_t layersCount) const;
     // True while the rope container holds at least one rope.
@@ -142,7 +150,8 @@ private:
 
     // The element pipeline.
     Engine::Routine CoTransitionAnimation(Engine::Handle<Manikin> from, Engine::Handle<Manikin> to, int32_t fb,
-                                          int32_t ft, int32_t tb, int32_t tt, int32_t colorId);
+                                          int32_t ft, int32_t tb, int32_t tt, int32_t colorId,
+                                          std::shared_ptr<ManikinsTransferLock> transferLock);
 
     // Scene values.
     std::vector<float> _transitionDurationList{0.4f, 0.55f, 0.7f, 0.85f};

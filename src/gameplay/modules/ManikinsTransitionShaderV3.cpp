@@ -12,6 +12,7 @@
 #include "gameplay/modules/IRopeMaterialConfig.h"
 #include "gameplay/manikin/ManikinElementsShaderV3.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/modules/ManikinsTransferLock.h"
 #include "gameplay/modules/RopeDescriptor.h"
 #include "framework/services/VibrationConfigType.h"
 
@@ -126,6 +127,7 @@ Engine::Routine ManikinsTransitionShaderV3::Run(ManikinsTransitionData data) {
     if (!owner->IgnoreEnableCollidersOnTransitionEnded()) ManikinsLock(data, false);
     if (!owner->HasRopeTransitionsInProgress()) ManikinsInteractionModule::EnableUIInput(true);
     ManikinsInteractionModule::PlayRopeLoop(false);
+    if (data.transferLock) data.transferLock->Release();
     MessageExt::DispatchMessage(owner, Gameplay::GpMessageManikinTransitionEnded{});
 }
 

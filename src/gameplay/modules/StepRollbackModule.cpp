@@ -1,0 +1,152 @@
+#include "gameplay/modules/StepRollbackModule.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "framework/GameplaySession.h"
+#include "framework/MessageExt.h"
+#include "framework/Saves.h"
+#include "framework/ServiceLocator.h"
+#include "framework/SessionContext.h"
+#include "framework/services/IAppFlow.h"
+#include "framework/services/ISoundService.h"
+#include "gameplay/manikin/ILevelManikins.h"
+#include "gameplay/manikin/Manikin.h"
+#include "gameplay/modules/ManikinsInteractionModule.h"
+
+namespace Woolvane {
+namespace {
+
+using Gameplay::GpMessageManikinTransitionEnded;
+using Gameplay::GpMessageManikinTransitionStarted;
+
+Manikin* ManikinAt(const std::vector<Engine::Handle<Manikin>>& manikins, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < manikins.size() ? manikins[static_cast<size_t>(index)].Get()
+                                                                       : nullptr;
+}
+
+}  // namespace
+
+int32_t StepRollbackModule::CurrentRollbacksCount() { return Saves::RollbacksCount().Value(); }
+
+void StepRollbackModule::SetCurrentRollbacksCount(int32_t value) { Saves::RollbacksCount().SetValue(value); }
+
+void StepRollbackModule::DoBegin() {
+    _transitionStack.clear();
+    _transitionStack.reserve(StackCapacity);
+    _usedRollbacksCount = 0;
+    _rewardedRollbackClicks = 0;
+    const GameplaySession* session = _gameplaySession.Get();
+    if (const SessionContext* context = session ? session->GetSessionContext() : nullptr) {
+        _transitionStack.insert(_transitionStack.end(), context->ManikinTransitionStack.begin(),
+                                context->ManikinTransitionStack.end());
+        _usedRollbacksCount = context->UsedRollbacksCount;
+        _rewardedRollbackClicks = context->RewardedRollbackClicks;
+    }
+    DropStackOutsideLevel();
+    ServiceLocator::Register<StepRollbackModule>(this);
+    MessageExt::RegisterHandler<GpMessageManikinTransitionStarted>(this);
+    MessageExt::RegisterHandler<GpMessageManikinTransitionEnded>(this);
+}
+
+void StepRollbackModule::DoEnd() {
+    const GameplaySession* session = _gameplaySession.Get();
+    if (SessionContext* context = session ? session->GetSessionContext() : nullptr) {
+        context->UsedRollbacksCount = _usedRollbacksCount;
+        context->ManikinTransitionStack = _transitionStack;
+        context->RewardedRollbackClicks = _rewardedRollbackClicks;
+    }
+    MessageExt::UnRegisterHandler<GpMessageManikinTransitionStarted>(this);
+    MessageExt::UnRegisterHandler<GpMessageManikinTransitionEnded>(this);
+    ServiceLocator::UnRegister<StepRollbackModule>(this);
+}
+
+void StepRollbackModule::DropStackOutsideLevel() {
+    const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
+    if (!level) return;
+    const StepRollbackState state{.TransitionStack = _transitionStack};
+    std::string error;
+    if (state.FitsLevel(level->Manikins().size(), error)) return;
+    Engine::Log::Warning("Undo: a saved move names a manikin outside this level (" + error +
+                         "); the saved undo state is cleared, the level begins with nothing to undo");
+    _transitionStack.clear();
+    Saves::CachedStepRollbackState().SetValue("");
+}
+
+void StepRollbackModule::Handle(const std::shared_ptr<GpMessageManikinTransitionStarted>& record) {
+    if (!record || record->IsRollback) return;
+    if (_transitionStack.size() >= StackCapacity) _transitionStack.erase(_transitionStack.begin());
+    _transitionStack.push_back(record);
+}
+
+void StepRollbackModule::Handle(const GpMessageManikinTransitionEnded&) { DispatchUpdatedState(); }
+
+void StepRollbackModule::DispatchUpdatedState() const {
+    MessageExt::DispatchMessage(this, Gameplay::GpMessageRollbacksStateUpdated{
+                                          .CurrentCount = CurrentRollbacksCount(), .HasStepsBack = HasStepsBack()});
+}
+
+StepRollbackState StepRollbackModule::GetStepRollbackState() const {
+    return StepRollbackState{_transitionStack, _usedRollbacksCount, _rewardedRollbackClicks};
+}
+
+bool StepRollbackModule::TryPopEvent(std::shared_ptr<Record>& record) {
+    if (_transitionStack.empty()) return false;
+    record = std::move(_transitionStack.back());
+    _transitionStack.pop_back();
+    return true;
+}
+
+void StepRollbackModule::TryPerformRollback() {
+    if (CurrentRollbacksCount() < 1) {
+        AsyncShowAds();
+        return;
+    }
+    if (_transitionStack.empty()) return;
+
+    // The latest move runs backwards: from the manikin that received the thread to the one it left.
+    const Record& latest = *_transitionStack.back();
+    const std::vector<Engine::Handle<Manikin>>& manikins = ServiceLocator::Resolve<ILevelManikins>()->Manikins();
+    Manikin* source = ManikinAt(manikins, latest.ToManikinIndex);
+    Manikin* target = ManikinAt(manikins, latest.FromManikinIndex);
+    if (!source || !target) {
+        Engine::Log::Warning("Undo: the manikins of the latest move are gone; nothing undone");
+        return;
+    }
+    // Its thread may still be on its way: the undo waits for the next press.
+    if (ManikinsInteractionModule::IsAnyInTransfer(source, target)) {
+        Engine::Log::Info("Undo refused: a manikin of the latest move is still in a transfer");
+        return;
+    }
+
+    std::shared_ptr<Record> record;
+    TryPopEvent(record);
+    ServiceLocator::Resolve<ManikinsInteractionModule>()->PerformTransition(
+        source, target, record->ToBottomIndex, record->ToTopIndex, record->FromBottomIndex, record->FromTopIndex,
+        record->ToColorId, true);
+    SetCurrentRollbacksCount(CurrentRollbacksCount() - 1);
+    ++_usedRollbacksCount;
+    DispatchUpdatedState();
+    MessageExt::DispatchMessage(this, Gameplay::GpMessageRollbackPerformed{});
+}
+
+Engine::Task<void> StepRollbackModule::AsyncShowAds() {
+    co_await Engine::BindTo(*this);
+    ServiceLocator::Resolve<ISoundService>()->PlayOneShot(SoundPushButton);
+    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(RewardedPlacement);
+    if (!answer.IsRewarded) co_return;
+    SetCurrentRollbacksCount(CurrentRollbacksCount() + ServiceLocator::Resolve<IAppFlow>()->RollbacksCountPerRewardedAds());
+    ++_rewardedRollbackClicks;
+    DispatchUpdatedState();
+}
+
+void StepRollbackModule::DumpFields(nlohmann::json& fields) const {
+    fields["TransitionStackCount"] = _transitionStack.size();
+    fields["UsedRollbacksCount"] = _usedRollbacksCount;
+    fields["RewardedRollbackClicks"] = _rewardedRollbackClicks;
+    fields["CurrentRollbacksCount"] = CurrentRollbacksCount();
+}
+
+}  // namespace Woolvane
