@@ -222,7 +222,7 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
         manikin->Setup(stacks[i], palette, lockedMaterial, &_manikinShadersConfig);
         if (HasLocked(stacks[i])) {
             manikin->SetupExtraManikinWidget(manikinConfig->manikinType, extraManikinConfig, widgetHelper,
-                                             manikinConfig->extraManikinIconsConfig.get());
+                                             manikinConfig->extraManikinIconsConfig);
         }
         if (isScaleToZero) object->GetTransform().SetLocalScale({0, 0, 0});
         _manikins.push_back(manikin);

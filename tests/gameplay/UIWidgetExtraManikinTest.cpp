@@ -88,7 +88,7 @@ protected:
         for (int i = 0; i < acquired; ++i) colors[static_cast<size_t>(i)] = 0;
         manikin->Setup(colors, nullptr, service->GetExtraManikinLockedMaterial(), nullptr);
         manikin->SetupExtraManikinWidget(ManikinType::Cap, service->CreateCurrentExtraManikinConfig(acquired, false),
-                                         service->GetExtraManikinPrefabWidgetHelper(), icons.get());
+                                         service->GetExtraManikinPrefabWidgetHelper(), icons);
         return *manikin;
     }
 
@@ -312,7 +312,7 @@ TEST_F(ExtraManikinWidgetTest, ASolvedLevelBlocksTheButtonAndHidesTheBar) {
         GameObject::Instantiate(service->GetExtraManikinPrefabWidgetHelper()->GetWidgetPrefab(config, true), nullptr, {});
     auto* bar = barObject->GetComponent<UIWidgetExtraManikin>();
     const Engine::Vector3 barPosition = barObject->GetTransform().LocalPosition();
-    bar->Setup(ManikinType::Cap, manikin, config, icons.get());
+    bar->Setup(ManikinType::Cap, manikin, config, icons);
     EXPECT_TRUE(bar->IsBarFlow());
     EXPECT_FALSE(barObject->GetComponent<Engine::Canvas>());  // it lives on the bar's canvas
     EXPECT_EQ(barObject->GetTransform().LocalPosition(), barPosition);  // and is not placed on the manikin

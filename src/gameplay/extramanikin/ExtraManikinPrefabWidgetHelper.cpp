@@ -29,7 +29,7 @@ bool ExtraManikinPrefabWidgetHelper::IsBarWidgetAvailable(const ExtraManikinConf
 
 Engine::GameObject* ExtraManikinPrefabWidgetHelper::CreateWidget(const ExtraManikinConfig& config, bool isBarWidget,
                                                                  Manikin& manikin, ManikinType manikinType,
-                                                                 const ExtraManikinIconsConfig* iconsConfig) {
+                                                                 std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) {
     const Engine::GameObject::Factory& prefab = GetWidgetPrefab(config, isBarWidget);
     if (!prefab) return nullptr;
     Engine::GameObject* object = Engine::GameObject::Instantiate(prefab, manikin.GetGameObject(), {});

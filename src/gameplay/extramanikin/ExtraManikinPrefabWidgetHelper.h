@@ -20,7 +20,7 @@ public:
     // Instantiates the chosen template under the manikin and sets its button up; null when that
     // template is not set.
     Engine::GameObject* CreateWidget(const ExtraManikinConfig& config, bool isBarWidget, Manikin& manikin,
-                                     ManikinType manikinType, const ExtraManikinIconsConfig* iconsConfig) override;
+                                     ManikinType manikinType, std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) override;
 
 private:
     Engine::GameObject::Factory _widgetPrefabFull;

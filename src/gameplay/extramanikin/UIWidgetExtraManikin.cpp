@@ -76,9 +76,9 @@ Manikin* UIWidgetExtraManikin::GetManikin() const { return _manikin.Get(); }
 UIWidgetAdsAvailability* UIWidgetExtraManikin::WidgetAdsAvailability() const { return _widgetAdsAvailability.Get(); }
 
 void UIWidgetExtraManikin::Setup(ManikinType manikinType, Manikin& manikin, const ExtraManikinConfig& config,
-                                 const ExtraManikinIconsConfig* iconsConfig) {
+                                 std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) {
     _manikin = &manikin;
-    _manikinIconsConfig = iconsConfig;
+    _manikinIconsConfig = std::move(iconsConfig);
     if (!_isBarFlow) PlaceOnManikin(manikinType, manikin, config.AcquiredLayersCount);
     UpdateIsFreeStateAndView(config.IsFreeCount, config.AcquiredLayersCount);
     SetActive(_content, config.AcquiredLayersCount < Rules::ManikinLayersCount);

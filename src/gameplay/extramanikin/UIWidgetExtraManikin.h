@@ -15,6 +15,7 @@
 // Handles GpMessageAllManikinsCompleted and MessageExtraManikinUseCountUpdated from creation to
 // destruction.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -57,7 +58,7 @@ public:
     void OnDestroy() override;
 
     void Setup(ManikinType manikinType, Manikin& manikin, const ExtraManikinConfig& config,
-               const ExtraManikinIconsConfig* iconsConfig);
+               std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig);
     // The look for that many uses in stock and slots open (see the class comment).
     void UpdateIsFreeStateAndView(int32_t isFreeCount, int32_t acquiredLayersCount);
     void OnClicked();
@@ -120,7 +121,7 @@ private:
     Engine::Handle<Manikin> _manikin;
     int32_t _isFreeCount = 0;
     int32_t _acquiredLayersCount = 0;
-    const ExtraManikinIconsConfig* _manikinIconsConfig = nullptr;
+    std::shared_ptr<const ExtraManikinIconsConfig> _manikinIconsConfig;
     Engine::Handle<UIWidgetAdsAvailability> _widgetAdsAvailability;
     int _clickListenerId = -1;
 };
