@@ -81,7 +81,6 @@ void UIWidgetExtraManikin::Setup(ManikinType manikinType, Manikin& manikin, cons
     _manikinIconsConfig = std::move(iconsConfig);
     if (!_isBarFlow) PlaceOnManikin(manikinType, manikin, config.AcquiredLayersCount);
     UpdateIsFreeStateAndView(config.IsFreeCount, config.AcquiredLayersCount);
-    SetActive(_content, config.AcquiredLayersCount < Rules::ManikinLayersCount);
 }
 
 void UIWidgetExtraManikin::PlaceOnManikin(ManikinType manikinType, const Manikin& manikin,
