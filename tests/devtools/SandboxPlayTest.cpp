@@ -173,10 +173,6 @@ TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 0);
 }
 
-}  // namespace
-
-namespace {
-
 // The components of the dump's object at that path, by type.
 std::map<std::string, nlohmann::json> ObjectFields(const std::string& dumpPath, const std::string& objectPath) {
     std::ifstream file(dumpPath);

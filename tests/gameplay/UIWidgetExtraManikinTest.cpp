@@ -247,16 +247,19 @@ TEST_F(ExtraManikinWidgetTest, AFreeUseGivenWhileWaitingMakesTheButtonPressableA
 TEST_F(ExtraManikinWidgetTest, ATapOnTheFreeButtonOpensTheManikinAndReplacesTheButton) {
     struct Case {
         bool byLayers;
+        int acquired;
         std::vector<int32_t> opened;
         bool nextButton;
     };
-    for (const Case& c : {Case{false, {0, 0, 0, 0}, false}, Case{true, {0, 0, -1, -1}, true}}) {
-        SCOPED_TRACE(c.byLayers);
+    // Whole, by layers with one open, by layers on the last locked slot (no button after it).
+    for (const Case& c : {Case{false, 0, {0, 0, 0, 0}, false}, Case{true, 1, {0, 0, -1, -1}, true},
+                          Case{true, 3, {0, 0, 0, 0}, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.byLayers << " " << c.acquired);
         ByLayers(c.byLayers);
         Saves::ExtraManikinLastLevelAcquired().SetValue(3);
         Saves::ExtraManikinLayersFree().SetValue(2);
         Saves::HasFreeExtraManikin().SetValue(1);
-        Manikin& manikin = MakeExtraManikin(c.byLayers ? 1 : 0);
+        Manikin& manikin = MakeExtraManikin(c.acquired);
         UIWidgetExtraManikin* clicked = WidgetOf(manikin);
         Engine::Handle<GameObject> clickedObject = clicked->GetGameObject();
 
