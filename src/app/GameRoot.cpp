@@ -12,6 +12,7 @@
 #include "app/PlainClassBootstrapWoolvane.h"
 #include "app/RopeMaterials.h"
 #include "engine/AnimationCurve.h"
+#include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -47,6 +48,10 @@
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/FirebaseAnalyticsService.h"
+#include "sdk/anr/AnrChecker.h"
+#include "sdk/core/SdkConfiguration.h"
+#include "sdk/core/Tarvix.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
@@ -215,8 +220,27 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
+    const bool mainScene = !choice.IsSet();
     BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
+    if (mainScene) root->BuildSdk();
     return root;
+}
+
+void GameRoot::BuildSdk() {
+    Tarvix::SdkConfiguration::Configure();
+    // A hung window run is ended by the watchdog; headless runs and tests never are.
+    if (!Engine::Application::IsHeadless()) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
+    GameObject::Create(SdkObjectName)->AddComponent<Tarvix::Tarvix>();
+    _startsSdk = true;
+    // The entry point's to take over: it subscribes to these before the SDK's first frame.
+    Engine::Handle<GameRoot> self(this);
+    _sdkInitializedSubscription = Tarvix::Tarvix::OnInitialized.Add([self] {
+        if (GameRoot* root = self.Get()) root->_isSdkInitialized = true;
+    });
+    _firebaseReadySubscription = Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
+        [self](const Tarvix::FirebaseDependenciesResult&) {
+            if (GameRoot* root = self.Get()) root->_isFirebaseReady = true;
+        });
 }
 
 void GameRoot::RegisterMainScene() {
@@ -228,6 +252,12 @@ void GameRoot::Start() { StartRoutine(CoStart()); }
 Engine::Routine GameRoot::CoStart() {
     ServiceLocator::Resolve<IAppService>()->Setup();
     Tarvix::RemoteConfigService::Initialize();
+    if (_startsSdk) {
+        // The entry point's to take over: the SDK starts (the privacy window waits for the
+        // player on a first start), then Firebase's readiness, available or not.
+        Tarvix::Tarvix::StartInitialization();
+        co_await Engine::WaitUntil([this] { return _isSdkInitialized && _isFirebaseReady; });
+    }
     float budget = RemoteConfigBudgetSeconds;
     while (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
         budget -= Engine::Time::DeltaTime();
@@ -241,11 +271,19 @@ Engine::Routine GameRoot::CoStart() {
     ServiceLocator::Resolve<AppFlow>()->StartApp();
 }
 
-void GameRoot::OnDestroy() { FirebaseRemoteConfigService::UnsubscribeFirebaseEvents(); }
+void GameRoot::OnDestroy() {
+    FirebaseRemoteConfigService::UnsubscribeFirebaseEvents();
+    if (_startsSdk) {
+        Tarvix::Tarvix::OnInitialized.Remove(_sdkInitializedSubscription);
+        Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(_firebaseReadySubscription);
+    }
+}
 
 void GameRoot::DumpFields(nlohmann::json& fields) const {
     fields["remoteConfigReceived"] = FirebaseRemoteConfigService::IsRemoteConfigReceived();
     fields["remoteConfigWaited"] = _remoteConfigWaited;
+    fields["sdkInitialized"] = _isSdkInitialized;
+    fields["firebaseReady"] = _isFirebaseReady;
 }
 
 }  // namespace Woolvane

@@ -14,10 +14,15 @@
 //                             modules (input, interaction, result and no-moves tracking, undo,
 //                             and the tap and drag tutorials, each beside its variant's decorator)
 //
+//   TarvixSDK                 the maker's SDK (the main scene only; developer scenes go without)
+//
 // Before any object exists it puts the optional services' do-nothing stand-ins in place and
-// subscribes the remote-configuration facade (which registers the remote switches). On its
-// first frame it sets up the application object and starts the remote configuration; it then
-// waits for the remote values for at most 2 s of frame time (the game goes on with the
+// subscribes the remote-configuration facade (which registers the remote switches); for the main
+// scene it also registers the SDK's modules and subscribes to the SDK's initialisation and to
+// Firebase's readiness. On its first frame it sets up the application object and starts the
+// remote configuration; in the main scene it starts the SDK and waits until the SDK reports
+// itself initialised (on a first start the player has accepted the privacy window) and Firebase
+// has reported, available or not. It then waits for the remote values for at most 2 s of frame time (the game goes on with the
 // defaults after that and takes the remote values when they come) and starts the application
 // flow, which begins the level of the stored progress or opens the main panel.
 //
@@ -36,6 +41,7 @@ class GameRoot : public Engine::Component {
 public:
     static constexpr const char* MainSceneName = "Main";
     static constexpr float RemoteConfigBudgetSeconds = 2.f;
+    static constexpr const char* SdkObjectName = "TarvixSDK";
 
     GameRoot();
     ~GameRoot() override;
@@ -51,9 +57,15 @@ public:
 
 private:
     Engine::Routine CoStart();
+    void BuildSdk();
 
     std::unique_ptr<RopeMaterials> _ropeMaterials;
     bool _remoteConfigWaited = false;
+    bool _startsSdk = false;
+    bool _isSdkInitialized = false;
+    bool _isFirebaseReady = false;
+    int _sdkInitializedSubscription = 0;
+    int _firebaseReadySubscription = 0;
 };
 
 }  // namespace Woolvane

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/FrameLoop.h"
@@ -9,10 +10,11 @@
 namespace Engine {
 namespace {
 
+// Headless and paused are read by the watchdog's thread too.
 struct AppState {
-    bool headless = false;
+    std::atomic<bool> headless = false;
     bool focused = true;
-    bool paused = false;
+    std::atomic<bool> paused = false;
     bool quitting = false;
 };
 
@@ -52,9 +54,9 @@ void Application::Quit() {
 bool Application::IsQuitting() { return S().quitting; }
 
 void Application::Reset() {
-    bool headless = S().headless;
-    S() = AppState{};
-    S().headless = headless;
+    S().focused = true;
+    S().paused = false;
+    S().quitting = false;
 }
 
 std::string Application::SystemLanguage() {

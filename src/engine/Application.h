@@ -1,6 +1,7 @@
 #pragma once
 // Application-level state and events: focus, pause, quit, whether the run is headless, and the
-// system's language.
+// system's language. IsHeadless and IsPaused may be read from any thread; everything else is main
+// thread only.
 #include <string>
 
 namespace Engine {

@@ -21,6 +21,7 @@
 #include "app/LevelGenerator.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 #include "framework/GameplaySession.h"
@@ -247,8 +248,10 @@ protected:
 
     // Builds the main scene with the stored progress at levelIndex and runs it until the flow
     // has started (a tutorial level has begun its session, a later level opened the main panel).
+    // The player accepted the privacy window on an earlier run.
     void StartGame(int32_t levelIndex, LevelChoice choice = {}) {
         Saves::LevelComplete().SetValue(levelIndex);
+        Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
         GameRoot::Build(std::move(choice));
         RunFrames(1);
         UI* ui = UI::Instance();

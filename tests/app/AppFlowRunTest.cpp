@@ -41,8 +41,10 @@ std::vector<std::string> FlowSteps(const std::vector<nlohmann::json>& trace) {
 
 TEST(AppFlowRunTest, AFreshStartPlaysBothTutorialLevelsAndOpensTheMainPanel) {
     ScratchDir dir;
-    // Level 0: two manikins of 1 1; level 1 (from 5 s): 1 1 2 2, 2 2 1 1 and an empty one.
-    std::ofstream(dir / "taps.txt") << "4.0 tap-object Main/Manikins/Manikin_0\n"
+    // The privacy window first (a 540-wide screen shows its wide layout); level 0: two manikins
+    // of 1 1; level 1 (from 5 s): 1 1 2 2, 2 2 1 1 and an empty one.
+    std::ofstream(dir / "taps.txt") << "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
+                                       "4.0 tap-object Main/Manikins/Manikin_0\n"
                                        "4.2 tap-object Main/Manikins/Manikin_1\n"
                                        "6.0 tap-object Main/Manikins/Manikin_0\n"
                                        "6.2 tap-object Main/Manikins/Manikin_2\n"

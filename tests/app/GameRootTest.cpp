@@ -53,8 +53,27 @@ void WriteRemoteValues(const ScratchDir& dir, const std::string& json) {
     std::ofstream(dir / "data/platform/firebase-remote-config.json") << json;
 }
 
+// A player who accepted the privacy window on an earlier run.
+void StoreAcceptedPrivacy(const ScratchDir& dir) {
+    Engine::Files::SetDataDir(dir / "data");
+    Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
+    Engine::PreferenceStore::Save();
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+}
+
+// Whether the dump holds that object, active in the hierarchy.
+bool IsActiveObject(const std::string& dumpPath, const std::string& path) {
+    std::ifstream file(dumpPath);
+    const auto dump = nlohmann::json::parse(file);
+    for (const auto& object : dump["objects"])
+        if (object["path"] == path) return object["active"].get<bool>();
+    return false;
+}
+
 TEST(GameRootTest, TheMainSceneBeginsTheStoredLevel) {
     ScratchDir dir;
+    StoreAcceptedPrivacy(dir);
     auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "2", "--dump-scene",
                                      dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -63,6 +82,25 @@ TEST(GameRootTest, TheMainSceneBeginsTheStoredLevel) {
     EXPECT_EQ(dump.manikins, ListedLevel("levels/default.json", 0));
     EXPECT_NE(run.stderrText.find("Return predefined level config"), std::string::npos) << run.stderrText;
     EXPECT_NE(run.stderrText.find("Session begun, level 0"), std::string::npos) << run.stderrText;
+}
+
+TEST(GameRootTest, AFirstStartBeginsNothingUntilThePlayerAcceptsThePrivacyWindow) {
+    constexpr const char* AcceptButton = "PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton";
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted at 1 s" : "never accepted");
+        ScratchDir dir;
+        std::ofstream(dir / "taps.txt") << (accept ? std::string("1.0 tap-object ") + AcceptButton + "\n" : "");
+        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "3", "--input-script",
+                                         dir / "taps.txt", "--dump-scene", dir / "d.json"});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_EQ(IsActiveObject(dir / "d.json", AcceptButton), !accept);
+        EXPECT_EQ(ReadDump(dir / "d.json").manikins.empty(), !accept);
+        EXPECT_EQ(run.stderrText.find("Session begun, level 0") != std::string::npos, accept) << run.stderrText;
+        Engine::Files::SetDataDir(dir / "data");
+        EXPECT_EQ(Engine::PreferenceStore::GetInt("TarvixGDPR", 0) != 0, accept);
+        Engine::PreferenceStore::Reset();
+        Engine::Files::SetDataDir("");
+    }
 }
 
 TEST(GameRootTest, RemoteSwitchesReachTheFeaturesThatReadThem) {

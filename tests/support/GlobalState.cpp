@@ -35,6 +35,14 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/FirebaseAnalyticsService.h"
+#include "sdk/anr/AnrChecker.h"
+#include "sdk/core/Tarvix.h"
+#include "sdk/privacy/TarvixPrivacyPolicy.h"
+#include "platform/android/AndroidPreferences.h"
+#include "platform/android/WindowInsets.h"
+#include "platform/consent/ConsentPlatform.h"
+#include "platform/firebase/FirebaseApp.h"
 
 namespace Woolvane::Testing {
 
@@ -75,6 +83,16 @@ void ResetGlobalState() {
     Tarvix::RemoteConfigDefaults::ResetInstance();
     Platform::Haptics::HapticsDevice::ClearCalls();
     Platform::Notifications::LocalNotifications::Reset();
+    // The SDK after the scene whose objects it lent to its container; its back ends' answers
+    // still queued are dropped with them.
+    Tarvix::TarvixPrivacyPolicy::Reset();
+    Tarvix::FirebaseAnalyticsService::Reset();
+    Tarvix::Tarvix::Reset();
+    Tarvix::AnrChecker::SetKill({});
+    Platform::Consent::ConsentPlatform::ResetForTests();
+    Platform::Firebase::FirebaseApp::Reset();
+    Platform::Android::AndroidPreferences::Reset();
+    Platform::Android::WindowInsets::Reset();
 
     Engine::MainThread::BindToCurrentThread();
     Engine::MainThread::RunPending();

@@ -36,6 +36,58 @@ std::string Text::StripColorTags(std::string_view text) {
 
 std::string Text::PlainText() const { return _richText ? StripColorTags(_text) : _text; }
 
+std::string Text::Wrap(const Font& font, std::string_view text, float width, bool rich) {
+    auto measure = [&](const std::string& line) { return font.MeasureRun(rich ? StripColorTags(line) : line); };
+    std::string out;
+    out.reserve(text.size() + 16);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string line;
+        size_t at = 0;
+        while (at <= paragraph.size()) {
+            size_t space = paragraph.find(' ', at);
+            std::string_view word = paragraph.substr(at, space == std::string_view::npos ? std::string_view::npos : space - at);
+            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (!line.empty() && measure(candidate) > width) {
+                out += line;
+                out += '\n';
+                line = std::string(word);
+            } else {
+                line = std::move(candidate);
+            }
+            if (space == std::string_view::npos) break;
+            at = space + 1;
+        }
+        out += line;
+        if (end == std::string_view::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+const Text::Fitted& Text::Fit(float scale, float boxWidth, float boxHeight) const {
+    FitKey key{_text, _fontName, _fontSize, _bestFitMinSize, _wordWrap, _richText, scale, boxWidth, boxHeight};
+    if (key == _fitKey && _fitted.pixelSize > 0) return _fitted;
+    _fitKey = std::move(key);
+    _fitted = {};
+    int smallest = _bestFitMinSize > 0 ? std::min(_bestFitMinSize, _fontSize) : _fontSize;
+    for (int size = _fontSize; size >= smallest; --size) {
+        int pixelSize = static_cast<int>(std::lround(size * scale));
+        if (pixelSize < 1) break;
+        Font* font = Fonts::Get(_fontName, pixelSize);
+        if (!font) break;
+        _fitted.pixelSize = pixelSize;
+        _fitted.text = _wordWrap ? Wrap(*font, _text, boxWidth, _richText) : _text;
+        if (size == smallest) break;
+        Vector2 measured = font->Measure(_fitted.text, _richText);
+        if (measured.y <= boxHeight && (_wordWrap || measured.x <= boxWidth)) break;
+    }
+    return _fitted;
+}
+
 Vector2 Text::PreferredSize() const {
     if (_text.empty()) return {};
     Font* font = Fonts::Get(_fontName, _fontSize);
@@ -49,10 +101,6 @@ void Text::Draw(Renderer& renderer) const {
     Affine2D toScreen = rt->LocalToScreen(CanvasCamera());
     // Pixels per canvas unit, measured upwards: the font's pixel size follows the canvas scale.
     float scale = std::sqrt(toScreen.c * toScreen.c + toScreen.d * toScreen.d);
-    int pixelSize = static_cast<int>(std::lround(_fontSize * scale));
-    if (pixelSize < 1) return;
-    Font* font = Fonts::Get(_fontName, pixelSize);
-    if (!font) return;
     Rect local = rt->GetRect();
     Vector2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.x, local.YMax()}),
                           toScreen.Apply({local.XMax(), local.YMax()}), toScreen.Apply({local.XMax(), local.y})};
@@ -63,6 +111,15 @@ void Text::Draw(Renderer& renderer) const {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
+    const Fitted* fitted = nullptr;
+    if (_wordWrap || _bestFitMinSize > 0) {
+        fitted = &Fit(scale, maxX - minX, maxY - minY);
+        if (fitted->pixelSize < 1) return;
+    }
+    int pixelSize = fitted ? fitted->pixelSize : static_cast<int>(std::lround(_fontSize * scale));
+    if (pixelSize < 1) return;
+    Font* font = Fonts::Get(_fontName, pixelSize);
+    if (!font) return;
     int anchor = static_cast<int>(_alignment);
     static constexpr TextAlign kAlign[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
     static constexpr TextVerticalAlign kVertical[] = {TextVerticalAlign::Top, TextVerticalAlign::Middle,
@@ -73,7 +130,7 @@ void Text::Draw(Renderer& renderer) const {
     style.align = kAlign[anchor % 3];
     style.verticalAlign = kVertical[anchor / 3];
     style.richText = _richText;
-    renderer.DrawText(style, _text, Rect{minX, minY, maxX - minX, maxY - minY});
+    renderer.DrawText(style, fitted ? fitted->text : _text, Rect{minX, minY, maxX - minX, maxY - minY});
 }
 
 void Text::DumpFields(nlohmann::json& fields) const {

@@ -1,6 +1,8 @@
 #pragma once
 // A label of the screen interface: a string drawn in a font (by name, see Fonts) at a size in canvas units,
 // aligned in its rectangle. Rich text colour tags <color=#RRGGBB> (or #RRGGBBAA) ... </color> recolour parts.
+// With word wrap on, lines break at spaces to fit the rectangle's width; with best fit on, the font
+// shrinks (not below the minimum size) until the wrapped text fits the rectangle's height.
 #include <string>
 #include <string_view>
 
@@ -30,11 +32,19 @@ public:
     void SetAlignment(TextAnchor a) { _alignment = a; }
     bool SupportRichText() const { return _richText; }
     void SetSupportRichText(bool v) { _richText = v; }
+    bool WordWrap() const { return _wordWrap; }
+    void SetWordWrap(bool v) { _wordWrap = v; }
+    // Best fit between minSize and the font size; 0 turns it off.
+    int BestFitMinSize() const { return _bestFitMinSize; }
+    void SetBestFitMinSize(int minSize) { _bestFitMinSize = minSize > 0 ? minSize : 0; }
 
     // The text without its rich-text tags (the text itself when rich text is off).
     std::string PlainText() const;
     // Strips <color=...> and </color> tags.
     static std::string StripColorTags(std::string_view text);
+    // The text with line breaks put in at spaces so that no line is wider than width pixels in
+    // that font (a single word wider than that keeps its own line). Tags take no room.
+    static std::string Wrap(const Font& font, std::string_view text, float width, bool rich);
 
     // Size of the text in canvas units at the font size, measured by the font (zero without the font).
     Vector2 PreferredSize() const;
@@ -44,11 +54,35 @@ public:
     void Draw(Renderer& renderer) const override;
 
 private:
+    // What Draw shows for a box of this many pixels at this scale: the wrapped text and the font's
+    // pixel size (0: no font could be had).
+    struct Fitted {
+        std::string text;
+        int pixelSize = 0;
+    };
+    const Fitted& Fit(float scale, float boxWidth, float boxHeight) const;
+
     std::string _text;
     std::string _fontName = Fonts::Regular;
     int _fontSize = 36;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;
+    bool _wordWrap = false;
+    int _bestFitMinSize = 0;
+
+    // The last fit, kept while text, font, box and scale stay the same.
+    struct FitKey {
+        std::string text;
+        std::string fontName;
+        int fontSize = 0;
+        int bestFitMinSize = 0;
+        bool wordWrap = false;
+        bool richText = false;
+        float scale = 0, width = 0, height = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey _fitKey;
+    mutable Fitted _fitted;
 };
 
 }  // namespace Engine

@@ -1,0 +1,65 @@
+#include "sdk/analytics/FirebaseAnalyticsService.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "sdk/core/ILogger.h"
+#include "sdk/core/Settings.h"
+#include "sdk/core/Tarvix.h"
+
+namespace Tarvix {
+
+Engine::Event<const FirebaseDependenciesResult&> FirebaseAnalyticsService::OnFirebaseDependenciesReady;
+
+namespace {
+
+using Platform::Firebase::DependencyStatus;
+using Platform::Firebase::FirebaseApp;
+using Platform::Firebase::FirebaseLogLevel;
+
+void RaiseReady(DependencyStatus status) {
+    try {
+        FirebaseAnalyticsService::OnFirebaseDependenciesReady.Invoke(FirebaseDependenciesResult{status});
+    } catch (...) {
+        Engine::Log::CurrentException("Tarvix: OnFirebaseDependenciesReady");
+    }
+}
+
+}  // namespace
+
+void FirebaseAnalyticsService::Initialize(bool isTrackingEnabled) {
+    AbstractInitializable::Initialize(isTrackingEnabled);
+    Tarvix::Logger().LogInfo("Initialize Firebase");
+    std::weak_ptr<FirebaseAnalyticsService> self = std::static_pointer_cast<FirebaseAnalyticsService>(shared_from_this());
+    FirebaseApp::CheckAndFixDependenciesAsync([self](DependencyStatus status) {
+        if (auto alive = self.lock()) alive->OnDependenciesChecked(status);
+    });
+}
+
+void FirebaseAnalyticsService::OnDependenciesChecked(DependencyStatus status) {
+    std::weak_ptr<FirebaseAnalyticsService> self = std::static_pointer_cast<FirebaseAnalyticsService>(shared_from_this());
+    if (status == DependencyStatus::Available) {
+        switch (Tarvix::Settings().Logging().CurrentLogLevel()) {
+            case LogLevel::Error: FirebaseApp::SetLogLevel(FirebaseLogLevel::Error); break;
+            case LogLevel::Warning: FirebaseApp::SetLogLevel(FirebaseLogLevel::Warning); break;
+            case LogLevel::Info: FirebaseApp::SetLogLevel(FirebaseLogLevel::Debug); break;
+            default: Tarvix::Logger().LogError("Unsupported LogLevel"); break;
+        }
+    }
+    Engine::MainThread::Post([self, status] {
+        std::shared_ptr<FirebaseAnalyticsService> alive = self.lock();
+        if (!alive) return;
+        const bool available = status == DependencyStatus::Available;
+        if (!available)
+            Tarvix::Logger().LogError(std::string("Could not resolve all Firebase dependencies: ") +
+                                      Platform::Firebase::ToString(status));
+        RaiseReady(status);
+        alive->InvokeOnServiceInitialized(available ? InitializationStatus::Success : InitializationStatus::Failed);
+    });
+}
+
+void FirebaseAnalyticsService::Reset() { OnFirebaseDependenciesReady.Clear(); }
+
+}  // namespace Tarvix

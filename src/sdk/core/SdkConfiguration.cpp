@@ -1,0 +1,26 @@
+#include "sdk/core/SdkConfiguration.h"
+
+#include <memory>
+
+#include "sdk/analytics/AnalyticsModuleInstaller.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
+#include "sdk/privacy/AdMobConsentManager.h"
+#include "sdk/privacy/AttModuleInstaller.h"
+#include "sdk/privacy/PrivacyPolicyModuleInstaller.h"
+#include "sdk/privacy/TarvixPrivacyPolicy.h"
+#include "sdk/webpresenter/WebPresenterModuleInstaller.h"
+
+namespace Tarvix {
+
+void SdkConfiguration::Configure() {
+    ServiceLocator& container = Tarvix::ServiceLocator();
+    container.Bind<IConsentManager>().AsSingleton<AdMobConsentManager>();
+    container.AddInstaller(std::make_unique<AnalyticsModuleInstaller>());
+    container.AddInstaller(std::make_unique<PrivacyPolicyModuleInstaller>());
+    container.AddInstaller(std::make_unique<AttModuleInstaller>());
+    container.AddInstaller(std::make_unique<WebPresenterModuleInstaller>());
+    TarvixPrivacyPolicy::Setup();
+}
+
+}  // namespace Tarvix

@@ -1,0 +1,13 @@
+#pragma once
+// What the SDK's modules register before any scene object exists: the installers of the privacy
+// module, the tracking-permission module, the analytics module and the web presenter, the
+// consent manager over the consent platform (a singleton), and the privacy facade's set-up. The
+// composition root calls Configure once, before it builds the SDK's object. Main thread only.
+namespace Tarvix {
+
+class SdkConfiguration {
+public:
+    static void Configure();
+};
+
+}  // namespace Tarvix

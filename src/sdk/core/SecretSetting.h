@@ -1,0 +1,21 @@
+#pragma once
+// A key or token of an outside service, as the SDK's settings hold it. It has no way to be
+// printed, dumped or turned into JSON: only Reveal hands the value over, to the service it is for.
+#include <string>
+#include <utility>
+
+namespace Tarvix {
+
+class SecretSetting {
+public:
+    SecretSetting() = default;
+    explicit SecretSetting(std::string value) : _value(std::move(value)) {}
+
+    const std::string& Reveal() const { return _value; }
+    bool IsEmpty() const { return _value.empty(); }
+
+private:
+    std::string _value;
+};
+
+}  // namespace Tarvix

@@ -1,0 +1,85 @@
+#include "sdk/privacy/TarvixPrivacyPolicy.h"
+
+#include <memory>
+
+#include "sdk/core/ILogger.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
+#include "sdk/privacy/IConsentManager.h"
+#include "sdk/privacy/IPrivacyPolicyService.h"
+
+namespace Tarvix {
+
+Engine::Event<> TarvixPrivacyPolicy::OnConsentFormClosed;
+
+namespace {
+
+struct FacadeState {
+    std::shared_ptr<IConsentManager> consentManager;
+    std::shared_ptr<IPrivacyPolicyService> privacyService;
+    int startedSubscription = 0;
+    int closedSubscription = 0;
+};
+
+FacadeState& State() {
+    static FacadeState state;
+    return state;
+}
+
+IConsentManager* ConsentManager() {
+    auto& state = State();
+    if (!state.consentManager) state.consentManager = Tarvix::ServiceLocator().Resolve<IConsentManager>();
+    return state.consentManager.get();
+}
+
+IPrivacyPolicyService* PrivacyService() {
+    auto& state = State();
+    if (!state.privacyService) state.privacyService = Tarvix::ServiceLocator().Resolve<IPrivacyPolicyService>();
+    return state.privacyService.get();
+}
+
+}  // namespace
+
+void TarvixPrivacyPolicy::Setup() {
+    auto& state = State();
+    Tarvix::OnInitializationStarted.Remove(state.startedSubscription);
+    state.startedSubscription = Tarvix::OnInitializationStarted.Add([] {
+        Tarvix::OnInitializationStarted.Remove(State().startedSubscription);
+        IConsentManager* manager = ConsentManager();
+        if (!manager) return;
+        State().closedSubscription = manager->OnConsentFormClosed().Add([] {
+            Tarvix::Logger().LogInfo("CMP form closed.");
+            OnConsentFormClosed.Invoke();
+        });
+    });
+}
+
+bool TarvixPrivacyPolicy::IsConsentFormAvailable() {
+    IConsentManager* manager = ConsentManager();
+    return manager && manager->IsConsentFormAvailable();
+}
+
+void TarvixPrivacyPolicy::ShowUpdateConsentForm() {
+    if (IConsentManager* manager = ConsentManager()) manager->TryShowUpdateConsentForm();
+}
+
+void TarvixPrivacyPolicy::ResetConsentFormStatus() {
+    if (IConsentManager* manager = ConsentManager()) manager->ResetConsentStatus();
+}
+
+void TarvixPrivacyPolicy::ShowPrivacyPolicy() {
+    if (IPrivacyPolicyService* service = PrivacyService()) service->OpenPrivacyPolicyLink();
+}
+
+void TarvixPrivacyPolicy::ShowTermsOfUse() {
+    if (IPrivacyPolicyService* service = PrivacyService()) service->OpenTermsOfUseLink();
+}
+
+void TarvixPrivacyPolicy::Reset() {
+    auto& state = State();
+    if (state.consentManager) state.consentManager->OnConsentFormClosed().Remove(state.closedSubscription);
+    state = FacadeState{};
+    OnConsentFormClosed.Clear();
+}
+
+}  // namespace Tarvix
