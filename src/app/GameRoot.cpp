@@ -7,8 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BackgroundGradientRenderer.h"
-#include "app/FirebaseRemoteConfigService.h"
+#include "app/EntryPoint.h"
 #include "app/LevelGenerator.h"
+#include "app/NotificationsController.h"
 #include "app/PlainClassBootstrapWoolvane.h"
 #include "app/RopeMaterials.h"
 #include "engine/AnimationCurve.h"
@@ -16,10 +17,8 @@
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Rope.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
@@ -206,79 +205,34 @@ GameRoot::~GameRoot() = default;
 GameRoot* GameRoot::Build(LevelChoice choice) {
     OptionalServices::Install();
     ManikinTemplates::RegisterAddressables();
-    FirebaseRemoteConfigService::SubscribeFirebaseEvents();
+    const bool mainScene = !choice.IsSet();
+    if (mainScene) {
+        Tarvix::SdkConfiguration::Configure();
+        Tarvix::RemoteConfigService::BeforeSceneLoaded(Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady);
+        // A hung window run is ended by the watchdog; headless runs and tests never are.
+        if (!Engine::Application::IsHeadless()) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
+    }
 
     auto* rootObject = GameObject::Create(MainSceneName);
     auto* root = rootObject->AddComponent<GameRoot>();
     root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
+    auto* entry = GameObject::Create("EntryPoint", rootObject)->AddComponent<EntryPoint>();
+    entry->SetStartsWithoutSdk(!mainScene);
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
-    const bool mainScene = !choice.IsSet();
     BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
-    if (mainScene) root->BuildSdk();
+    if (mainScene) {
+        auto* notifications = GameObject::Create("NotificationsController", rootObject)->AddComponent<NotificationsController>();
+        notifications->LoadConfig();
+        GameObject::Create(SdkObjectName)->AddComponent<Tarvix::Tarvix>();
+    }
     return root;
-}
-
-void GameRoot::BuildSdk() {
-    Tarvix::SdkConfiguration::Configure();
-    // A hung window run is ended by the watchdog; headless runs and tests never are.
-    if (!Engine::Application::IsHeadless()) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
-    GameObject::Create(SdkObjectName)->AddComponent<Tarvix::Tarvix>();
-    _startsSdk = true;
-    // The entry point's to take over: it subscribes to these before the SDK's first frame.
-    Engine::Handle<GameRoot> self(this);
-    _sdkInitializedSubscription = Tarvix::Tarvix::OnInitialized.Add([self] {
-        if (GameRoot* root = self.Get()) root->_isSdkInitialized = true;
-    });
-    _firebaseReadySubscription = Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
-        [self](const Tarvix::FirebaseDependenciesResult&) {
-            if (GameRoot* root = self.Get()) root->_isFirebaseReady = true;
-        });
 }
 
 void GameRoot::RegisterMainScene() {
     Engine::SceneManager::Register(MainSceneName, [] { Build(); });
-}
-
-void GameRoot::Start() { StartRoutine(CoStart()); }
-
-Engine::Routine GameRoot::CoStart() {
-    ServiceLocator::Resolve<IAppService>()->Setup();
-    Tarvix::RemoteConfigService::Initialize();
-    if (_startsSdk) {
-        // The entry point's to take over: the SDK starts (the privacy window waits for the
-        // player on a first start), then Firebase's readiness, available or not.
-        Tarvix::Tarvix::StartInitialization();
-        co_await Engine::WaitUntil([this] { return _isSdkInitialized && _isFirebaseReady; });
-    }
-    float budget = RemoteConfigBudgetSeconds;
-    while (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
-        budget -= Engine::Time::DeltaTime();
-        if (budget <= 0.f) {
-            Engine::Log::Warning("No remote configuration after 2 s; going on with the defaults");
-            break;
-        }
-        co_await Engine::NextFrame{};
-    }
-    _remoteConfigWaited = true;
-    ServiceLocator::Resolve<AppFlow>()->StartApp();
-}
-
-void GameRoot::OnDestroy() {
-    FirebaseRemoteConfigService::UnsubscribeFirebaseEvents();
-    if (_startsSdk) {
-        Tarvix::Tarvix::OnInitialized.Remove(_sdkInitializedSubscription);
-        Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(_firebaseReadySubscription);
-    }
-}
-
-void GameRoot::DumpFields(nlohmann::json& fields) const {
-    fields["remoteConfigReceived"] = FirebaseRemoteConfigService::IsRemoteConfigReceived();
-    fields["remoteConfigWaited"] = _remoteConfigWaited;
-    fields["sdkInitialized"] = _isSdkInitialized;
-    fields["firebaseReady"] = _isFirebaseReady;
 }
 
 }  // namespace Woolvane

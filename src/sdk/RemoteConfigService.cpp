@@ -1,5 +1,7 @@
 #include "sdk/RemoteConfigService.h"
 
+#include "sdk/analytics/FirebaseAnalyticsService.h"
+
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -19,7 +21,7 @@ namespace {
 
 using Platform::Firebase::FirebaseRemoteConfig;
 
-Engine::Event<>* g_dependenciesReady = nullptr;
+Engine::Event<const FirebaseDependenciesResult&>* g_dependenciesReady = nullptr;
 int g_dependenciesReadyId = 0;
 bool g_started = false;
 // Bumped by Reset, so that answers of an earlier sequence are dropped.
@@ -60,10 +62,12 @@ std::string LocalTimeText(std::chrono::system_clock::time_point point) {
 
 }  // namespace
 
-void RemoteConfigService::BeforeSceneLoaded(Engine::Event<>& firebaseDependenciesReady) {
+void RemoteConfigService::BeforeSceneLoaded(Engine::Event<const FirebaseDependenciesResult&>& firebaseDependenciesReady) {
     if (g_dependenciesReady) g_dependenciesReady->Remove(g_dependenciesReadyId);
     g_dependenciesReady = &firebaseDependenciesReady;
-    g_dependenciesReadyId = firebaseDependenciesReady.Add([] { Initialize(); });
+    g_dependenciesReadyId = firebaseDependenciesReady.Add([](const FirebaseDependenciesResult& result) {
+        if (result.IsAvailable()) Initialize();
+    });
 }
 
 void RemoteConfigService::Initialize() {

@@ -20,14 +20,17 @@
 
 namespace Tarvix {
 
+struct FirebaseDependenciesResult;
+
 class RemoteConfigService {
 public:
     static Engine::Event<> OnDefaultConfigSet;
     static Engine::Event<> OnInitialized;
 
     // At application load: Initialize runs (once) when the analytics module reports that
-    // Firebase's dependencies are ready; pass that event.
-    static void BeforeSceneLoaded(Engine::Event<>& firebaseDependenciesReady);
+    // Firebase's dependencies are available; pass that event. A check that found them missing
+    // starts nothing: reads keep giving the static defaults.
+    static void BeforeSceneLoaded(Engine::Event<const FirebaseDependenciesResult&>& firebaseDependenciesReady);
     // Drops the subscription above, then starts with the defaults of RemoteConfigDefaults
     // (none when the asset repeats a key; that is logged).
     static void Initialize();

@@ -16,6 +16,7 @@
 #include "framework/AppMessages.h"
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/modules/StepRollbackModule.h"
 #include "gameplay/modules/StepRollbackState.h"
 #include "support/LogCapture.h"
 
@@ -201,7 +202,16 @@ TEST_P(AppFlowResumeTest, ALeftLevelComesBackAsItWasLeft) {
     }
     StartGame(c.levelIndex);
     BeginLevel();
-    MakeMoves(2);
+    MakeMoves(3);
+    // The third move is taken back: two moves stay on the undo stack, one unit of stock is spent.
+    auto* undo = ServiceLocator::TryResolve<StepRollbackModule>();
+    ASSERT_NE(undo, nullptr);
+    undo->TryPerformRollback();
+    auto* interaction = Engine::GameObject::FindObjectOfType<ManikinsInteractionModule>();
+    ASSERT_TRUE(RunUntil([interaction] { return interaction->RunningTransitionsCount() == 0; }));
+    ASSERT_EQ(undo->TransitionStack().size(), 2u);
+    nlohmann::ordered_json secondMove;
+    undo->TransitionStack()[1]->ToJson(secondMove);
     Session().GetSessionContext()->RewardedExtraObjectClicks = 1;
 
     struct Seen {
@@ -247,9 +257,19 @@ TEST_P(AppFlowResumeTest, ALeftLevelComesBackAsItWasLeft) {
     }
     EXPECT_EQ(Saves::CachedLevelGridLayoutIndex().Value(), layout);
     const SessionContext& context = *Session().GetSessionContext();
-    EXPECT_EQ(context.TransitionsCount, 2);
+    EXPECT_EQ(context.TransitionsCount, 3);
     EXPECT_EQ(context.RewardedExtraObjectClicks, 1);
     EXPECT_EQ(context.LevelIndex, c.levelIndex);
+    EXPECT_EQ(context.UsedRollbacksCount, 1);
+    ASSERT_EQ(context.ManikinTransitionStack.size(), 2u);
+    EXPECT_EQ(StepRollbackModule::CurrentRollbacksCount(), 4);
+    // The resumed undo stack takes back the second move as it was made.
+    undo = ServiceLocator::TryResolve<StepRollbackModule>();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_EQ(undo->TransitionStack().size(), 2u);
+    nlohmann::ordered_json resumedMove;
+    undo->TransitionStack()[1]->ToJson(resumedMove);
+    EXPECT_EQ(resumedMove, secondMove);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AppFlowResumeTest,

@@ -124,6 +124,8 @@ TEST(GameRootTest, TheExtraManikinStockMovesToLayersWhenTheRemoteSwitchSaysSo) {
     Engine::PreferenceStore::SetInt("IsPremiumExtraManikin", 1);
     Engine::PreferenceStore::Save();
     Engine::PreferenceStore::Reset();
+    StoreAcceptedPrivacy(dir);
+    Engine::Files::SetDataDir(dir / "data");
     WriteRemoteValues(dir, R"({"boost_ad_object": true})");
     auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

@@ -1,4 +1,5 @@
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/FirebaseAnalyticsService.h"
 
 #include <gtest/gtest.h>
 
@@ -133,12 +134,17 @@ TEST_F(RemoteConfigServiceTest, ReadsBeforeAnythingGiveStaticDefaults) {
 }
 
 TEST_F(RemoteConfigServiceTest, StartsOnceWhenFirebaseDependenciesAreReadyWithTheShippedDefaults) {
-    Engine::Event<> dependenciesReady;
+    using Platform::Firebase::DependencyStatus;
+    Engine::Event<const Tarvix::FirebaseDependenciesResult&> dependenciesReady;
     RemoteConfigService::BeforeSceneLoaded(dependenciesReady);
     EXPECT_TRUE(RemoteConfigService::GetAllValues().empty());
     LogCapture log;
-    dependenciesReady.Invoke();
-    dependenciesReady.Invoke();
+    // Dependencies found missing start nothing; available ones start the sequence, once.
+    dependenciesReady.Invoke({DependencyStatus::UnavailableMissing});
+    for (int i = 0; i < 10; ++i) Engine::FrameLoop::RunFrame();
+    EXPECT_FALSE(log.Has(Engine::LogLevel::Info, {"Initialize Firebase RemoteConfig"}));
+    dependenciesReady.Invoke({DependencyStatus::Available});
+    dependenciesReady.Invoke({DependencyStatus::Available});
     ASSERT_TRUE(RunFramesUntil([&] { return FetchFinished(log); }));
     int starts = 0;
     for (const auto& line : log.Lines()) starts += line.text == "Tarvix:I: Initialize Firebase RemoteConfig";
