@@ -104,8 +104,9 @@ TEST(AppFlowRunTest, AFreshStartGoesThroughThePrivacyWindowAndBothTutorialLevels
     EXPECT_EQ(FlowSteps(ReadTrace(dir / "t2.jsonl")),
               (std::vector<std::string>{"LoadingPanel", "MainPanel", "MessageAppStarted"}))
         << again.stderrText;
-    std::ifstream dump(dir / "d2.json");
-    for (const auto& object : nlohmann::json::parse(dump)["objects"])
+    std::ifstream dumpFile(dir / "d2.json");
+    const auto dump = nlohmann::json::parse(dumpFile);  // kept: the loop reads into it
+    for (const auto& object : dump["objects"])
         EXPECT_NE(object["path"].get<std::string>().rfind("PrivacyPolicyWindow", 0), 0u) << object["path"];
     EXPECT_EQ(StoredLevel(dir), 2);
 }
