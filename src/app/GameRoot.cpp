@@ -29,6 +29,7 @@
 #include "framework/UI.h"
 #include "framework/services/OptionalServices.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/extramanikin/ExtraManikinWidgetTemplates.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "gameplay/manikin/ManikinTemplates.h"
 #include "gameplay/modules/InputModule.h"
@@ -58,6 +59,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 
+constexpr float CameraNearClipPlane = 0.05f;
 // Seconds a transfer of one to four layers takes.
 const std::vector<float> TransitionDurations{0.4f, 0.5f, 0.6f, 0.7f};
 // One-shot sounds that may overlap.
@@ -70,6 +72,8 @@ void BuildCamera(GameObject* root) {
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->SetOrthographicSize(5.f);
     camera->SetFarClipPlane(LevelGridService::CameraFarClipPlane);
+    // Close enough for the extra manikin's button, which floats 0.8 in front of the manikins.
+    camera->SetNearClipPlane(CameraNearClipPlane);
     camera->SetBackgroundColor({0.56f, 0.68f, 0.61f});
 }
 
@@ -185,9 +189,10 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGridService", app)
         ->AddComponent<LevelGridService>()
         ->SetLayoutsConfig(LevelGridLayoutsConfig::Load());
-    GameObject::Create("ExtraManikinService", app)
-        ->AddComponent<ExtraManikinService>()
-        ->SetExtraManikinLockedMaterial(MakeLockedMaterial());
+    auto* extraManikin = GameObject::Create("ExtraManikinService", app)->AddComponent<ExtraManikinService>();
+    extraManikin->SetExtraManikinLockedMaterial(MakeLockedMaterial());
+    extraManikin->SetWidgetPrefabs(ExtraManikinWidgetTemplates::Full(), ExtraManikinWidgetTemplates::ByLayers(),
+                                   ExtraManikinWidgetTemplates::ByLayersBar());
     GameObject::Create("QuestionLayersService", app)
         ->AddComponent<QuestionLayersService>()
         ->SetQuestionMaterialsConfig(ManikinTemplates::QuestionMaterials());

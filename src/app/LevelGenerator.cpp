@@ -221,7 +221,8 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
         object->SetName("Manikin_" + std::to_string(i));
         manikin->Setup(stacks[i], palette, lockedMaterial, &_manikinShadersConfig);
         if (HasLocked(stacks[i])) {
-            manikin->SetupExtraManikinWidget(manikinConfig->manikinType, extraManikinConfig, widgetHelper, nullptr);
+            manikin->SetupExtraManikinWidget(manikinConfig->manikinType, extraManikinConfig, widgetHelper,
+                                             manikinConfig->extraManikinIconsConfig);
         }
         if (isScaleToZero) object->GetTransform().SetLocalScale({0, 0, 0});
         _manikins.push_back(manikin);

@@ -19,7 +19,8 @@ ManikinConfig ManikinConfig::FromJson(const nlohmann::json& json, std::string_vi
     }
     config.prefab = Assets::Optional<std::vector<std::string>>(json, "prefab", {}, file);
     config.prefabReferences = Assets::Optional<std::vector<std::string>>(json, "prefabReferences", {}, file);
-    config.extraManikinIconsConfig = Assets::Optional<std::string>(json, "extraManikinIconsConfig", "", file);
+    config.extraManikinIconsConfig =
+        ExtraManikinIconsConfig::Load(Assets::Optional<std::string>(json, "extraManikinIconsConfig", "", file));
     if (json.contains("manikinGridEntryConfig")) {
         const nlohmann::json& grid = Assets::RequireObject(json, "manikinGridEntryConfig", file);
         config.manikinGridEntryConfig.paddingHorizontal = Assets::Require<float>(grid, "paddingHorizontal", file);

@@ -1,11 +1,13 @@
 #pragma once
 // The configuration of one manikin skin: its templates per rope type and its grid spacing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "gameplay/extramanikin/ExtraManikinIconsConfig.h"
 #include "gameplay/grid/ManikinGridEntryConfig.h"
 #include "gameplay/manikin/ManikinType.h"
 
@@ -18,8 +20,8 @@ struct ManikinConfig {
     // The same templates as on-demand asset references.
     std::vector<std::string> prefabReferences;
     ManikinGridEntryConfig manikinGridEntryConfig;
-    // Resource path of the unlock widget's icons.
-    std::string extraManikinIconsConfig;
+    // Icons of the extra manikin's unlock button (none when the skin names no icons asset).
+    std::shared_ptr<const ExtraManikinIconsConfig> extraManikinIconsConfig;
 
     // The grid entry's margin for that column count (ManikinGridEntryConfig::GetMargin).
     MarginByColumnCount GetMargin(int32_t columnCount) const;

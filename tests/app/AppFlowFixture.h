@@ -76,6 +76,7 @@ public:
         _events.push_back("rewarded " + placement);
         co_return RewardAdsAns{rewarded};
     }
+    bool IsRewardedAdAvailable(std::string_view) const override { return rewarded; }
 
 private:
     void NotePause() {

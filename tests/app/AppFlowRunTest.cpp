@@ -105,7 +105,7 @@ TEST(AppFlowRunTest, AFreshStartGoesThroughThePrivacyWindowAndBothTutorialLevels
               (std::vector<std::string>{"LoadingPanel", "MainPanel", "MessageAppStarted"}))
         << again.stderrText;
     std::ifstream dumpFile(dir / "d2.json");
-    const auto dump = nlohmann::json::parse(dumpFile);  // kept: the loop reads into it
+    const nlohmann::json dump = nlohmann::json::parse(dumpFile);
     for (const auto& object : dump["objects"])
         EXPECT_NE(object["path"].get<std::string>().rfind("PrivacyPolicyWindow", 0), 0u) << object["path"];
     EXPECT_EQ(StoredLevel(dir), 2);

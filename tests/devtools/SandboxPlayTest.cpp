@@ -3,6 +3,7 @@
 // flow goes on to the next level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -170,6 +171,64 @@ TEST(SandboxPlayTest, DeadEndWithoutUndoIsReported) {
         << run.stderrText;
     auto types = Types(ReadTrace(dir / "t.jsonl"));
     EXPECT_EQ(std::count(types.begin(), types.end(), "GpMessageLevelCompleted"), 0);
+}
+
+// The components of the dump's object at that path, by type.
+std::map<std::string, nlohmann::json> ObjectFields(const std::string& dumpPath, const std::string& objectPath) {
+    std::ifstream file(dumpPath);
+    auto dump = nlohmann::json::parse(file);
+    std::map<std::string, nlohmann::json> out;
+    for (const auto& object : dump["objects"])
+        if (object["path"] == objectPath)
+            for (const auto& component : object["components"]) out[component["type"]] = component["fields"];
+    return out;
+}
+
+const char* ExtraManikin = "Main/Manikins/Manikin_5";
+
+TEST(SandboxPlayTest, ATapOnTheExtraManikinsButtonOpensItWhole) {
+    ScratchDir dir;
+    WriteScript(dir / "tap.txt", std::string("2.0 tap-object ") + ExtraManikin + "/WidgetExtraManikinFull/Content/Button\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
+                                     "2", "--input-script", dir / "tap.txt", "--seconds", "3", "--trace-messages",
+                                     dir / "t.jsonl", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    auto manikins = Manikins(dir / "d.json");
+    ASSERT_EQ(manikins.size(), 6u);  // level 2's five stacks and the extra manikin
+    EXPECT_EQ(manikins[5].colors, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_TRUE(ObjectFields(dir / "d.json", std::string(ExtraManikin) + "/WidgetExtraManikinFull").empty());
+    std::vector<nlohmann::json> acquired;
+    for (const auto& line : ReadTrace(dir / "t.jsonl"))
+        if (line["type"] == "MessageExtraManikinLayersAcquired") acquired.push_back(line["fields"]);
+    EXPECT_EQ(acquired, (std::vector<nlohmann::json>{{{"AcquiredLayersCount", 4}}}));
+}
+
+TEST(SandboxPlayTest, ByLayersTheFreeUseOpensOneSlotAndTheNextAsksForAnAdvertisement) {
+    ScratchDir dir;
+    std::filesystem::create_directories(dir / "data/platform");
+    std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"boost_ad_object": true})";
+    const std::string layerButton = std::string(ExtraManikin) + "/WidgetExtraManikinLayer";
+    WriteScript(dir / "tap.txt", std::string("2.0 tap-object ") + ExtraManikin +
+                                     "/WidgetExtraManikinFull/Content/Button\n"
+                                     "2.6 tap-object " + layerButton + "/Content/Button\n");
+    auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
+                                     "2", "--input-script", dir / "tap.txt", "--seconds", "3.5", "--dump-scene",
+                                     dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    // The free first use opened the bottom slot; no advertisement can be shown here, so the
+    // per-layer button that followed waits and its tap opens nothing.
+    EXPECT_EQ(Manikins(dir / "d.json")[5].colors, (std::vector<int>{0, -1, -1, -1}));
+    auto widget = ObjectFields(dir / "d.json", layerButton);
+    ASSERT_TRUE(widget.count("UIWidgetExtraManikin")) << run.stderrText;
+    EXPECT_EQ(widget["UIWidgetExtraManikin"]["look"], "ads");
+    EXPECT_EQ(widget["UIWidgetAdsAvailabilityExtraManikinByLayers"]["adsPlacement"], "get_free_object");
+    auto button = ObjectFields(dir / "d.json", layerButton + "/Content/Button");
+    EXPECT_EQ(button["Button"]["interactable"], false);
+    // The skin's icons reached the button: one slot open.
+    auto icon = ObjectFields(dir / "d.json", layerButton + "/Content/Button/ContentAds/SlotsIcon");
+    EXPECT_EQ(icon["UIImage"]["sprite"], "sprites/extramanikin/slots_1.png");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/GameObject.h"
 #include "framework/FeatureMessages.h"
 #include "framework/services/IAppFlow.h"
@@ -85,27 +87,84 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
     MessageExt::UnRegisterHandler<ExtraManikin::MessageExtraManikinLayersAcquired>(this, counter);
 }
 
-TEST_F(ExtraManikinServiceTest, TheStockFollowsTheRemoteMode) {
-    Saves::HasFreeExtraManikin().SetValue(1);
-    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
-    MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
-    EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
-    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 4);
+// The stock as stored: whole uses (free, premium) and layer uses (free, premium).
+struct Stock {
+    int wholeFree = 0;
+    int wholePremium = 0;
+    int layersFree = 0;
+    int layersPremium = 0;
+    bool operator==(const Stock&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Stock& s) {
+        return out << "{whole " << s.wholeFree << "+" << s.wholePremium << ", layers " << s.layersFree << "+"
+                   << s.layersPremium << "}";
+    }
+};
 
-    // Back to whole mode with fewer than four layer uses: they stay as they are.
-    Saves::ExtraManikinLayersFree().SetValue(3);
-    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, false);
-    MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
-    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), 3);
-    EXPECT_EQ(Saves::HasFreeExtraManikin().Value(), 0);
+void Store(const Stock& s) {
+    Saves::HasFreeExtraManikin().SetValue(s.wholeFree);
+    Saves::IsPremiumExtraManikin().SetValue(s.wholePremium);
+    Saves::ExtraManikinLayersFree().SetValue(s.layersFree);
+    Saves::ExtraManikinLayersPremium().SetValue(s.layersPremium);
+}
+
+Stock Stored() {
+    return {Saves::HasFreeExtraManikin().Value(), Saves::IsPremiumExtraManikin().Value(),
+            Saves::ExtraManikinLayersFree().Value(), Saves::ExtraManikinLayersPremium().Value()};
+}
+
+TEST_F(ExtraManikinServiceTest, TheStockMovesOverAtFourLayerUsesAWholeUseKeepingTheRemainder) {
+    struct Case {
+        const char* name;
+        bool byLayers;
+        Stock before;
+        Stock after;
+    };
+    const Case cases[] = {
+        {"whole uses become four layer uses each", true, {2, 1, 3, 0}, {0, 0, 11, 4}},
+        {"nothing whole to move", true, {0, 0, 5, 2}, {0, 0, 5, 2}},
+        {"eight layer uses are two whole uses", false, {0, 0, 8, 0}, {2, 0, 0, 0}},
+        {"the remainder stays as layer uses", false, {1, 0, 9, 7}, {3, 1, 1, 3}},
+        {"fewer than four stay as they are", false, {0, 0, 3, 3}, {0, 0, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, c.byLayers);
+        Store(c.before);
+        MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
+        EXPECT_EQ(Stored(), c.after);
+    }
 
     // At load, when the remote values are already there.
     service->UnLoad();
-    Saves::ExtraManikinLayersPremium().SetValue(4);
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, false);
+    Store({0, 0, 0, 4});
     switches.remoteConfigReceived = true;
     service->Load();
-    EXPECT_EQ(Saves::IsPremiumExtraManikin().Value(), 1);
-    EXPECT_EQ(Saves::ExtraManikinLayersPremium().Value(), 0);
+    EXPECT_EQ(Stored(), (Stock{0, 1, 0, 0}));
+}
+
+TEST_F(ExtraManikinServiceTest, WholeModeCountsEveryFreeBonus) {
+    flow.level = 3;
+    Saves::ExtraManikinLastLevelAcquired().SetValue(2);  // the first free use is spent
+    service->AcquireFreeUse();
+    service->AcquireFreeUse();
+    EXPECT_EQ(Stored(), (Stock{2, 0, 0, 0}));
+    EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 2);
+
+    // Each use takes one of them; the premium stock comes after the free one.
+    Saves::IsPremiumExtraManikin().SetValue(1);
+    for (int expected : {2, 1, 0}) {
+        service->AcquireCurrentExtraManikinLayers(false);
+        EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, expected);
+    }
+    EXPECT_EQ(Stored(), (Stock{0, 0, 0, 0}));
+
+    // Two bonuses moved to by-layers mode are eight layer uses.
+    service->AcquireFreeUse();
+    service->AcquireFreeUse();
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
+    MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
+    EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 8);
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class FakeWidgetHelper : public IExtraManikinWidgetHelper {
 public:
     bool IsBarWidgetAvailable(const ExtraManikinConfig& /*config*/) const override { return barAvailable; }
     GameObject* CreateWidget(const ExtraManikinConfig& config, bool isBar, Manikin& manikin, ManikinType type,
-                             const ExtraManikinIconsConfig* /*icons*/) override {
+                             std::shared_ptr<const ExtraManikinIconsConfig> /*icons*/) override {
         created.push_back({config.AcquiredLayersCount, isBar, type});
         return GameObject::Create(isBar ? "Bar" : "Widget", manikin.GetGameObject());
     }

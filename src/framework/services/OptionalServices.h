@@ -3,7 +3,7 @@
 // one registers (and again after it leaves): no sound, no vibration, screen input never
 // blocked, the grid framed between default bars, the remote configuration not arrived yet, no
 // banner, no connectivity check, the engine's main camera; no video advertisement (not shown,
-// not rewarded, at once), no leader points, a win effect that ends at once, a rate-us prompt
+// not rewarded, at once; none available), no leader points, a win effect that ends at once, a rate-us prompt
 // never due, no gift records, no daily bonus due, no skin switch, no audio advertisement, no
 // loading overlay, the main panel in place of the knitting mode's entry, and no analytics.
 // Install puts them in place as the ServiceLocator's fallbacks; the composition root calls it
@@ -92,6 +92,7 @@ public:
     Engine::Task<InterAdsAns> AsyncShowInterstitial(int levelNumber, std::string placement,
                                                     bool isUseLoadingPopup) override;
     Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) override;
+    bool IsRewardedAdAvailable(std::string_view) const override { return false; }
 };
 
 class NoLeaderboardService final : public ILeaderboardService {

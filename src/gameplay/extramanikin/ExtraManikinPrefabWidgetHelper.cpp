@@ -1,5 +1,7 @@
 #include "gameplay/extramanikin/ExtraManikinPrefabWidgetHelper.h"
 
+#include "engine/Log.h"
+#include "gameplay/extramanikin/UIWidgetExtraManikin.h"
 #include "gameplay/manikin/Manikin.h"
 
 namespace Woolvane {
@@ -26,11 +28,18 @@ bool ExtraManikinPrefabWidgetHelper::IsBarWidgetAvailable(const ExtraManikinConf
 }
 
 Engine::GameObject* ExtraManikinPrefabWidgetHelper::CreateWidget(const ExtraManikinConfig& config, bool isBarWidget,
-                                                                 Manikin& manikin, ManikinType /*manikinType*/,
-                                                                 const ExtraManikinIconsConfig* /*iconsConfig*/) {
+                                                                 Manikin& manikin, ManikinType manikinType,
+                                                                 std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) {
     const Engine::GameObject::Factory& prefab = GetWidgetPrefab(config, isBarWidget);
     if (!prefab) return nullptr;
-    return Engine::GameObject::Instantiate(prefab, manikin.GetGameObject(), {});
+    Engine::GameObject* object = Engine::GameObject::Instantiate(prefab, manikin.GetGameObject(), {});
+    if (!object) return nullptr;
+    if (auto* widget = object->GetComponent<UIWidgetExtraManikin>()) {
+        widget->Setup(manikinType, manikin, config, iconsConfig);
+    } else {
+        Engine::Log::Warning("Extra manikin: the button template " + object->Name() + " has no UIWidgetExtraManikin");
+    }
+    return object;
 }
 
 }  // namespace Woolvane

@@ -17,9 +17,10 @@ public:
 
     const Engine::GameObject::Factory& GetWidgetPrefab(const ExtraManikinConfig& config, bool isRequireBarPrefab) const;
     bool IsBarWidgetAvailable(const ExtraManikinConfig& config) const override;
-    // Instantiates the chosen template under the manikin; null when that template is not set.
+    // Instantiates the chosen template under the manikin and sets its button up; null when that
+    // template is not set.
     Engine::GameObject* CreateWidget(const ExtraManikinConfig& config, bool isBarWidget, Manikin& manikin,
-                                     ManikinType manikinType, const ExtraManikinIconsConfig* iconsConfig) override;
+                                     ManikinType manikinType, std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) override;
 
 private:
     Engine::GameObject::Factory _widgetPrefabFull;

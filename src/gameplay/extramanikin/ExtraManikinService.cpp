@@ -43,25 +43,25 @@ void ExtraManikinService::Handle(const AppMessages::MessageFirebaseRemoteConfigR
     MigrateStock();
 }
 
+// Whole uses are counts: a whole use is four layer uses, and back. Turning layer uses into whole
+// ones keeps the remainder of fewer than four as layer uses (which whole mode does not count).
 void ExtraManikinService::MigrateStock() const {
+    auto toLayers = [](PrefsInt& whole, PrefsInt& layers) {
+        if (whole.Value() <= 0) return;
+        layers.Add(whole.Value() * LayersCount);
+        whole.SetValue(0);
+    };
+    auto toWhole = [](PrefsInt& layers, PrefsInt& whole) {
+        if (layers.Value() < LayersCount) return;
+        whole.Add(layers.Value() / LayersCount);
+        layers.SetValue(layers.Value() % LayersCount);
+    };
     if (IsByLayersMode()) {
-        if (Saves::IsPremiumExtraManikin().Value() > 0) {
-            Saves::IsPremiumExtraManikin().SetValue(0);
-            Saves::ExtraManikinLayersPremium().Add(LayersCount);
-        }
-        if (Saves::HasFreeExtraManikin().Value() > 0) {
-            Saves::HasFreeExtraManikin().SetValue(0);
-            Saves::ExtraManikinLayersFree().Add(LayersCount);
-        }
-        return;
-    }
-    if (Saves::ExtraManikinLayersPremium().Value() > 3) {
-        Saves::IsPremiumExtraManikin().SetValue(1);
-        Saves::ExtraManikinLayersPremium().SetValue(0);
-    }
-    if (Saves::ExtraManikinLayersFree().Value() > 3) {
-        Saves::HasFreeExtraManikin().SetValue(1);
-        Saves::ExtraManikinLayersFree().SetValue(0);
+        toLayers(Saves::IsPremiumExtraManikin(), Saves::ExtraManikinLayersPremium());
+        toLayers(Saves::HasFreeExtraManikin(), Saves::ExtraManikinLayersFree());
+    } else {
+        toWhole(Saves::ExtraManikinLayersPremium(), Saves::IsPremiumExtraManikin());
+        toWhole(Saves::ExtraManikinLayersFree(), Saves::HasFreeExtraManikin());
     }
 }
 
@@ -105,7 +105,7 @@ ExtraManikinConfig ExtraManikinService::CreateExtraManikinConfig(bool isAvailabl
     if (IsByLayersMode()) {
         free += Saves::ExtraManikinLayersPremium().Value() + Saves::ExtraManikinLayersFree().Value();
     } else {
-        free += (Saves::IsPremiumExtraManikin().Value() > 0 ? 1 : 0) + (Saves::HasFreeExtraManikin().Value() > 0 ? 1 : 0);
+        free += std::max(Saves::IsPremiumExtraManikin().Value(), 0) + std::max(Saves::HasFreeExtraManikin().Value(), 0);
     }
     config.IsFreeCount = free;
     return config;
@@ -129,8 +129,8 @@ int32_t ExtraManikinService::AcquireCurrentExtraManikinLayers(bool isForAds) {
             if (Saves::ExtraManikinLayersFree().Value() > 0) Saves::ExtraManikinLayersFree().Add(-1);
             else if (Saves::ExtraManikinLayersPremium().Value() > 0) Saves::ExtraManikinLayersPremium().Add(-1);
         } else {
-            if (Saves::HasFreeExtraManikin().Value() > 0) Saves::HasFreeExtraManikin().SetValue(0);
-            else if (Saves::IsPremiumExtraManikin().Value() > 0) Saves::IsPremiumExtraManikin().SetValue(0);
+            if (Saves::HasFreeExtraManikin().Value() > 0) Saves::HasFreeExtraManikin().Add(-1);
+            else if (Saves::IsPremiumExtraManikin().Value() > 0) Saves::IsPremiumExtraManikin().Add(-1);
         }
     }
     if (isForAds && context) ++context->RewardedExtraObjectClicks;
@@ -140,7 +140,7 @@ int32_t ExtraManikinService::AcquireCurrentExtraManikinLayers(bool isForAds) {
 
 void ExtraManikinService::AcquireFreeUse() {
     if (IsByLayersMode()) Saves::ExtraManikinLayersFree().Add(LayersCount);
-    else Saves::HasFreeExtraManikin().SetValue(1);
+    else Saves::HasFreeExtraManikin().Add(1);
     MessageExt::DispatchMessage(this, ExtraManikin::MessageExtraManikinUseCountUpdated{});
 }
 

@@ -2,6 +2,9 @@
 // The extra manikin: whether a level gets one, the stock of free uses, the layers opened on the
 // current level, the materials of its locked slots and the choice of its unlock button. One use
 // opens all four slots (whole mode) or one (by-layers mode, the remote "boost_ad_object").
+// The stock is counted in whole uses (HasFreeExtraManikin, IsPremiumExtraManikin) or in layer
+// uses (ExtraManikinLayersFree, ExtraManikinLayersPremium), by mode; a change of mode moves it
+// over at four layer uses a whole use.
 //
 // A loadable service component, registered under its own type and under IExtraManikinService
 // from Load to UnLoad. The remote switch and whether remote values have arrived come through

@@ -1,5 +1,7 @@
 #pragma once
 // Chooses and builds the floating unlock button of the extra manikin.
+#include <memory>
+
 #include "gameplay/extramanikin/ExtraManikinConfig.h"
 #include "gameplay/manikin/ManikinType.h"
 
@@ -20,7 +22,7 @@ public:
     // or null when there is no template.
     virtual Engine::GameObject* CreateWidget(const ExtraManikinConfig& config, bool isBarWidget, Manikin& manikin,
                                              ManikinType manikinType,
-                                             const ExtraManikinIconsConfig* iconsConfig) = 0;
+                                             std::shared_ptr<const ExtraManikinIconsConfig> iconsConfig) = 0;
 };
 
 }  // namespace Woolvane

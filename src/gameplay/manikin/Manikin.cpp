@@ -120,10 +120,10 @@ void Manikin::SetBaseLayers(const IColorPalette* palette, const ExtraManikinLock
 
 void Manikin::SetupExtraManikinWidget(ManikinType manikinType, const ExtraManikinConfig& extraManikinConfig,
                                       IExtraManikinWidgetHelper* extraManikinWidgetHelper,
-                                      const ExtraManikinIconsConfig* extraManikinIconsConfig) {
+                                      std::shared_ptr<const ExtraManikinIconsConfig> extraManikinIconsConfig) {
     _manikinType = manikinType;
     _extraManikinWidgetHelper = extraManikinWidgetHelper;
-    _extraManikinIconsConfig = extraManikinIconsConfig;
+    _extraManikinIconsConfig = std::move(extraManikinIconsConfig);
     TryCreateExtraWidget(extraManikinConfig, false);
     if (_extraManikinWidgetHelper && _extraManikinWidgetHelper->IsBarWidgetAvailable(extraManikinConfig)) {
         TryCreateExtraWidget(extraManikinConfig, true);

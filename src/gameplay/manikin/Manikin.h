@@ -98,7 +98,7 @@ public:
                const ExtraManikinLockedMaterial& lockedMaterial, const ManikinShadersConfig* manikinShadersConfig);
     void SetupExtraManikinWidget(ManikinType manikinType, const ExtraManikinConfig& extraManikinConfig,
                                  IExtraManikinWidgetHelper* extraManikinWidgetHelper,
-                                 const ExtraManikinIconsConfig* extraManikinIconsConfig);
+                                 std::shared_ptr<const ExtraManikinIconsConfig> extraManikinIconsConfig);
     // Local position of the widget spot for that many open slots; (0, 0, 0) past the spots.
     Engine::Vector3 GetExtraWidgetByLayerSpotPosition(int32_t acquiredLayersCount) const;
     // One use of the extra manikin (IExtraManikinService must be registered).
@@ -187,7 +187,7 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _trExtraWidgetByLayerSpots;
     IExtraManikinWidgetHelper* _extraManikinWidgetHelper = nullptr;
     ManikinType _manikinType = ManikinType::None;
-    const ExtraManikinIconsConfig* _extraManikinIconsConfig = nullptr;
+    std::shared_ptr<const ExtraManikinIconsConfig> _extraManikinIconsConfig;
     std::vector<Engine::Handle<Engine::GameObject>> _extraWidgets;
     const ManikinQuestionHeightsConfig* _questionHeightsConfig = nullptr;
     std::vector<ManikinPartRef<IManikinQuestionLayerMarks>> _questionLayersMarks;

@@ -286,8 +286,11 @@ GameObject* BuildFigure(GameObject* parent, ManikinType type, RopeType rope, Man
         marks.emplace_back(layerMarks);
         marksHandles.emplace_back(layerMarks);
 
+        // Spot k: where the per-layer unlock button stands once k + 1 slots are open, on the
+        // next locked slot.
+        const KnitBand next = LayerBand(std::min(k + 1, ManikinTemplates::LayersCount - 1));
         auto* spot = GameObject::Create("WidgetSpot" + index, root);
-        spot->GetTransform().SetLocalPosition({0.f, midY * s, 0.f});
+        spot->GetTransform().SetLocalPosition({0.f, (next.bottomY + next.topY) * 0.5f * s, 0.f});
         spots.emplace_back(spot);
         ropeStarts.push_back({0.f, band.topY * s, 0.f});
         ropeEnds.push_back({0.55f, band.topY * s - 0.35f, 0.f});

@@ -1,0 +1,105 @@
+#include "gameplay/render/KnitGlyphGraphic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Renderer.h"
+#include "engine/Time.h"
+#include "engine/ui/RectLayout.h"
+#include "gameplay/render/KnitPatchGraphic.h"
+
+namespace Woolvane {
+namespace {
+
+using Engine::Color;
+using Engine::Rect;
+using Engine::Vector2;
+
+constexpr int SpinnerDots = 8;
+constexpr float SpinnerStepsPerSecond = 10.f;
+
+}  // namespace
+
+const char* ToString(KnitGlyph glyph) {
+    switch (glyph) {
+        case KnitGlyph::Video: return "Video";
+        case KnitGlyph::Padlock: return "Padlock";
+        case KnitGlyph::Plus: return "Plus";
+        case KnitGlyph::Spinner: return "Spinner";
+    }
+    return "?";
+}
+
+void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
+    const Engine::RectLayout* layout = GetRectLayout();
+    if (!layout) return;
+    const bool grey = GetMaterial() && GetMaterial()->IsKeywordEnabled(KnitPatchGraphic::KeywordBlackWhite);
+    auto look = [grey](Color c) { return grey ? KnitPatchGraphic::Greyscale(c) : c; };
+    const Color ink = look(DrawColor());
+    if (ink.a <= 0.f) return;
+    const Color accent = look(_accent).WithAlpha(_accent.a * ink.a);
+
+    const Rect local = layout->GetRect();
+    const Engine::Affine2D toScreen = layout->LocalToScreen(CanvasCamera());
+    const Vector2 a = toScreen.Apply({local.x, local.y});
+    const Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
+    const float s = std::min(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    if (s < 2.f) return;
+    const Vector2 c = (a + b) * 0.5f;
+    auto p = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
+    auto box = [&](float x, float y, float w, float h) { return Rect{c.x + x * s, c.y + y * s, w * s, h * s}; };
+
+    switch (_glyph) {
+        case KnitGlyph::Video: {
+            renderer.FillRoundedRect(box(-0.46f, -0.3f, 0.64f, 0.6f), 0.12f * s, ink);
+            const std::vector<Vector2> lens{p(0.2f, -0.06f), p(0.48f, -0.26f), p(0.48f, 0.26f), p(0.2f, 0.06f)};
+            renderer.FillPolygon(lens, ink);
+            const std::vector<Vector2> play{p(-0.22f, -0.15f), p(0.0f, 0.f), p(-0.22f, 0.15f)};
+            renderer.FillPolygon(play, accent);
+            break;
+        }
+        case KnitGlyph::Padlock: {
+            // The shackle stands open, swung up to the right.
+            std::vector<Vector2> shackle;
+            for (int i = 0; i <= 12; ++i) {
+                const float t = Engine::Mathf::Pi * static_cast<float>(i) / 12.f;
+                shackle.push_back(p(0.1f + std::cos(t) * 0.22f, 0.12f + std::sin(t) * 0.26f));
+            }
+            shackle.push_back(p(0.32f, 0.04f));
+            Engine::StrokeStyle style;
+            style.width = 0.1f * s;
+            renderer.DrawPolyline(shackle, style, ink);
+            renderer.FillRoundedRect(box(-0.4f, -0.46f, 0.64f, 0.5f), 0.1f * s, ink);
+            renderer.FillCircle(p(-0.08f, -0.17f), 0.07f * s, accent);
+            renderer.DrawLine(p(-0.08f, -0.2f), p(-0.08f, -0.32f), 0.06f * s, accent);
+            break;
+        }
+        case KnitGlyph::Plus: {
+            renderer.DrawLine(p(-0.34f, 0.f), p(0.34f, 0.f), 0.2f * s, ink);
+            renderer.DrawLine(p(0.f, -0.34f), p(0.f, 0.34f), 0.2f * s, ink);
+            break;
+        }
+        case KnitGlyph::Spinner: {
+            const int head =
+                static_cast<int>(Engine::Time::RealtimeSinceStartup() * SpinnerStepsPerSecond) % SpinnerDots;
+            for (int i = 0; i < SpinnerDots; ++i) {
+                const int age = (head - i + SpinnerDots) % SpinnerDots;
+                const float t = -2.f * Engine::Mathf::Pi * static_cast<float>(i) / SpinnerDots + Engine::Mathf::Pi * 0.5f;
+                const float fade = 1.f - static_cast<float>(age) / SpinnerDots;
+                renderer.FillCircle(p(std::cos(t) * 0.36f, std::sin(t) * 0.36f), (0.05f + 0.05f * fade) * s,
+                                    ink.WithAlpha(ink.a * (0.25f + 0.75f * fade)));
+            }
+            break;
+        }
+    }
+}
+
+void KnitGlyphGraphic::DumpFields(nlohmann::json& fields) const {
+    Graphic::DumpFields(fields);
+    fields["glyph"] = ToString(_glyph);
+}
+
+}  // namespace Woolvane

@@ -1,0 +1,31 @@
+#pragma once
+// A small pictogram for the game's knitted buttons, drawn in the graphic's colour within its
+// rectangle (kept square, centred): a video camera (the offer costs a video), an open padlock
+// (a free unlock), a plus, or a waiting spinner that turns with real time. Details cut out of
+// the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/ui/Graphic.h"
+
+namespace Woolvane {
+
+enum class KnitGlyph { Video, Padlock, Plus, Spinner };
+
+class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
+public:
+    KnitGlyph Glyph() const { return _glyph; }
+    void SetGlyph(KnitGlyph glyph) { _glyph = glyph; }
+    Engine::Color Accent() const { return _accent; }
+    void SetAccent(Engine::Color accent) { _accent = accent; }
+
+    void Draw(Engine::Renderer& renderer) const override;
+    void DumpFields(nlohmann::json& fields) const override;
+
+private:
+    KnitGlyph _glyph = KnitGlyph::Plus;
+    Engine::Color _accent{0.3f, 0.3f, 0.3f, 1.f};
+};
+
+const char* ToString(KnitGlyph glyph);
+
+}  // namespace Woolvane
