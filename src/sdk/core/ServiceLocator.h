@@ -149,11 +149,6 @@ public:
         return BindInfo<T>(*this, found->second, true).Resolve();
     }
 
-    template <class T>
-    bool IsBound() const {
-        return _bindings.contains(std::type_index(typeid(T)));
-    }
-
     // A null installer logs "Installer cannot be null.", a second installer of a type
     // "Installer already added: <type>"; either is refused.
     void AddInstaller(std::unique_ptr<IServiceInstaller> installer);
