@@ -5,6 +5,7 @@
 #include "devtools/WidgetsScene.h"
 #include "engine/Runner.h"
 #include "framework/MessageTrace.h"
+#include "sdk/anr/AnrChecker.h"
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
             return false;
         }
+        // Only the game's own window run may be ended by the watchdog: headless runs and the
+        // tests (which build scenes in their own process) never set a kill.
+        if (!options.headless) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
         Woolvane::GameRoot::RegisterMainScene();
         Woolvane::WidgetsScene::Register();
         Woolvane::SandboxScene::Register();

@@ -53,7 +53,6 @@
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
-#include "sdk/anr/AnrChecker.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
 #include "ui/UIWidgetTutorialPointer.h"
@@ -224,8 +223,6 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     if (mainScene) {
         Tarvix::SdkConfiguration::Configure();
         Tarvix::RemoteConfigService::BeforeSceneLoaded(Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady);
-        // A hung window run is ended by the watchdog; headless runs and tests never are.
-        if (!Engine::Application::IsHeadless()) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
     }
 
     auto* rootObject = GameObject::Create(MainSceneName);

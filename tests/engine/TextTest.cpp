@@ -9,6 +9,7 @@
 #include "engine/RichText.h"
 #include "engine/SoftwareRenderer.h"
 #include "engine/TextCache.h"
+#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 using namespace Engine;
@@ -181,6 +182,28 @@ TEST_F(TextTest, MissingFontIsReportedOnceAndDrawsNothing) {
     TextStyle style;  // no font
     renderer.DrawText(style, "invisible", Rect{0, 0, 300, 200});
     EXPECT_LT(PixelsOf(Color::White(), 0.9f).width, 0.f);
+}
+
+TEST_F(TextTest, WrappingBreaksAtSpacesToTheWidthAndKeepsParagraphsAndTags) {
+    const float word = font->MeasureRun("wool");
+    const float two = font->MeasureRun("wool wool");
+    struct Case {
+        const char* text;
+        float width;
+        bool rich;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"wool wool wool", two + 1, false, "wool wool\nwool"},
+        {"wool wool wool", word + 1, false, "wool\nwool\nwool"},
+        {"knitting", 1, false, "knitting"},  // a word wider than the line keeps its own line
+        {"wool\n\nwool wool", two + 1, false, "wool\n\nwool wool"},
+        {"<color=#FF0000>wool</color> wool", two + 1, true, "<color=#FF0000>wool</color> wool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Text::Wrap(*font, c.text, c.width, c.rich), c.expected);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ public:
     bool IsAppsFlyerEnabled() const { return _isAppsFlyerEnabled; }
     bool IsFirebaseEnabled() const { return _isFirebaseEnabled; }
     bool IsVeltricsEnabled() const { return _isVeltricsEnabled; }
-    void SetIsFirebaseEnabled(bool enabled) { _isFirebaseEnabled = enabled; }
 
 private:
     bool _useLegacyEventSystem = false;

@@ -3,8 +3,8 @@
 // starts, stops or tests it. The watchdog is our own thread (Platform::Android::NativeAnrChecker):
 // a stalled main thread is reported on the log and to the crash-report sink; the process is
 // ended only when auto-killing is on, a kill has been set (SetKill; none is by default, and the
-// composition root sets the process kill only for a window run), the run is not headless and the
-// application is not paused. Destroying the front stops the thread and joins it, so a front kept
+// game sets the process kill only for its window run, never in headless runs or tests), the run
+// is not headless and the application is not paused. Destroying the front stops the thread and joins it, so a front kept
 // by the entry point ends with it. Main thread only.
 #include <functional>
 #include <memory>

@@ -24,7 +24,6 @@ public:
     LogLevel DebugBuildLogLevel() const { return _debugBuildLogLevel; }
     LogLevel ReleaseBuildLogLevel() const { return _releaseBuildLogLevel; }
     bool IsIosDebugBuildLogsInConsoleEnabled() const { return _isIosDebugBuildLogsInConsoleEnabled; }
-    void SetReleaseBuildLogLevel(LogLevel level) { _releaseBuildLogLevel = level; }
 
     LogLevel EnvironmentLogLevel() const { return _releaseBuildLogLevel; }
     // The stored override when it names a level, else the environment level.

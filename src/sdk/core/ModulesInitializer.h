@@ -16,7 +16,6 @@ public:
     bool AddInitializer(AbstractModuleInstaller* module) override;
     Engine::Routine InitializeAllModules() override;
     bool IsModuleInitialized(ModuleType type) const override;
-    bool IsDone() const { return _isDone; }
 
 private:
     Engine::Event<ModuleType> _onModuleInitialized;

@@ -9,8 +9,10 @@
 //   Bind<IFoo>().FromComponent(component)  that scene component while it lives (nothing after)
 // A Foo the container makes that is IResolvable gets ResolveDependencies once, right after.
 // Binding a bound type again logs the warning "<type> is already binded! Skipped.", keeps the
-// first binding and hands back a detached binding, whose settings change nothing. Resolving an
-// unbound type gives nothing (null).
+// first binding and hands back a read-only view of it: its settings change nothing (and make
+// nothing), and its Resolve gives what the first binding gives, so a caller that goes on to use
+// it gets the service that is bound rather than nothing. Resolving an unbound type gives nothing
+// (null).
 //
 // Installers (IServiceInstaller) are kept until ProcessInstallers installs those not installed
 // yet, by priority. Main thread only.
@@ -44,12 +46,13 @@ public:
     BindInfo(ServiceLocator& container, std::shared_ptr<detail::Binding> binding, bool stored)
         : _container(&container), _binding(std::move(binding)), _stored(stored) {}
 
-    // False for the detached binding of a type bound before.
+    // False for the read-only view handed back for a type bound before.
     bool IsStored() const { return _stored; }
 
     template <class Impl = T>
     BindInfo& AsSingleton(bool lazyInitiate = true) {
         static_assert(std::is_base_of_v<T, Impl> || std::is_same_v<T, Impl>);
+        if (!_stored) return *this;
         auto instance = std::make_shared<std::shared_ptr<T>>();
         ServiceLocator* container = _container;
         auto make = [instance, container] {
@@ -64,17 +67,20 @@ public:
     template <class Impl = T>
     BindInfo& AsTransient() {
         static_assert(std::is_base_of_v<T, Impl> || std::is_same_v<T, Impl>);
+        if (!_stored) return *this;
         ServiceLocator* container = _container;
         _binding->resolve = [container] { return std::static_pointer_cast<void>(Create<Impl>(*container)); };
         return *this;
     }
 
     BindInfo& FromMethod(std::function<std::shared_ptr<T>()> getter) {
+        if (!_stored) return *this;
         _binding->resolve = [getter = std::move(getter)] { return std::static_pointer_cast<void>(getter()); };
         return *this;
     }
 
     BindInfo& FromInstance(std::shared_ptr<T> instance) {
+        if (!_stored) return *this;
         _binding->resolve = [instance = std::move(instance)] { return std::static_pointer_cast<void>(instance); };
         return *this;
     }
@@ -84,6 +90,7 @@ public:
     BindInfo& FromComponent(C* component) {
         static_assert(std::is_base_of_v<T, C> || std::is_same_v<T, C>);
         static_assert(std::is_base_of_v<Engine::Object, C>);
+        if (!_stored) return *this;
         Engine::Handle<C> handle(component);
         _binding->resolve = [handle] {
             C* alive = handle.Get();
@@ -120,9 +127,9 @@ public:
     template <class T>
     BindInfo<T> Bind() {
         std::type_index key(typeid(T));
-        if (_bindings.contains(key)) {
+        if (auto found = _bindings.find(key); found != _bindings.end()) {
             detail::WarnAlreadyBound(Engine::Demangle(typeid(T).name()));
-            return BindInfo<T>(*this, std::make_shared<detail::Binding>(), false);
+            return BindInfo<T>(*this, found->second, false);
         }
         auto binding = std::make_shared<detail::Binding>();
         _bindings.emplace(key, binding);
@@ -140,11 +147,6 @@ public:
         auto found = _bindings.find(std::type_index(typeid(T)));
         if (found == _bindings.end()) return nullptr;
         return BindInfo<T>(*this, found->second, true).Resolve();
-    }
-
-    template <class T>
-    bool IsBound() const {
-        return _bindings.contains(std::type_index(typeid(T)));
     }
 
     // A null installer logs "Installer cannot be null.", a second installer of a type

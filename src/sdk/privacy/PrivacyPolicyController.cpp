@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScreenScaler.h"
 #include "sdk/core/ScreenOrientationService.h"
@@ -67,6 +68,8 @@ void PrivacyPolicyController::DebugSetupTexts(const PrivacyPolicyTexts& texts) {
 }
 
 void PrivacyPolicyController::Refresh() {
+    // The canvas takes the screen's new size first, so the safe area is measured against it.
+    if (auto* canvas = GetGameObject()->GetComponent<Engine::Canvas>()) canvas->UpdateRect();
     UpdateSafeArea();
     UpdatePopup();
 }

@@ -17,18 +17,15 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScreenScaler.h"
 #include "engine/ui/Sprite.h"
 #include "sdk/privacy/PrivacyPolicyTexts.h"
-
-namespace Engine {
-class RectLayout;
-class ScreenScaler;
-}  // namespace Engine
+#include "sdk/privacy/PrivacyWindowView.h"
 
 namespace Tarvix {
 
 class IPrivacyPolicyService;
-class PrivacyWindowView;
 class ScreenUtility;
 
 class PrivacyPolicyController final : public Engine::Component {

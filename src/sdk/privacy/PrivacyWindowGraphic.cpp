@@ -48,9 +48,9 @@ void PrivacyWindowGraphic::Draw(Engine::Renderer& renderer) const {
             const Engine::Rect face{box.x, box.y + lift, box.width, box.height - lift};
             renderer.FillRoundedRect(face, face.height * 0.5f, tint(P::Accent));
             // A soft highlight on the upper half of the face.
-            renderer.FillRoundedRect({face.x + face.height * 0.3f, face.y + face.height * 0.55f,
-                                      face.width - face.height * 0.6f, face.height * 0.28f},
-                                     face.height * 0.14f, tint(Engine::Color{1.f, 1.f, 1.f, 0.22f}));
+            renderer.FillRoundedRect({face.x + face.height * 0.4f, face.y + face.height * 0.72f,
+                                      face.width - face.height * 0.8f, face.height * 0.16f},
+                                     face.height * 0.08f, tint(Engine::Color{1.f, 1.f, 1.f, 0.18f}));
             break;
         }
         case Shape::Chip: {
