@@ -21,9 +21,7 @@ void TutorialHintBubble::Draw(Engine::Renderer& renderer) const {
     const Engine::Affine2D toScreen = rt->LocalToScreen(CanvasCamera());
     const Engine::Rect local = rt->GetRect();
     const float k = std::abs(toScreen.d);
-    const Engine::Vector2 a = toScreen.Apply({local.x, local.y});
-    const Engine::Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
-    const Engine::Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Engine::Rect box = rt->ScreenBox(CanvasCamera());
     auto tint = [alpha](Engine::Color c) { return c.WithAlpha(c.a * alpha); };
     const float outline = 3.f * k;
     const float radius = std::min(box.height * 0.5f, 22.f * k);

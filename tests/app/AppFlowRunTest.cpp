@@ -16,13 +16,7 @@
 
 namespace {
 
-std::vector<nlohmann::json> ReadTrace(const std::string& path) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+using TestSupport::ReadTrace;
 
 // The flow's steps as trace lines: the start, levels chosen, won and ended, and the panels
 // opened.

@@ -18,13 +18,7 @@
 
 namespace {
 
-std::vector<nlohmann::json> ReadTrace(const std::string& path) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);)
-        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
-    return lines;
-}
+using TestSupport::ReadTrace;
 
 // Colour stacks of the dump's manikins by index, and their hidden layers.
 struct DumpedManikin {

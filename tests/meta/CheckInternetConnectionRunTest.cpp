@@ -19,11 +19,8 @@ namespace {
 
 std::vector<nlohmann::json> TraceOf(const std::string& path, const std::string& type) {
     std::vector<nlohmann::json> lines;
-    std::ifstream file(path);
-    for (std::string line; std::getline(file, line);) {
-        auto json = nlohmann::json::parse(line);
-        if (json["type"] == type) lines.push_back(json);
-    }
+    for (auto& json : TestSupport::ReadTrace(path))
+        if (json["type"] == type) lines.push_back(std::move(json));
     return lines;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the game binary with arguments (in a working folder if given) and returns its exit code
-// and output.
+// and output; reads the message trace it wrote.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/ScratchDir.h"
 
@@ -50,6 +52,15 @@ inline GameRun RunGame(const std::vector<std::string>& args, const std::string& 
     text << err.rdbuf();
     run.stderrText = text.str();
     return run;
+}
+
+// The lines of a --trace-messages file, in order.
+inline std::vector<nlohmann::json> ReadTrace(const std::string& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 }  // namespace TestSupport

@@ -191,6 +191,14 @@ Affine2D RectLayout::LocalToScreen(const Camera* camera) const {
     return {x.x, x.y, y.x, y.y, origin.x, origin.y};
 }
 
+Rect RectLayout::ScreenBox(const Camera* camera) const {
+    const Rect local = GetRect();
+    const Affine2D toScreen = LocalToScreen(camera);
+    const Vector2 a = toScreen.Apply({local.x, local.y});
+    const Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 bool RectLayout::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {
     SyncWithParents();
     const Transform& t = GetTransform();

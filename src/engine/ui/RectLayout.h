@@ -75,6 +75,9 @@ public:
     // The mapping of the rectangle's local space to screen pixels through camera (x and y; an
     // orthographic view keeps it affine).
     Affine2D LocalToScreen(const Camera* camera) const;
+    // The rectangle in screen pixels as it is drawn through camera (an upright canvas keeps it a
+    // rectangle).
+    Rect ScreenBox(const Camera* camera) const;
 
     // Brings the transform's local position up to date for this object and every rect below it.
     void ApplyLayout() const;

@@ -102,6 +102,22 @@ GameObject* Blocker(GameObject* root) {
     return blocker;
 }
 
+// The parts both kinds of button have; the blocker is made here, over the whole button.
+UIWidgetExtraManikin::Parts CommonParts(GameObject* root, Engine::Button* button, GameObject* content,
+                                        GameObject* free, GameObject* ads, Engine::Text* freeCount,
+                                        GameObject* adsIcon) {
+    UIWidgetExtraManikin::Parts parts;
+    parts.canvas = root->GetComponent<Engine::Canvas>();
+    parts.button = button;
+    parts.content = content;
+    parts.contentFree = free;
+    parts.contentAds = ads;
+    parts.blocker = Blocker(root);
+    parts.textStateIsFreeCount = freeCount;
+    parts.goStateIconAds = adsIcon;
+    return parts;
+}
+
 // The root: built switched off, so that its components wake up with their template values. A
 // button on the level area is a canvas of its own; the bar kind lives on the bar's canvas.
 GameObject* Root(GameObject* parent, const std::string& name, Vector2 size, bool withCanvas) {
@@ -139,16 +155,8 @@ GameObject* BuildFull(GameObject* parent) {
     spinner->SetActive(false);
     Engine::Text* adsLabel = Label(ads, "Label", "OPEN", {20, 0}, {100, 50}, 32);
 
-    UIWidgetExtraManikin::Parts parts;
-    parts.canvas = root->GetComponent<Engine::Canvas>();
-    parts.button = button;
-    parts.content = content;
-    parts.contentFree = free;
-    parts.contentAds = ads;
-    parts.blocker = Blocker(root);
+    UIWidgetExtraManikin::Parts parts = CommonParts(root, button, content, free, ads, counter, adsIcon);
     parts.goFreeCounter = badge;
-    parts.textStateIsFreeCount = counter;
-    parts.goStateIconAds = adsIcon;
     widget->SetParts(parts);
     widget->SetKind(false, false);
     widget->SetScaleRange(MinScale, MaxScale);
@@ -195,15 +203,7 @@ GameObject* BuildByLayers(GameObject* parent, bool isBarFlow) {
     GameObject* spinner = Glyph(ads, "Spinner", KnitGlyph::Spinner, {30, 0}, 38, AdsYarn, material)->GetGameObject();
     spinner->SetActive(false);
 
-    UIWidgetExtraManikin::Parts parts;
-    parts.canvas = root->GetComponent<Engine::Canvas>();
-    parts.button = button;
-    parts.content = content;
-    parts.contentFree = free;
-    parts.contentAds = ads;
-    parts.blocker = Blocker(root);
-    parts.textStateIsFreeCount = counter;
-    parts.goStateIconAds = adsIcon;
+    UIWidgetExtraManikin::Parts parts = CommonParts(root, button, content, free, ads, counter, adsIcon);
     parts.manikinIcons = icons;
     widget->SetParts(parts);
     widget->SetKind(isBarFlow, true);

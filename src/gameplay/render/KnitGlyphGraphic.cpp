@@ -42,13 +42,10 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
     if (ink.a <= 0.f) return;
     const Color accent = look(_accent).WithAlpha(_accent.a * ink.a);
 
-    const Rect local = layout->GetRect();
-    const Engine::Affine2D toScreen = layout->LocalToScreen(CanvasCamera());
-    const Vector2 a = toScreen.Apply({local.x, local.y});
-    const Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
-    const float s = std::min(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    const Rect screen = layout->ScreenBox(CanvasCamera());
+    const float s = std::min(screen.width, screen.height);
     if (s < 2.f) return;
-    const Vector2 c = (a + b) * 0.5f;
+    const Vector2 c{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
     auto p = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
     auto box = [&](float x, float y, float w, float h) { return Rect{c.x + x * s, c.y + y * s, w * s, h * s}; };
 

@@ -17,15 +17,6 @@ using Engine::Color;
 using Engine::Rect;
 using Engine::Vector2;
 
-// The screen box of the graphic's rectangle (an upright canvas keeps it a rectangle).
-Rect ScreenBox(const Engine::RectLayout& layout, const Engine::Camera* camera) {
-    const Rect local = layout.GetRect();
-    const Engine::Affine2D toScreen = layout.LocalToScreen(camera);
-    const Vector2 a = toScreen.Apply({local.x, local.y});
-    const Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-}
-
 Rect Inset(const Rect& r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 
 // Points round a rounded rectangle, evenly spaced along its edge, starting at the middle of the
@@ -92,7 +83,7 @@ void KnitPatchGraphic::Draw(Engine::Renderer& renderer) const {
     auto look = [grey](Color c) { return grey ? Greyscale(c) : c; };
     yarn = look(yarn);
 
-    const Rect box = ScreenBox(*layout, CanvasCamera());
+    const Rect box = layout->ScreenBox(CanvasCamera());
     if (box.width < 2.f || box.height < 2.f) return;
     const float h = box.height;
     const float radius = std::min(box.width, h) * std::clamp(_roundness, 0.f, 0.5f);

@@ -17,11 +17,8 @@ void PrivacyWindowGraphic::Draw(Engine::Renderer& renderer) const {
     const float alpha = DrawColor().a;
     if (!rt || alpha <= 0.f) return;
     const Engine::Affine2D toScreen = rt->LocalToScreen(CanvasCamera());
-    const Engine::Rect local = rt->GetRect();
     const float k = std::abs(toScreen.d);
-    const Engine::Vector2 a = toScreen.Apply({local.x, local.y});
-    const Engine::Vector2 b = toScreen.Apply({local.XMax(), local.YMax()});
-    const Engine::Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    const Engine::Rect box = rt->ScreenBox(CanvasCamera());
     auto tint = [alpha](Engine::Color c) { return c.WithAlpha(c.a * alpha); };
     using P = PrivacyWindowPalette;
 
