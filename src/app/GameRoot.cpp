@@ -30,6 +30,7 @@
 #include "framework/GameplaySession.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
+#include "framework/UIStyle.h"
 #include "framework/services/OptionalServices.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "gameplay/extramanikin/ExtraManikinWidgetTemplates.h"
@@ -218,6 +219,7 @@ GameRoot::~GameRoot() = default;
 
 GameRoot* GameRoot::Build(LevelChoice choice) {
     OptionalServices::Install();
+    UIStyle::RegisterFonts();
     ManikinTemplates::RegisterAddressables();
     const bool mainScene = !choice.IsSet();
     if (mainScene) {

@@ -1,0 +1,28 @@
+#pragma once
+// The game's one look for everything drawn on the screen interface: the knitted palette (cream
+// wool, stitch lines, ink outlines and text, the coral accent) and the fonts by role. Every
+// screen, popup and widget takes its colours and fonts from here.
+//
+// RegisterFonts, once before the first text is drawn, makes the rounded display font known to
+// the engine under the role names; where the font is not installed the role falls back to the
+// engine's own font, with a log line.
+#include "engine/Math.h"
+
+namespace Woolvane::UIStyle {
+
+inline constexpr Engine::Color Wool{1.f, 0.95f, 0.88f, 1.f};
+inline constexpr Engine::Color Stitch{0.85f, 0.74f, 0.66f, 1.f};
+inline constexpr Engine::Color Ink{0.23f, 0.20f, 0.30f, 1.f};
+inline constexpr Engine::Color InkSoft{0.36f, 0.33f, 0.42f, 1.f};
+inline constexpr Engine::Color Shadow{0.23f, 0.20f, 0.30f, 0.22f};
+inline constexpr Engine::Color Accent{0.93f, 0.42f, 0.45f, 1.f};
+inline constexpr Engine::Color AccentDark{0.78f, 0.30f, 0.35f, 1.f};
+inline constexpr Engine::Color Backdrop{0.12f, 0.10f, 0.16f, 0.55f};
+
+// Font names by role.
+inline constexpr const char* FontText = "Woolvane-Text";
+inline constexpr const char* FontTitle = "Woolvane-Title";
+
+void RegisterFonts();
+
+}  // namespace Woolvane::UIStyle
