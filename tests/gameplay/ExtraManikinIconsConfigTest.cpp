@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ExtraManikinIconsConfigTest, ShowsTheIconOfTheOpenedSlotsKeptWithinTheList) {
     std::vector<Engine::SpritePtr> sprites;
-    for (int i = 0; i < 3; ++i) sprites.push_back(Engine::Sprite::Create("s" + std::to_string(i), "t.png", 8, 8));
+    for (const char* name : {"s0", "s1", "s2"}) sprites.push_back(Engine::Sprite::Create(name, "t.png", 8, 8));
     const ExtraManikinIconsConfig config(sprites);
     struct Case {
         int opened;
