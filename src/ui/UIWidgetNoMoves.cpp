@@ -6,7 +6,6 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "framework/services/IAppFlow.h"
-#include "framework/services/IUIWidgetInput.h"
 #include "gameplay/modules/InputModule.h"
 #include "gameplay/modules/StepRollbackModule.h"
 
@@ -34,7 +33,7 @@ void UIWidgetNoMoves::Handle(const Gameplay::GpMessageRollbacksStateUpdated& mes
 
 void UIWidgetNoMoves::ReturnToLevel() {
     if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(true);
-    ServiceLocator::Resolve<IUIWidgetInput>()->EnableUIInput(true);
+    // The game panel opens screen input as it shows.
     if (UI* ui = UI::Instance()) ui->Open(PanelId::GamePanel);
 }
 

@@ -2,9 +2,10 @@
 // The no-moves panel's actions, while the panel shows: restart asks the application flow to
 // begin the level again; undo asks the undo module to undo, which with the empty stock that
 // brought the player here offers the rewarded video "step_back" (its button waits, with a
-// spinner, while no video is ready). Once the stock holds steps again (GpMessageRollbacksStateUpdated
-// with a count above 0) the player is taken back to the level: the game panel opens again and
-// gameplay and screen input are switched on, so the next undo can be made there.
+// spinner, while no video is ready). Once the stock holds steps again
+// (GpMessageRollbacksStateUpdated with a count above 0) the player is taken back to the level:
+// gameplay input is switched on and the game panel opens again (and with it screen input), so
+// the undo can be made there.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"

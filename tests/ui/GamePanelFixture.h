@@ -8,6 +8,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScreenScaler.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
@@ -43,6 +44,7 @@ class GamePanelTest : public TestSupport::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        Engine::EventSystem::Install();
         flow.level = 2;
         ServiceLocator::Register<IAppFlow>(&flow);
         ServiceLocator::Register<ISkipLevelService>(&skip);
