@@ -138,9 +138,14 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
             break;
         }
         case KnitGlyph::Restart: {
-            // Nearly a full turn, the arrow closing it at the top.
-            renderer.DrawPolyline(toScreen(Arc({0.f, 0.f}, 0.32f, 0.62f * Pi, -1.25f * Pi, 24)), stroke, ink);
-            renderer.FillPolygon(toScreen(ArrowHead({0.06f, 0.32f}, {1.f, 0.f}, 0.24f, 0.19f)), ink);
+            // Three quarters of a turn clockwise from the top right; the arrow at its end, on the
+            // left, points on round the turn.
+            constexpr float Radius = 0.3f;
+            constexpr float End = -1.1f * Pi;
+            renderer.DrawPolyline(toScreen(Arc({0.f, 0.f}, Radius, 0.4f * Pi, End, 24)), stroke, ink);
+            const Vector2 along{std::sin(End), -std::cos(End)};
+            const Vector2 tip{std::cos(End) * Radius + along.x * 0.16f, std::sin(End) * Radius + along.y * 0.16f};
+            renderer.FillPolygon(toScreen(ArrowHead(tip, along, 0.26f, 0.2f)), ink);
             break;
         }
         case KnitGlyph::Store: {
