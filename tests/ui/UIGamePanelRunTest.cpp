@@ -1,5 +1,6 @@
 // The game panel in a headless run of the game: a tap on restart begins the level again with
-// its panel, and a tutorial level's panel stands without its level buttons.
+// its panel (the level framed between the panel's bars), and a tutorial level's panel stands
+// without its level buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ TEST(UIGamePanelRunTest, ATapOnRestartBeginsTheLevelAgainWithItsPanel) {
                                      dir / "data", "--input-script", dir / "tap.txt", "--seconds", "5",
                                      "--trace-messages", dir / "t.jsonl", "--dump-scene", dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // The level grid framed the level between the panel's own bars.
+    EXPECT_EQ(run.stderrText.find("no grid bars widget registered"), std::string::npos) << run.stderrText;
 
     EXPECT_EQ(Steps(ReadTrace(dir / "t.jsonl")),
               (std::vector<std::string>{"MessageGameplayLevelConfigReceived", "GamePanel",
