@@ -44,7 +44,7 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
     Blocker(content, "Backdrop", UIStyle::Backdrop);
 
     GameObject* card = Place(content, "Card", {0.5f, 0.5f}, {0, 0}, CardSize)->GetGameObject();
-    Patch(card, UIStyle::Wool, 10, 0.1f);
+    Patch(card, UIStyle::Wool, 16, 0.1f)->SetRimShare(0.018f);
     for (int i = 0; i < 3; ++i) {
         GameObject* ball = Place(card, "Thread" + std::to_string(i), {0.5f, 1.f}, {(i - 1) * 66.f, -78}, {58, 58})
                                ->GetGameObject();
