@@ -17,6 +17,19 @@ using Engine::GameObject;
 using Engine::RectLayout;
 using Engine::Vector2;
 
+namespace {
+
+// A button over the whole rectangle: a clear image takes the press, a knitted face is drawn on it.
+Engine::Button* HitArea(GameObject* object) {
+    auto* hit = object->AddComponent<Engine::UIImage>();
+    hit->SetColor(Color::Clear());
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(hit);
+    return button;
+}
+
+}  // namespace
+
 RectLayout* Place(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
     rect->SetAnchors(anchor, anchor);
@@ -82,19 +95,6 @@ Engine::UIImage* Blocker(GameObject* parent, const std::string& name, Color colo
     return image;
 }
 
-namespace {
-
-// A button over the whole rectangle: a clear image takes the press, a knitted face is drawn on it.
-Engine::Button* HitArea(GameObject* object) {
-    auto* hit = object->AddComponent<Engine::UIImage>();
-    hit->SetColor(Color::Clear());
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTargetGraphic(hit);
-    return button;
-}
-
-}  // namespace
-
 RoundButton MakeRoundButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position,
                             float diameter, Color yarn, KnitGlyph glyph, Color ink) {
     RoundButton made;
@@ -106,9 +106,6 @@ RoundButton MakeRoundButton(GameObject* parent, const std::string& name, Vector2
     return made;
 }
 
-}  // namespace Woolvane::UIKnitParts
-
-namespace Woolvane::UIKnitParts {
 
 PillButton MakePillButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color yarn,
                           KnitGlyph glyph, const std::string& text, Color ink) {
@@ -116,7 +113,7 @@ PillButton MakePillButton(GameObject* parent, const std::string& name, Vector2 p
     made.object = Place(parent, name, {0.5f, 0.5f}, position, size)->GetGameObject();
     made.button = HitArea(made.object);
     GameObject* face = Stretch(made.object, "Face")->GetGameObject();
-    Patch(face, yarn, 3);
+    made.patch = Patch(face, yarn, 3);
     const float icon = size.y * 0.52f;
     const float labelWidth = size.x - icon - size.y * 0.9f;
     const float left = -(icon + 12.f + labelWidth) * 0.5f;

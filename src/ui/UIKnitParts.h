@@ -54,6 +54,7 @@ RoundButton MakeRoundButton(Engine::GameObject* parent, const std::string& name,
 struct PillButton {
     Engine::GameObject* object = nullptr;
     Engine::Button* button = nullptr;
+    KnitPatchGraphic* patch = nullptr;
     KnitGlyphGraphic* glyph = nullptr;
     Engine::Text* label = nullptr;
 };

@@ -57,17 +57,15 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
 
     PillButton undo = MakePillButton(card, "RollbackButton", {0, -78}, ButtonSize, UIStyle::Accent, KnitGlyph::Video,
                                      "UNDO", UIStyle::Wool);
+    const Vector2 iconAt = undo.glyph->GetGameObject()->GetComponent<RectLayout>()->AnchoredPosition();
     GameObject* spinner =
-        Glyph(undo.object, "Spinner", KnitGlyph::Spinner, undo.glyph->GetGameObject()->GetComponent<RectLayout>()
-                                                              ->AnchoredPosition(), 40, UIStyle::Wool, UIStyle::Accent)
-            ->GetGameObject();
+        Glyph(undo.object, "Spinner", KnitGlyph::Spinner, iconAt, 40, UIStyle::Wool, UIStyle::Accent)->GetGameObject();
     spinner->SetActive(false);
     auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
     availability->SetButton(undo.button);
     availability->SetGoIcon(undo.glyph->GetGameObject());
     availability->SetGoSpinner(spinner);
-    availability->SetUnderlay(undo.object->FindChild("Face")->GetComponent<KnitPatchGraphic>(), UIStyle::Accent,
-                              WaitingYarn);
+    availability->SetUnderlay(undo.patch, UIStyle::Accent, WaitingYarn);
     availability->SetupAdsPlacement(StepRollbackModule::RewardedPlacement);
 
     PillButton restart = MakePillButton(card, "RestartButton", {0, -178}, ButtonSize, RestartYarn, KnitGlyph::Restart,
