@@ -92,12 +92,12 @@ public:
     const AppConfig& GetAppConfig() const { return _appConfig; }
 
     Engine::Task<void> AsyncShowMainPanelOrBeginGameplay(bool isAfterWin);
-    Engine::Task<void> AsyncBeginGameplay();
+    Engine::Task<void> AsyncBeginGameplay() override;
     LevelConfig GetLevelConfig(int32_t levelIndex);
     LevelConfig GetCurrentLevelConfig() { return GetLevelConfig(_progressLevelCounter); }
 
-    void ExitGameplay();
-    void RestartGameplay();
+    void ExitGameplay() override;
+    void RestartGameplay() override;
     void SkipLevel();
     void EndSession(bool isWin, bool isSkip, bool isSendNotifyLevelCompleteEvent, bool isClearSessionState,
                     bool isSendFailEvent);

@@ -23,6 +23,7 @@
 #include "engine/Rope.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenScaler.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/App.h"
@@ -56,6 +57,9 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "ui/UIEmptyPanelTemplate.h"
+#include "ui/UIGamePanelTemplate.h"
+#include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
@@ -107,11 +111,26 @@ void BuildBackgrounds(GameObject* root) {
     references->SetGameplayBackgroundList(std::move(list));
 }
 
+// The screens are laid out for a 540 x 960 phone and scale with the screen's height, so a
+// wide window keeps them at a phone's proportions.
+const Engine::Vector2 UIReferenceResolution{540.f, 960.f};
+
 void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
+    // Built switched off, so that the panel manager wakes with its templates in place.
+    uiObject->SetActive(false);
     uiObject->AddComponent<Engine::Canvas>();
-    uiObject->AddComponent<UI>();
+    auto* scaler = uiObject->AddComponent<Engine::ScreenScaler>();
+    scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(UIReferenceResolution);
+    scaler->SetMatchWidthOrHeight(1.f);
+    auto* ui = uiObject->AddComponent<UI>();
+    ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
+    UIGamePanelTemplate::BuildGridBars(uiObject);
     UIWidgetTutorialPointer::Build(uiObject);
+    uiObject->SetActive(true);
 }
 
 // The locked slots of the extra manikin and their edge lines.

@@ -6,7 +6,9 @@
 //     EntryPoint              starts the game (see EntryPoint)
 //     Main Camera             the level camera, tagged "MainCamera" (off while the store is open)
 //     Backgrounds             the background references and their gradients
-//     UI                      the canvas, the panel manager and the tutorial's hand pointer
+//     UI                      the canvas (scaled from a 540 x 960 layout), the panel manager with
+//                             the templates of the empty, game and no-moves panels, the level
+//                             grid's measure of the game panel's bars, the tutorial's hand pointer
 //     Manikins                where the level builder puts a level's manikins
 //     SceneControl            hides Backgrounds and Manikins while a second scene is on top
 //     App                     the application object; beneath it, in load order: the delta-time

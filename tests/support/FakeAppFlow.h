@@ -1,7 +1,7 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
-// and rewarded advertisements that answer at once with `rewarded`, recording each placement
-// asked for.
+// rewarded advertisements that answer at once with `rewarded`, recording each placement asked
+// for, and counts of the begins, exits and restarts asked for.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,9 @@ public:
     int rollbacksPerRewarded = 3;
     bool rewarded = false;
     std::vector<std::string> rewardedPlacements;
+    int beginCalls = 0;
+    int exitCalls = 0;
+    int restartCalls = 0;
 
     int CurrentLevelIndex() const override { return level; }
     int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
@@ -20,4 +23,10 @@ public:
         rewardedPlacements.push_back(placement);
         co_return Woolvane::RewardAdsAns{rewarded};
     }
+    Engine::Task<void> AsyncBeginGameplay() override {
+        ++beginCalls;
+        co_return;
+    }
+    void ExitGameplay() override { ++exitCalls; }
+    void RestartGameplay() override { ++restartCalls; }
 };

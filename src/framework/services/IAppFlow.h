@@ -1,9 +1,9 @@
 #pragma once
 // The application flow as seen by gameplay, screens and features, which cannot reach the flow
-// itself: the level progress, the undo steps its configuration grants per rewarded video, and
-// the rewarded and interstitial advertisements that every offer of the game shows with the
-// gameplay session paused. The flow registers itself under
-// this type while it is loaded.
+// itself: the level progress, the undo steps its configuration grants per rewarded video, the
+// rewarded and interstitial advertisements that every offer of the game shows with the
+// gameplay session paused, and the begin, exit and restart of a level that the screens' buttons
+// ask for. The flow registers itself under this type while it is loaded.
 #include <string>
 
 #include "engine/Task.h"
@@ -32,6 +32,12 @@ public:
     // resumed after, when the session was not paused before); answers at once, not rewarded,
     // when no advertisement can be shown.
     virtual Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) = 0;
+    // Begins the current level; the game panel opens once its manikins stand.
+    virtual Engine::Task<void> AsyncBeginGameplay() = 0;
+    // Leaves the running level (kept to resume later) for the main panel's way.
+    virtual void ExitGameplay() = 0;
+    // Ends the running level and begins it again from its start.
+    virtual void RestartGameplay() = 0;
 };
 
 }  // namespace Woolvane

@@ -34,6 +34,8 @@ Engine::Task<void> NoWinFxService::AsyncPlayFullFx() { co_return; }
 
 Engine::Task<void> NoRateUsService::AsyncShowRateUsPopup() { co_return; }
 
+void NoSkipLevelService::TrySkipLevel() { Engine::Log::Info("Skip level: no level skipping service, not skipped"); }
+
 void MainPanelMetaKnitService::EnterMainPanelFlow() {
     if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
 }
@@ -63,6 +65,7 @@ void OptionalServices::Install() {
     static MainPanelMetaKnitService metaKnit;
     static NoCommonEvents commonEvents;
     static NoAppMetricaCustomEvents customEvents;
+    static NoSkipLevelService skipLevel;
     ServiceLocator::SetFallback<ISoundService>(&sound);
     ServiceLocator::SetFallback<IVibrationManager>(&vibration);
     ServiceLocator::SetFallback<IUIWidgetInput>(&input);
@@ -83,6 +86,7 @@ void OptionalServices::Install() {
     ServiceLocator::SetFallback<IMetaKnitService>(&metaKnit);
     ServiceLocator::SetFallback<ICommonEvents>(&commonEvents);
     ServiceLocator::SetFallback<IAppMetricaCustomEvents>(&customEvents);
+    ServiceLocator::SetFallback<ISkipLevelService>(&skipLevel);
     GridBars().ResetWarning();
 }
 

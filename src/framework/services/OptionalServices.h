@@ -5,7 +5,8 @@
 // banner, no connectivity check, the engine's main camera; no video advertisement (not shown,
 // not rewarded, at once; none available), no leader points, a win effect that ends at once, a rate-us prompt
 // never due, no gift records, no daily bonus due, no skin switch, no audio advertisement, no
-// loading overlay, the main panel in place of the knitting mode's entry, and no analytics.
+// loading overlay, the main panel in place of the knitting mode's entry, no analytics, and no
+// level skipping (never offered).
 // Install puts them in place as the ServiceLocator's fallbacks; the composition root calls it
 // before anything resolves a service.
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "framework/services/IOdeeoService.h"
 #include "framework/services/IRateUsService.h"
 #include "framework/services/IRemoteConfigSwitches.h"
+#include "framework/services/ISkipLevelService.h"
 #include "framework/services/ISoundService.h"
 #include "framework/services/IUIWidgetGridBarsService.h"
 #include "framework/services/IUIWidgetInput.h"
@@ -160,6 +162,12 @@ public:
     void HintsWin(int, int) override {}
     void HintsFail(int, int) override {}
     void LevelRestart(int, const std::string&) override {}
+};
+
+class NoSkipLevelService final : public ISkipLevelService {
+public:
+    bool IsSkipEnabled() const override { return false; }
+    void TrySkipLevel() override;
 };
 
 class EngineCameraMainReference final : public ICameraMainReference {

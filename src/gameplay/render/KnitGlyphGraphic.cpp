@@ -21,6 +21,23 @@ using Engine::Vector2;
 constexpr int SpinnerDots = 8;
 constexpr float SpinnerStepsPerSecond = 10.f;
 
+// Points of an arc round the origin, angles in radians, in glyph units.
+std::vector<Vector2> Arc(Vector2 centre, float radius, float from, float to, int steps) {
+    std::vector<Vector2> points;
+    for (int i = 0; i <= steps; ++i) {
+        const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        points.push_back({centre.x + std::cos(t) * radius, centre.y + std::sin(t) * radius});
+    }
+    return points;
+}
+
+// An arrowhead at tip pointing along direction (a unit vector), in glyph units.
+std::vector<Vector2> ArrowHead(Vector2 tip, Vector2 direction, float length, float halfWidth) {
+    const Vector2 back{tip.x - direction.x * length, tip.y - direction.y * length};
+    const Vector2 side{-direction.y * halfWidth, direction.x * halfWidth};
+    return {tip, {back.x + side.x, back.y + side.y}, {back.x - side.x, back.y - side.y}};
+}
+
 }  // namespace
 
 const char* ToString(KnitGlyph glyph) {
@@ -29,6 +46,11 @@ const char* ToString(KnitGlyph glyph) {
         case KnitGlyph::Padlock: return "Padlock";
         case KnitGlyph::Plus: return "Plus";
         case KnitGlyph::Spinner: return "Spinner";
+        case KnitGlyph::Undo: return "Undo";
+        case KnitGlyph::Skip: return "Skip";
+        case KnitGlyph::Restart: return "Restart";
+        case KnitGlyph::Store: return "Store";
+        case KnitGlyph::Home: return "Home";
     }
     return "?";
 }
@@ -48,6 +70,13 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
     const Vector2 c{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
     auto p = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
     auto box = [&](float x, float y, float w, float h) { return Rect{c.x + x * s, c.y + y * s, w * s, h * s}; };
+    auto toScreen = [&](std::vector<Vector2> points) {
+        for (Vector2& point : points) point = p(point.x, point.y);
+        return points;
+    };
+    Engine::StrokeStyle stroke;
+    stroke.width = 0.13f * s;
+    constexpr float Pi = Engine::Mathf::Pi;
 
     switch (_glyph) {
         case KnitGlyph::Video: {
@@ -89,6 +118,50 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
                 renderer.FillCircle(p(std::cos(t) * 0.36f, std::sin(t) * 0.36f), (0.05f + 0.05f * fade) * s,
                                     ink.WithAlpha(ink.a * (0.25f + 0.75f * fade)));
             }
+            break;
+        }
+        case KnitGlyph::Undo: {
+            // A hook that comes round from the right and points back to the left.
+            std::vector<Vector2> hook = Arc({0.02f, -0.04f}, 0.3f, 0.5f * Pi, -0.75f * Pi, 14);
+            std::reverse(hook.begin(), hook.end());
+            hook.push_back({-0.2f, 0.26f});
+            renderer.DrawPolyline(toScreen(hook), stroke, ink);
+            renderer.FillPolygon(toScreen(ArrowHead({-0.44f, 0.26f}, {-1.f, 0.f}, 0.26f, 0.2f)), ink);
+            break;
+        }
+        case KnitGlyph::Skip: {
+            const std::vector<Vector2> first{p(-0.44f, -0.28f), p(-0.06f, 0.f), p(-0.44f, 0.28f)};
+            const std::vector<Vector2> second{p(-0.08f, -0.28f), p(0.3f, 0.f), p(-0.08f, 0.28f)};
+            renderer.FillPolygon(first, ink);
+            renderer.FillPolygon(second, ink);
+            renderer.FillRoundedRect(box(0.31f, -0.28f, 0.12f, 0.56f), 0.04f * s, ink);
+            break;
+        }
+        case KnitGlyph::Restart: {
+            // Three quarters of a turn clockwise from the top right; the arrow at its end, on the
+            // left, points on round the turn.
+            constexpr float Radius = 0.3f;
+            constexpr float End = -1.1f * Pi;
+            renderer.DrawPolyline(toScreen(Arc({0.f, 0.f}, Radius, 0.4f * Pi, End, 24)), stroke, ink);
+            const Vector2 along{std::sin(End), -std::cos(End)};
+            const Vector2 tip{std::cos(End) * Radius + along.x * 0.16f, std::sin(End) * Radius + along.y * 0.16f};
+            renderer.FillPolygon(toScreen(ArrowHead(tip, along, 0.26f, 0.2f)), ink);
+            break;
+        }
+        case KnitGlyph::Store: {
+            Engine::StrokeStyle handle;
+            handle.width = 0.09f * s;
+            renderer.DrawPolyline(toScreen(Arc({0.f, 0.12f}, 0.17f, 0.f, Pi, 12)), handle, ink);
+            renderer.FillRoundedRect(box(-0.36f, -0.42f, 0.72f, 0.56f), 0.1f * s, ink);
+            renderer.FillCircle(p(-0.15f, 0.02f), 0.05f * s, accent);
+            renderer.FillCircle(p(0.15f, 0.02f), 0.05f * s, accent);
+            break;
+        }
+        case KnitGlyph::Home: {
+            const std::vector<Vector2> roof{p(-0.46f, 0.04f), p(0.f, 0.44f), p(0.46f, 0.04f)};
+            renderer.FillPolygon(roof, ink);
+            renderer.FillRoundedRect(box(-0.32f, -0.42f, 0.64f, 0.52f), 0.08f * s, ink);
+            renderer.FillRoundedRect(box(-0.09f, -0.42f, 0.18f, 0.28f), 0.06f * s, accent);
             break;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 // A small pictogram for the game's knitted buttons, drawn in the graphic's colour within its
 // rectangle (kept square, centred): a video camera (the offer costs a video), an open padlock
-// (a free unlock), a plus, or a waiting spinner that turns with real time. Details cut out of
+// (a free unlock), a plus, a waiting spinner that turns with real time, a curved arrow back
+// (undo), a fast-forward to a bar (skip), a circular arrow (restart), a shopping bag (store) or
+// a house (home). Details cut out of
 // the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
 #include <nlohmann/json_fwd.hpp>
 
@@ -9,7 +11,7 @@
 
 namespace Woolvane {
 
-enum class KnitGlyph { Video, Padlock, Plus, Spinner };
+enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store, Home };
 
 class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
 public:

@@ -89,10 +89,10 @@ void KnitPatchGraphic::Draw(Engine::Renderer& renderer) const {
     const float radius = std::min(box.width, h) * std::clamp(_roundness, 0.f, 0.5f);
 
     // Shadow, rim and body.
-    const Rect shadow{box.x + h * 0.02f, box.y - h * 0.07f, box.width, box.height};
+    const float rim = std::max(1.5f, h * _rimShare);
+    const Rect shadow{box.x + rim * 0.3f, box.y - rim * 1.08f, box.width, box.height};
     renderer.FillRoundedRect(shadow, radius, Color(0.12f, 0.1f, 0.16f, 0.28f * yarn.a));
     renderer.FillRoundedRect(box, radius, KnitCanvas::Shade(yarn, 0.68f));
-    const float rim = std::max(1.5f, h * 0.065f);
     const Rect body = Inset(box, rim);
     const float bodyRadius = std::max(0.f, radius - rim);
     renderer.FillRoundedRect(body, bodyRadius, yarn);

@@ -1,0 +1,188 @@
+#include "ui/UIGamePanelTemplate.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "framework/PanelId.h"
+#include "framework/UIPanel.h"
+#include "framework/UIStyle.h"
+#include "gameplay/render/KnitPatchGraphic.h"
+#include "ui/UIKnitParts.h"
+#include "ui/UIWidgetAdsAvailabilityRollback.h"
+#include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
+#include "ui/UIWidgetContainerGameplay.h"
+#include "ui/UIWidgetExitGameplay.h"
+#include "ui/UIWidgetGridBarsService.h"
+#include "ui/UIWidgetLevelNumber.h"
+#include "ui/UIWidgetRestartGameplay.h"
+#include "ui/UIWidgetRollback.h"
+#include "ui/UIWidgetSkipLevel.h"
+
+namespace Woolvane {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectLayout;
+using Engine::Vector2;
+using namespace UIKnitParts;
+
+const Color VideoYarn{0.97f, 0.55f, 0.3f};
+const Color BadgeInactive{0.72f, 0.68f, 0.7f};
+
+constexpr float SmallButton = 96.f;
+constexpr float UndoButton = 118.f;
+constexpr float ButtonSpacing = 150.f;
+constexpr float BadgeSize = 44.f;
+
+// A strip of the given height along the top (top = true) or the bottom of the parent.
+RectLayout* Bar(GameObject* parent, const char* name, bool top, float height) {
+    auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
+    const float y = top ? 1.f : 0.f;
+    rect->SetAnchors({0, y}, {1, y});
+    rect->SetPivot({0.5f, y});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+// A small round badge at the button's upper right.
+GameObject* Badge(GameObject* button, const char* name, float diameter, Color yarn) {
+    const float offset = diameter * 0.36f;
+    GameObject* badge = Place(button, name, {0.5f, 0.5f}, {offset, offset}, {BadgeSize, BadgeSize})->GetGameObject();
+    Patch(badge, yarn, 2);
+    return badge;
+}
+
+void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
+    GameObject* bar = Bar(safeArea, "TopBar", true, UIGamePanelTemplate::TopBarHeight)->GetGameObject();
+
+    RoundButton exit = MakeRoundButton(bar, "ExitButton", {0, 0.5f}, {24 + SmallButton * 0.5f, 0}, SmallButton,
+                                       UIStyle::Wool, KnitGlyph::Home, UIStyle::Ink);
+    exit.object->AddComponent<UIWidgetExitGameplay>();
+    container->SetGoButtonExit(exit.object);
+
+    GameObject* level = Place(bar, "LevelNumber", {0.5f, 0.5f}, {0, 0}, {230, 76})->GetGameObject();
+    Patch(level, UIStyle::Wool, 3);
+    Engine::Text* text = Label(level, "Text", UIWidgetLevelNumber::DefaultLevelNumberFormat, {0, 2}, {200, 60}, 34,
+                               UIStyle::Ink, UIStyle::FontTitle);
+    auto* number = level->AddComponent<UIWidgetLevelNumber>();
+    number->SetTextLevelNumber(text);
+}
+
+void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
+    RoundButton undo = MakeRoundButton(bar, "RollbackButton", {0.5f, 0.5f}, {0, 0}, UndoButton, UIStyle::Accent,
+                                       KnitGlyph::Undo, UIStyle::Wool);
+    undo.button->SetInteractable(false);
+    container->SetGoButtonRollback(undo.object);
+
+    GameObject* counter = Badge(undo.object, "ContentCounter", UndoButton, UIStyle::AccentDark);
+    Engine::Text* count =
+        Label(counter, "Count", "0", {0, 1}, {BadgeSize, BadgeSize}, 24, UIStyle::Wool, UIStyle::FontTitle);
+
+    GameObject* ads = Badge(undo.object, "ContentAds", UndoButton, VideoYarn);
+    GameObject* adsIcon = Glyph(ads, "AdsIcon", KnitGlyph::Video, {0, 0}, 30, UIStyle::Wool, VideoYarn)->GetGameObject();
+    GameObject* spinner = Glyph(ads, "Spinner", KnitGlyph::Spinner, {0, 0}, 28, UIStyle::Wool, VideoYarn)->GetGameObject();
+    spinner->SetActive(false);
+    ads->SetActive(false);
+
+    // The availability widget first, so that the undo widget finds it when it wakes.
+    auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
+    availability->SetButton(undo.button);
+    availability->SetGoIcon(adsIcon);
+    availability->SetGoSpinner(spinner);
+    availability->SetUnderlay(ads->GetComponent<KnitPatchGraphic>(), VideoYarn, BadgeInactive);
+    availability->SetEnabled(false);
+
+    UIWidgetRollback::Parts parts;
+    parts.buttonRollback = undo.button;
+    parts.textCounter = count;
+    parts.contentCounter = counter;
+    parts.counterUnderlay = counter->GetComponent<KnitPatchGraphic>();
+    parts.contentAds = ads;
+    parts.underlayActive = UIStyle::AccentDark;
+    parts.underlayInactive = BadgeInactive;
+    parts.colorCounterTextActive = UIStyle::Wool;
+    parts.colorCounterTextInactive = UIStyle::Wool.WithAlpha(0.85f);
+    undo.object->AddComponent<UIWidgetRollback>()->SetParts(parts);
+}
+
+void BuildSkipLevel(GameObject* bar) {
+    GameObject* holder = Place(bar, "SkipLevel", {0.5f, 0.5f}, {0, 0}, {0, 0})->GetGameObject();
+    GameObject* shown = Place(holder, "SpotShown", {0.5f, 0.5f}, {ButtonSpacing, 0}, {0, 0})->GetGameObject();
+    // Off the right edge of any screen the panel is laid out for.
+    GameObject* hidden = Place(holder, "SpotHidden", {0.5f, 0.5f}, {ButtonSpacing + 1200, 0}, {0, 0})->GetGameObject();
+
+    RoundButton skip = MakeRoundButton(holder, "SkipButton", {0.5f, 0.5f}, {ButtonSpacing, 0}, SmallButton, VideoYarn,
+                                       KnitGlyph::Skip, UIStyle::Wool);
+    GameObject* badge = Badge(skip.object, "VideoBadge", SmallButton, UIStyle::Wool);
+    GameObject* adsIcon = Glyph(badge, "AdsIcon", KnitGlyph::Video, {0, 0}, 30, VideoYarn, UIStyle::Wool)->GetGameObject();
+    GameObject* spinner = Glyph(badge, "Spinner", KnitGlyph::Spinner, {0, 0}, 28, VideoYarn, UIStyle::Wool)->GetGameObject();
+    spinner->SetActive(false);
+    skip.object->SetActive(false);
+
+    auto* availability = holder->AddComponent<UIWidgetAdsAvailabilitySkipLevel>();
+    availability->SetButton(skip.button);
+    availability->SetGoAdsIcon(adsIcon);
+    availability->SetGoSpinner(spinner);
+    availability->SetEnabled(false);
+    auto* widget = holder->AddComponent<UIWidgetSkipLevel>();
+    widget->SetGoContentSkip(skip.object);
+    widget->SetSpots(shown, hidden);
+    widget->SetButton(skip.button);
+}
+
+void BuildBottomBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
+    GameObject* bar = Bar(safeArea, "BottomBar", false, UIGamePanelTemplate::BottomBarHeight)->GetGameObject();
+
+    RoundButton restart = MakeRoundButton(bar, "RestartButton", {0.5f, 0.5f}, {-ButtonSpacing, 0}, SmallButton,
+                                          UIStyle::Wool, KnitGlyph::Restart, UIStyle::Ink);
+    restart.object->AddComponent<UIWidgetRestartGameplay>();
+    container->SetGoButtonRestart(restart.object);
+
+    BuildRollback(bar, container);
+    BuildSkipLevel(bar);
+}
+
+}  // namespace
+
+GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
+    auto* root = GameObject::Create(ObjectName, parent);
+    // Built switched off: its components wake up, with every part in place, when it first shows.
+    root->SetActive(false);
+    RectLayout::Ensure(*root)->StretchToParent();
+    auto* panel = root->AddComponent<UIPanel>();
+    panel->SetId(PanelId::GamePanel);
+    auto* container = root->AddComponent<UIWidgetContainerGameplay>();
+
+    GameObject* content = Stretch(root, "Content")->GetGameObject();
+    RectLayout* safeArea = Stretch(content, "SafeArea");
+    FitSafeArea(*safeArea);
+    BuildTopBar(safeArea->GetGameObject(), container);
+    BuildBottomBar(safeArea->GetGameObject(), container);
+
+    GameObject* blocker = Blocker(content, "Blocker", Color::Clear())->GetGameObject();
+    container->SetGoBlocker(blocker);
+
+    // The panel shows and hides as a whole, so that its container opens input and registers
+    // itself each time the panel shows, and leaves while another panel stands.
+    panel->SetContent(root);
+    return root;
+}
+
+GameObject* UIGamePanelTemplate::BuildGridBars(GameObject* canvas) {
+    auto* root = GameObject::Create("GridBars", canvas);
+    root->SetActive(false);
+    RectLayout::Ensure(*root)->StretchToParent();
+    RectLayout* safeArea = Stretch(root, "SafeArea");
+    FitSafeArea(*safeArea);
+    GameObject* top = Place(safeArea->GetGameObject(), "SpotTopBar", {0.5f, 1.f}, {0, -TopBarHeight}, {0, 0})->GetGameObject();
+    GameObject* bottom =
+        Place(safeArea->GetGameObject(), "SpotBottomBar", {0.5f, 0.f}, {0, BottomBarHeight}, {0, 0})->GetGameObject();
+    root->AddComponent<UIWidgetGridBarsService>()->SetSpots(top, bottom);
+    root->SetActive(true);
+    return root;
+}
+
+}  // namespace Woolvane

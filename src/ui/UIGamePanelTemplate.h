@@ -1,0 +1,31 @@
+#pragma once
+// The game panel (PanelId GamePanel) as it stands around a running level, and the level grid's
+// measure of its bars:
+//
+//   GamePanel                 the panel and its container (UIWidgetContainerGameplay); the
+//                             panel shows and hides this whole object
+//     Content
+//       SafeArea              the screen's safe area
+//         TopBar              the exit button (ExitButton) and the level number (LevelNumber)
+//         BottomBar           restart (RestartButton), undo (RollbackButton, its stock or video
+//                             badge) and skip level (SkipLevel, away unless the skip is offered)
+//       Blocker               swallows every touch while input is blocked
+//
+// The bars' heights are canvas units of the interface canvas. BuildGridBars makes the always-on
+// object whose two spots stand where the bars' inner edges do, so that the level grid frames a
+// level between them even before the panel first opens.
+#include "engine/GameObject.h"
+
+namespace Woolvane {
+
+class UIGamePanelTemplate {
+public:
+    static constexpr const char* ObjectName = "GamePanel";
+    static constexpr float TopBarHeight = 120.f;
+    static constexpr float BottomBarHeight = 160.f;
+
+    static Engine::GameObject* Build(Engine::GameObject* parent);
+    static Engine::GameObject* BuildGridBars(Engine::GameObject* canvas);
+};
+
+}  // namespace Woolvane

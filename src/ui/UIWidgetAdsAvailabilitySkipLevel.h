@@ -1,0 +1,26 @@
+#pragma once
+// The rewarded-availability look of the skip-level button: while no video is ready the button
+// cannot be pressed and a spinner stands in for the video icon.
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
+#include "framework/UIWidgetAdsAvailability.h"
+
+namespace Woolvane {
+
+class UIWidgetAdsAvailabilitySkipLevel : public UIWidgetAdsAvailability {
+public:
+    void DoSetAvailability(bool status) override;
+
+    // Scene values.
+    void SetButton(Engine::Button* button) { _button = button; }
+    void SetGoSpinner(Engine::GameObject* spinner) { _goSpinner = spinner; }
+    void SetGoAdsIcon(Engine::GameObject* icon) { _goAdsIcon = icon; }
+
+private:
+    Engine::Handle<Engine::Button> _button;
+    Engine::Handle<Engine::GameObject> _goSpinner;
+    Engine::Handle<Engine::GameObject> _goAdsIcon;
+};
+
+}  // namespace Woolvane

@@ -1,0 +1,44 @@
+#include "ui/UIWidgetNoMoves.h"
+
+#include "engine/Log.h"
+#include "framework/MessageExt.h"
+#include "framework/PanelId.h"
+#include "framework/ServiceLocator.h"
+#include "framework/UI.h"
+#include "framework/services/IAppFlow.h"
+#include "gameplay/modules/InputModule.h"
+#include "gameplay/modules/StepRollbackModule.h"
+
+namespace Woolvane {
+
+void UIWidgetNoMoves::SetButtons(Engine::Button* restart, Engine::Button* rollback) {
+    if (restart) restart->OnClick().AddListener([this] { OnClickedRestart(); });
+    if (rollback) rollback->OnClick().AddListener([this] { OnClickedRollback(); });
+}
+
+void UIWidgetNoMoves::OnClickedRestart() { ServiceLocator::Resolve<IAppFlow>()->RestartGameplay(); }
+
+void UIWidgetNoMoves::OnClickedRollback() {
+    StepRollbackModule* module = ServiceLocator::TryResolve<StepRollbackModule>();
+    if (!module) {
+        Engine::Log::Warning("No-moves panel: no level is running, nothing to undo");
+        return;
+    }
+    module->TryPerformRollback();
+}
+
+void UIWidgetNoMoves::Handle(const Gameplay::GpMessageRollbacksStateUpdated& message) {
+    if (message.CurrentCount > 0) ReturnToLevel();
+}
+
+void UIWidgetNoMoves::ReturnToLevel() {
+    if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(true);
+    // The game panel opens screen input as it shows.
+    if (UI* ui = UI::Instance()) ui->Open(PanelId::GamePanel);
+}
+
+void UIWidgetNoMoves::OnEnable() { MessageExt::RegisterHandler<Gameplay::GpMessageRollbacksStateUpdated>(this); }
+
+void UIWidgetNoMoves::OnDisable() { MessageExt::UnRegisterHandler<Gameplay::GpMessageRollbacksStateUpdated>(this); }
+
+}  // namespace Woolvane

@@ -1,0 +1,15 @@
+#pragma once
+// On a button that restarts the running level: a click asks the application flow to begin it
+// again from its start.
+#include "engine/Component.h"
+
+namespace Woolvane {
+
+class UIWidgetRestartGameplay : public Engine::Component {
+public:
+    void OnClickedRestart();
+    // Listens to the button on the same object.
+    void Awake() override;
+};
+
+}  // namespace Woolvane
