@@ -15,6 +15,8 @@
 #include "app/PlainClassBootstrapWoolvane.h"
 #include "app/RopeMaterials.h"
 #include "app/SceneControl.h"
+#include "engine/Font.h"
+#include "engine/Localization.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
@@ -52,10 +54,13 @@
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
+#include "meta/localization/AddLocalizationResources.h"
+#include "meta/localization/PrivacyPolicyLocalizer.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "ui/UICameraReference.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
@@ -111,7 +116,18 @@ void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
     uiObject->AddComponent<Engine::Canvas>();
     uiObject->AddComponent<UI>();
+    uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
+}
+
+// The language's fonts for the interface's text roles, and, in the main scene, the consent
+// window's texts in the current language.
+void BuildLocalization(GameObject* root, bool mainScene) {
+    Engine::Localization::Load();
+    auto* localization = GameObject::Create("Localization", root);
+    for (const char* role : {UIStyle::FontText, UIStyle::FontTitle, UIStyle::FontLocalized})
+        localization->AddComponent<AddLocalizationResources>()->Setup(role, Engine::Fonts::Regular, UIStyle::FontSymbols);
+    if (mainScene) localization->AddComponent<PrivacyPolicyLocalizer>();
 }
 
 // The locked slots of the extra manikin and their edge lines.
@@ -232,6 +248,7 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
     auto* entry = GameObject::Create("EntryPoint", rootObject)->AddComponent<EntryPoint>();
     entry->SetStartsWithoutSdk(!mainScene);
+    BuildLocalization(rootObject, mainScene);
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);

@@ -49,6 +49,9 @@ public:
     int Ascent() const;
     _TTF_Font* Native() const { return _native; }
 
+    // How many characters of the UTF-8 text the font has no glyph for (spaces, line breaks and
+    // rich-text tags aside).
+    int MissingCount(std::string_view text) const;
     // Width of plain text on one line, in pixels.
     float MeasureRun(std::string_view text) const;
     // Size of possibly multi-line text; rich text tags take no room.
@@ -80,6 +83,18 @@ public:
     static Font* Get(const std::string& name, int pixelSize);
     // A font file under a name of our choosing; fonts already open under that name are closed.
     static void Register(const std::string& name, const std::string& path);
+    // True when Get could open a font of that name (a registered one or a file in the font folder).
+    static bool Exists(const std::string& name);
+    // The fonts a text in font `name` is drawn with when `name` lacks some of its characters, in
+    // order of preference (replaces the earlier list; empty clears it).
+    static void SetFallbacks(const std::string& name, std::vector<std::string> fallbacks);
+    static std::vector<std::string> Fallbacks(const std::string& name);
+    // The font that draws the text: `name` when it has every character, else the first of the
+    // fallbacks that lacks the fewest (a quotation mark the script's font lacks shows as a box,
+    // rather than the whole text).
+    static Font* ForText(const std::string& name, std::string_view text, int pixelSize);
+    // Counts every change of a registration or a fallback list (layouts cached on fonts key on it).
+    static int Generation();
     static std::string Directory();
     // Closes every font (tests); earlier Font pointers become invalid.
     static void Reset();
