@@ -120,6 +120,9 @@ TEST_F(LocalizationTest, OnlyTheSixExactLanguageNamesTakeTheAsianFont) {
     dropDown->SetValue(IndexOf("Chinese (Traditional)"));
     RunFrames(4);
     EXPECT_EQ(text->FontName(), UIStyle::FontCjkTitle);
+    // Switched off and on in Chinese, it still knows its own font.
+    text->GetGameObject()->SetActive(false);
+    text->GetGameObject()->SetActive(true);
     dropDown->SetValue(IndexOf("English"));
     RunFrames(4);
     EXPECT_EQ(text->FontName(), UIStyle::FontTitle);

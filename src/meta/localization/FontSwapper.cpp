@@ -18,7 +18,8 @@ bool FontSwapper::IsAsianLanguage(const std::string& languageName) {
 
 void FontSwapper::OnEnable() {
     _targetText = GetGameObject()->GetComponent<Engine::Text>();
-    if (Engine::Text* text = _targetText.Get())
+    // A text enabled again while it shows the Asian font keeps the Latin font it had before.
+    if (Engine::Text* text = _targetText.Get(); text && (_fontLatin.Font.empty() || text->FontName() != _fontAsian.Font))
         _fontLatin = {text->FontName(), text->HasCustomMaterial() ? text->GetMaterial() : nullptr};
     UpdateFont();
     MessageExt::RegisterHandler<Localization::MessageLanguageChanged>(this);

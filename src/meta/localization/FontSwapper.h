@@ -1,7 +1,8 @@
 #pragma once
 // Gives its text an Asian font in the six languages that need one (Japanese, both Chinese,
 // Korean, Hindi, Thai; names compared exactly) and its own font otherwise. The own font is
-// captured on every enabling; the language is looked at then and on every MessageLanguageChanged.
+// captured on every enabling (unless the text shows the Asian font then: it keeps the one it had);
+// the language is looked at then and on every MessageLanguageChanged.
 #include <memory>
 #include <string>
 
