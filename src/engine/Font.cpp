@@ -31,18 +31,6 @@ struct FontRegistry {
     int generation = 0;
 };
 
-// The next code point of UTF-8 text from `at` (a broken byte counts as itself).
-uint32_t NextCodePoint(std::string_view text, size_t& at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    int extra = first < 0x80 ? 0 : (first >> 5) == 6 ? 1 : (first >> 4) == 14 ? 2 : (first >> 3) == 30 ? 3 : 0;
-    if (at + extra >= text.size() + (extra ? 0 : 1)) extra = 0;
-    uint32_t cp = extra == 0 ? first : first & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) cp = (cp << 6) | (byte(at + i) & 0x3F);
-    at += 1 + extra;
-    return cp;
-}
-
 FontRegistry& Registry() {
     static FontRegistry registry;
     return registry;
@@ -168,11 +156,22 @@ Font* Fonts::Get(const std::string& name, int pixelSize) {
     return result;
 }
 
+std::pair<uint32_t, size_t> DecodeUtf8(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    const size_t length = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    if (length == 1 || at + length > text.size()) return {first, 1};
+    uint32_t cp = first & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (byte(at + i) & 0x3F);
+    return {cp, length};
+}
+
 int Font::MissingCount(std::string_view text) const {
     const std::string plain = RichText::Strip(text);
     int missing = 0;
     for (size_t at = 0; at < plain.size();) {
-        const uint32_t cp = NextCodePoint(plain, at);
+        const auto [cp, length] = DecodeUtf8(plain, at);
+        at += length;
         if (cp > 0x20 && !TTF_GlyphIsProvided32(_native, cp)) ++missing;
     }
     return missing;

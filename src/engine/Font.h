@@ -1,9 +1,11 @@
 #pragma once
 // Fonts by name and pixel size (opened once, kept), text measuring and line layout.
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +34,10 @@ struct TextLayout {
     float height = 0.f;      // first line's height plus a line skip per further line
     float lineHeight = 0.f;  // distance between baselines
 };
+
+// The code point of UTF-8 text starting at text[at] and its length in bytes (a broken or cut
+// sequence reads as its first byte alone).
+std::pair<uint32_t, size_t> DecodeUtf8(std::string_view text, size_t at);
 
 class Font {
 public:

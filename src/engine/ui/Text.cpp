@@ -38,17 +38,6 @@ std::string Text::StripColorTags(std::string_view text) {
 
 namespace {
 
-// The code point starting at text[at] and its length in bytes (a broken byte counts as itself).
-std::pair<uint32_t, size_t> CodePointAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    const size_t length = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
-    if (length == 1 || at + length > text.size()) return {first, 1};
-    uint32_t cp = first & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (byte(at + i) & 0x3F);
-    return {cp, length};
-}
-
 // Chinese and Japanese are written without spaces: a line may break before and after any of
 // their characters, except before closing punctuation.
 bool WrittenWithoutSpaces(uint32_t cp) {
@@ -83,7 +72,7 @@ std::vector<std::string_view> BreakablePieces(std::string_view word) {
     bool previousWide = false;
     uint32_t previous = 0;
     for (size_t at = 0; at < word.size();) {
-        const auto [cp, length] = CodePointAt(word, at);
+        const auto [cp, length] = DecodeUtf8(word, at);
         const bool wide = WrittenWithoutSpaces(cp);
         const bool breakHere = ((wide || previousWide) && !ClosingPunctuation(cp)) ||
                                (Thai(cp) && Thai(previous) && ThaiBreakBefore(cp, previous));
