@@ -48,7 +48,7 @@ void UIWidgetButtonWrapper::AddListenerOnClick(std::function<void()> action) {
     });
 }
 
-void UIWidgetButtonWrapper::AddListenerOnClick(std::function<Engine::Task<void>()> flow) {
+void UIWidgetButtonWrapper::AddFlowOnClick(std::function<Engine::Task<void>()> flow) {
     Engine::Button* button = _targetButton.Get();
     if (!button) return;
     const Engine::Handle<UIWidgetButtonWrapper> self = this;

@@ -51,7 +51,7 @@ public:
     void AddListenerOnClick(std::function<void()> action);
     // Runs the flow on a click while the wrapper is not locked, locked and not interactable
     // until the flow ends (also when it fails); then interactable again and unlocked.
-    void AddListenerOnClick(std::function<Engine::Task<void>()> flow);
+    void AddFlowOnClick(std::function<Engine::Task<void>()> flow);
     void RemoveAllListenersOnClick();
 
     void Awake() override;

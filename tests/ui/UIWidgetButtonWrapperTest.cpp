@@ -70,10 +70,10 @@ TEST_F(UIWidgetButtonWrapperTest, ALockHoldsTheStateUnlessTheLockIsIgnored) {
 TEST_F(UIWidgetButtonWrapperTest, AClickFlowLocksTheButtonUntilItEnds) {
     int runs = 0;
     bool done = false;
-    wrapper->AddListenerOnClick(std::function<Engine::Task<void>()>([&]() -> Engine::Task<void> {
+    wrapper->AddFlowOnClick([&]() -> Engine::Task<void> {
         ++runs;
         co_await Engine::WaitUntil{[&] { return done; }};
-    }));
+    });
     Press();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(wrapper->IsLocked());
