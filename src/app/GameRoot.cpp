@@ -19,7 +19,9 @@
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
+#include "engine/Font.h"
 #include "engine/GameObject.h"
+#include "engine/Localization.h"
 #include "engine/Rope.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -51,12 +53,15 @@
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
+#include "meta/localization/AddLocalizationResources.h"
+#include "meta/localization/PrivacyPolicyLocalizer.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "ui/UICameraReference.h"
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
 #include "ui/UINoMovesPanelTemplate.h"
@@ -129,8 +134,19 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
     UIGamePanelTemplate::BuildGridBars(uiObject);
+    uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
     uiObject->SetActive(true);
+}
+
+// The language's fonts for the interface's text roles, and, in the main scene, the consent
+// window's texts in the current language.
+void BuildLocalization(GameObject* root, bool mainScene) {
+    Engine::Localization::Load();
+    auto* localization = GameObject::Create("Localization", root);
+    for (const char* role : {UIStyle::FontText, UIStyle::FontTitle, UIStyle::FontLocalized})
+        localization->AddComponent<AddLocalizationResources>()->Setup(role, Engine::Fonts::Regular, UIStyle::FontSymbols);
+    if (mainScene) localization->AddComponent<PrivacyPolicyLocalizer>();
 }
 
 // The locked slots of the extra manikin and their edge lines.
@@ -251,6 +267,7 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     root->_ropeMaterials = std::make_unique<RopeMaterials>(RopeMaterialConfig::Load());
     auto* entry = GameObject::Create("EntryPoint", rootObject)->AddComponent<EntryPoint>();
     entry->SetStartsWithoutSdk(!mainScene);
+    BuildLocalization(rootObject, mainScene);
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     BuildPanelManager(rootObject);

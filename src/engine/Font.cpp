@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -25,6 +27,8 @@ struct FontRegistry {
     std::map<std::string, std::string> paths;
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open;
     std::set<std::string> reported;  // names whose failure is already on the log
+    std::map<std::string, std::vector<std::string>> fallbacks;
+    int generation = 0;
 };
 
 FontRegistry& Registry() {
@@ -152,9 +156,70 @@ Font* Fonts::Get(const std::string& name, int pixelSize) {
     return result;
 }
 
+std::pair<uint32_t, size_t> DecodeUtf8(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char first = byte(at);
+    const size_t length = first < 0xC0 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+    if (length == 1 || at + length > text.size()) return {first, 1};
+    uint32_t cp = first & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (byte(at + i) & 0x3F);
+    return {cp, length};
+}
+
+int Font::MissingCount(std::string_view text) const {
+    const std::string plain = RichText::Strip(text);
+    int missing = 0;
+    for (size_t at = 0; at < plain.size();) {
+        const auto [cp, length] = DecodeUtf8(plain, at);
+        at += length;
+        if (cp > 0x20 && !TTF_GlyphIsProvided32(_native, cp)) ++missing;
+    }
+    return missing;
+}
+
+bool Fonts::Exists(const std::string& name) {
+    FontRegistry& registry = Registry();
+    if (registry.paths.count(name)) return true;
+    return PlainName(name) && std::filesystem::exists(Directory() + "/" + name + ".ttf");
+}
+
+void Fonts::SetFallbacks(const std::string& name, std::vector<std::string> fallbacks) {
+    FontRegistry& registry = Registry();
+    registry.fallbacks[name] = std::move(fallbacks);
+    ++registry.generation;
+}
+
+int Fonts::Generation() { return Registry().generation; }
+
+std::vector<std::string> Fonts::Fallbacks(const std::string& name) {
+    FontRegistry& registry = Registry();
+    auto found = registry.fallbacks.find(name);
+    return found == registry.fallbacks.end() ? std::vector<std::string>{} : found->second;
+}
+
+Font* Fonts::ForText(const std::string& name, std::string_view text, int pixelSize) {
+    Font* primary = Get(name, pixelSize);
+    FontRegistry& registry = Registry();
+    auto found = registry.fallbacks.find(name);
+    if (found == registry.fallbacks.end() || found->second.empty()) return primary;
+    Font* best = primary;
+    int fewest = primary ? primary->MissingCount(text) : std::numeric_limits<int>::max();
+    for (const std::string& fallback : found->second) {
+        if (fewest == 0) break;
+        Font* font = Get(fallback, pixelSize);
+        const int missing = font ? font->MissingCount(text) : std::numeric_limits<int>::max();
+        if (missing < fewest) {
+            best = font;
+            fewest = missing;
+        }
+    }
+    return best;
+}
+
 void Fonts::Register(const std::string& name, const std::string& path) {
     FontRegistry& registry = Registry();
     registry.paths[name] = path;
+    ++registry.generation;
     registry.reported.erase(name);
     for (auto it = registry.open.begin(); it != registry.open.end();)
         it = it->first.first == name ? registry.open.erase(it) : std::next(it);
@@ -167,6 +232,7 @@ void Fonts::Reset() {
     registry.open.clear();
     registry.paths.clear();
     registry.reported.clear();
+    registry.fallbacks.clear();
     if (registry.ttfStarted) TTF_Quit();
     registry.ttfStarted = false;
 }

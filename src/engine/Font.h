@@ -1,9 +1,11 @@
 #pragma once
 // Fonts by name and pixel size (opened once, kept), text measuring and line layout.
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +35,10 @@ struct TextLayout {
     float lineHeight = 0.f;  // distance between baselines
 };
 
+// The code point of UTF-8 text starting at text[at] and its length in bytes (a broken or cut
+// sequence reads as its first byte alone).
+std::pair<uint32_t, size_t> DecodeUtf8(std::string_view text, size_t at);
+
 class Font {
 public:
     Font(std::string name, int pixelSize, _TTF_Font* native);
@@ -49,6 +55,9 @@ public:
     int Ascent() const;
     _TTF_Font* Native() const { return _native; }
 
+    // How many characters of the UTF-8 text the font has no glyph for (spaces, line breaks and
+    // rich-text tags aside).
+    int MissingCount(std::string_view text) const;
     // Width of plain text on one line, in pixels.
     float MeasureRun(std::string_view text) const;
     // Size of possibly multi-line text; rich text tags take no room.
@@ -80,6 +89,18 @@ public:
     static Font* Get(const std::string& name, int pixelSize);
     // A font file under a name of our choosing; fonts already open under that name are closed.
     static void Register(const std::string& name, const std::string& path);
+    // True when Get could open a font of that name (a registered one or a file in the font folder).
+    static bool Exists(const std::string& name);
+    // The fonts a text in font `name` is drawn with when `name` lacks some of its characters, in
+    // order of preference (replaces the earlier list; empty clears it).
+    static void SetFallbacks(const std::string& name, std::vector<std::string> fallbacks);
+    static std::vector<std::string> Fallbacks(const std::string& name);
+    // The font that draws the text: `name` when it has every character, else the first of the
+    // fallbacks that lacks the fewest (a quotation mark the script's font lacks shows as a box,
+    // rather than the whole text).
+    static Font* ForText(const std::string& name, std::string_view text, int pixelSize);
+    // Counts every change of a registration or a fallback list (layouts cached on fonts key on it).
+    static int Generation();
     static std::string Directory();
     // Closes every font (tests); earlier Font pointers become invalid.
     static void Reset();

@@ -21,11 +21,25 @@ void RegisterRole(const char* role, const std::string& file, const char* fallbac
     Engine::Fonts::Register(role, Engine::Fonts::Directory() + "/" + fallback + ".ttf");
 }
 
+void RegisterScriptRole(const char* role, const char* path) {
+    if (std::filesystem::exists(path)) {
+        Engine::Fonts::Register(role, path);
+        return;
+    }
+    Engine::Log::Warning(std::string("UI: the font ") + path + " is not installed; " + role + " is not available");
+}
+
 }  // namespace
 
 void RegisterFonts() {
     RegisterRole(FontText, "Quicksand-Medium.ttf", Engine::Fonts::Regular);
     RegisterRole(FontTitle, "Quicksand-Bold.ttf", Engine::Fonts::Bold);
+    RegisterRole(FontLocalized, "Quicksand-Medium.ttf", Engine::Fonts::Regular);
+    RegisterScriptRole(FontCjk, "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    RegisterScriptRole(FontCjkTitle, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    RegisterScriptRole(FontDevanagari, "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf");
+    RegisterScriptRole(FontThai, "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf");
+    Engine::Fonts::Register(FontSymbols, Engine::Fonts::Directory() + "/" + Engine::Fonts::Regular + ".ttf");
 }
 
 }  // namespace Woolvane::UIStyle

@@ -5,7 +5,8 @@
 //
 // RegisterFonts, once before the first text is drawn, makes the rounded display font known to
 // the engine under the role names; where the font is not installed the role falls back to the
-// engine's own font, with a log line.
+// engine's own font, with a log line; a missing script font leaves its role unregistered (its
+// texts fall back to the rounded font), with a log line.
 #include "engine/Math.h"
 
 namespace Woolvane::UIStyle {
@@ -22,6 +23,16 @@ inline constexpr Engine::Color Backdrop{0.12f, 0.10f, 0.16f, 0.55f};
 // Font names by role.
 inline constexpr const char* FontText = "Woolvane-Text";
 inline constexpr const char* FontTitle = "Woolvane-Title";
+// The localised font that texts ask for by name: the text role's font.
+inline constexpr const char* FontLocalized = "LocalizedFont";
+// The scripts the rounded font lacks, from Debian's Noto fonts: Chinese, Japanese and Korean in
+// one; Devanagari (Hindi); Thai. The localisation names them per language (the term "FONT_TMP").
+inline constexpr const char* FontCjk = "Woolvane-CJK";
+inline constexpr const char* FontCjkTitle = "Woolvane-CJK-Title";
+inline constexpr const char* FontDevanagari = "Woolvane-Devanagari";
+inline constexpr const char* FontThai = "Woolvane-Thai";
+// Symbols and arrows no other role has: the engine's own font, always the last fallback.
+inline constexpr const char* FontSymbols = "Woolvane-Symbols";
 
 void RegisterFonts();
 

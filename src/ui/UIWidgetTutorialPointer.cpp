@@ -16,6 +16,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "framework/ServiceLocator.h"
+#include "framework/UIStyle.h"
 #include "framework/services/ICameraMainReference.h"
 #include "ui/TutorialDragLine.h"
 #include "ui/TutorialHandGraphic.h"
@@ -60,7 +61,7 @@ GameObject* BuildHint(GameObject* parent, const std::string& name, const std::st
     label->StretchToParent();
     auto* textComponent = label->GetGameObject()->AddComponent<Engine::Text>();
     textComponent->SetText(text);
-    textComponent->SetFontName(Engine::Fonts::Bold);
+    textComponent->SetFontName(UIStyle::FontTitle);
     textComponent->SetFontSize(HintFontSize);
     textComponent->SetColor(TutorialPalette::Ink);
     textComponent->SetAlignment(Engine::TextAnchor::MiddleCenter);

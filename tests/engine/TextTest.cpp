@@ -206,4 +206,14 @@ TEST_F(TextTest, WrappingBreaksAtSpacesToTheWidthAndKeepsParagraphsAndTags) {
     }
 }
 
+TEST_F(TextTest, ChineseAndJapaneseBreakBetweenCharactersButNotBeforeClosingMarks) {
+    const float three = font->MeasureRun("\u6BDB\u7CF8\u7DE8");  // 毛糸編
+    EXPECT_EQ(Text::Wrap(*font, "\u6BDB\u7CF8\u7DE8\u307F\u7269", three + 1, false),
+              "\u6BDB\u7CF8\u7DE8\n\u307F\u7269");
+    // The full stop stays with the character before it.
+    EXPECT_EQ(Text::Wrap(*font, "\u6BDB\u7CF8\u7DE8\u3002", three + 1, false), "\u6BDB\u7CF8\n\u7DE8\u3002");
+    EXPECT_EQ(Text::Wrap(*font, "wool \u6BDB\u7CF8", font->MeasureRun("wool \u6BDB\u7CF8") + 1, false),
+              "wool \u6BDB\u7CF8");
+}
+
 }  // namespace

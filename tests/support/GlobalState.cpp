@@ -13,6 +13,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Graphics.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/PreferenceStore.h"
@@ -66,6 +67,7 @@ void ResetGlobalState() {
     Engine::Web::SetOpenUrlEnabled(false);
     Engine::Web::ClearOpenedUrls();
     Engine::Fonts::Reset();
+    Engine::Localization::Reset();
     Engine::Addressables::Reset();
     Engine::Assets::SetRoot("");
 

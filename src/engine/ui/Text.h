@@ -1,7 +1,8 @@
 #pragma once
 // A label of the screen interface: a string drawn in a font (by name, see Fonts) at a size in canvas units,
-// aligned in its rectangle. Rich text colour tags <color=#RRGGBB> (or #RRGGBBAA) ... </color> recolour parts.
-// With word wrap on, lines break at spaces to fit the rectangle's width; with best fit on, the font
+// aligned in its rectangle; a text the font lacks characters of is drawn in the font's fallback that
+// lacks the fewest (Fonts::SetFallbacks). Rich text colour tags <color=#RRGGBB> (or #RRGGBBAA) ... </color> recolour parts.
+// With word wrap on, lines break at spaces (and between Chinese, Japanese and Thai characters) to fit the rectangle's width; with best fit on, the font
 // shrinks (not below the minimum size) until the wrapped text fits the rectangle's height.
 #include <string>
 #include <string_view>
@@ -78,6 +79,7 @@ private:
         int bestFitMinSize = 0;
         bool wordWrap = false;
         bool richText = false;
+        int fontGeneration = 0;
         float scale = 0, width = 0, height = 0;
         bool operator==(const FitKey&) const = default;
     };

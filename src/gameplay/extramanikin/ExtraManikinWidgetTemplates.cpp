@@ -11,6 +11,7 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/UIStyle.h"
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikin.h"
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikinByLayers.h"
 #include "gameplay/extramanikin/UIWidgetExtraManikin.h"
@@ -76,7 +77,7 @@ Engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
                     Vector2 box, int size) {
     auto* label = Place(parent, name, position, box)->GetGameObject()->AddComponent<Engine::Text>();
     label->SetText(text);
-    label->SetFontName(Engine::Fonts::Bold);
+    label->SetFontName(UIStyle::FontTitle);
     label->SetFontSize(size);
     label->SetColor(Cream);
     label->SetAlignment(Engine::TextAnchor::MiddleCenter);

@@ -9,6 +9,7 @@
 #include "engine/ui/ScreenScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/UIStyle.h"
 #include "sdk/privacy/PrivacyPolicyController.h"
 #include "sdk/privacy/PrivacyWindowGraphic.h"
 #include "sdk/privacy/PrivacyWindowView.h"
@@ -51,7 +52,7 @@ Engine::Text* Label(RectLayout* rect, int size, Engine::Color color, bool bold, 
     auto* label = rect->GetGameObject()->AddComponent<Engine::Text>();
     label->SetFontSize(size);
     label->SetColor(color);
-    label->SetFontName(bold ? Engine::Fonts::Bold : Engine::Fonts::Regular);
+    label->SetFontName(bold ? Woolvane::UIStyle::FontTitle : Woolvane::UIStyle::FontText);
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;

@@ -1,0 +1,63 @@
+#include "ui/ParticleSystemGoal_FX.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "framework/ServiceLocator.h"
+#include "framework/services/ISoundService.h"
+
+namespace Woolvane {
+
+void ParticleSystemGoal_FX::Setup(Engine::ParticleSystem* particles, Engine::GameObject* otherTarget,
+                                  bool isPlaySound) {
+    particleSystem1 = particles;
+    _trOtherTarget = otherTarget;
+    _isUseOtherTarget = otherTarget != nullptr;
+    _isPlaySound = isPlaySound;
+}
+
+void ParticleSystemGoal_FX::PlaySoundCashRegister() const {
+    if (_isPlaySound) ServiceLocator::Resolve<ISoundService>()->PlayOneShot("CASH_REGISTER");
+}
+
+void ParticleSystemGoal_FX::SetParticleMaterial(std::shared_ptr<Engine::Material> material) {
+    if (Engine::ParticleSystem* particles = particleSystem1.Get()) particles->SetSharedMaterial(std::move(material));
+}
+
+Engine::GameObject* ParticleSystemGoal_FX::GetTargetTransform() const {
+    return _isUseOtherTarget ? _trOtherTarget.Get() : nullptr;
+}
+
+void ParticleSystemGoal_FX::OnEnable() { _hasPlayedCoinsSound = false; }
+
+void ParticleSystemGoal_FX::OnDisable() {
+    if (Engine::GameObject* target = GetTargetTransform()) target->GetTransform().SetLocalScale(targetScale);
+}
+
+void ParticleSystemGoal_FX::LateUpdate() {
+    Engine::ParticleSystem* particles = particleSystem1.Get();
+    Engine::GameObject* target = GetTargetTransform();
+    if (!particles || !target) return;
+    const Engine::Vector3 goal = target->GetTransform().Position();
+    const int count = particles->GetParticles(_particles.data(), MaxParticles);
+    for (int i = 0; i < count; ++i) {
+        Engine::Particle& p = _particles[static_cast<size_t>(i)];
+        const float age = p.startLifetime > 0 ? 1.f - p.remainingLifetime / p.startLifetime : 1.f;
+        const float pull = std::clamp(age * age * age, 0.f, 1.f);
+        p.position = p.position + (goal - p.position) * pull;
+        const Engine::Vector3 left = goal - p.position;
+        if (left.x * left.x + left.y * left.y + left.z * left.z < ArrivalSqrDistance) {
+            p.remainingLifetime = 0.f;
+            target->GetTransform().SetLocalScale(targetScale * PulseScale);
+            if (!_hasPlayedCoinsSound && _isPlaySound) ServiceLocator::Resolve<ISoundService>()->PlayOneShot("COINS");
+            _hasPlayedCoinsSound = true;
+        }
+    }
+    particles->SetParticles(_particles.data(), count);
+    Engine::Transform& tr = target->GetTransform();
+    const float k = std::clamp(Engine::Time::DeltaTime() * 20.f, 0.f, 1.f);
+    tr.SetLocalScale(tr.LocalScale() + (targetScale - tr.LocalScale()) * k);
+}
+
+}  // namespace Woolvane

@@ -1,0 +1,69 @@
+#pragma once
+// The styling of a button that turns interactable and back: the button's flag and, each when
+// switched on, the button's sprite, its icon's sprite, its label's colour and its icon's colour,
+// the first of each pair when interactable. A locked wrapper keeps its look and takes no press
+// unless asked to ignore the lock. Click actions added through it run only while it is not
+// locked; an asynchronous action locks it (and makes the button not interactable) until the
+// action ends, so a second press while it runs does nothing.
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "engine/ui/Sprite.h"
+
+namespace Engine {
+class Button;
+class Text;
+class UIImage;
+}  // namespace Engine
+
+namespace Woolvane {
+
+class UIWidgetButtonWrapper : public Engine::Component {
+public:
+    struct Look {
+        bool isSwitchSprites = false;
+        Engine::SpritePtr spriteButtonActive, spriteButtonInactive;
+        bool isSwitchIconSprites = false;
+        Engine::Handle<Engine::UIImage> targetIcon;
+        Engine::SpritePtr spriteIconActive, spriteIconInactive;
+        bool isSwitchTextColor = false;
+        Engine::Handle<Engine::Text> targetText;
+        Engine::Color colorActive, colorInactive;
+        bool isSwitchIconColor = false;
+        Engine::Handle<Engine::UIImage> targetIconColor;
+        Engine::Color iconColorActive, iconColorInactive;
+    };
+
+    // The button (null: the one on this object) and what switches with it.
+    void Setup(Engine::Button* targetButton, Look look);
+    void Setup(Engine::Button* targetButton);
+    Engine::Button* TargetButton() const;
+
+    virtual void SetInteractable(bool status, bool isIgnoreLock = false);
+    void Lock(bool value) { _isLocked = value; }
+    bool IsLocked() const { return _isLocked; }
+
+    // Runs the action on a click while the wrapper is not locked.
+    void AddListenerOnClick(std::function<void()> action);
+    // Runs the flow on a click while the wrapper is not locked, locked and not interactable
+    // until the flow ends (also when it fails); then interactable again and unlocked.
+    void AddFlowOnClick(std::function<Engine::Task<void>()> flow);
+    void RemoveAllListenersOnClick();
+
+    void Awake() override;
+
+protected:
+    bool _isLocked = false;
+
+private:
+    Engine::Task<void> RunLocked(std::function<Engine::Task<void>()> flow);
+
+    Engine::Handle<Engine::Button> _targetButton;
+    Look _look;
+};
+
+}  // namespace Woolvane
