@@ -65,7 +65,7 @@ void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
 
     GameObject* level = Place(bar, "LevelNumber", {0.5f, 0.5f}, {0, 0}, {230, 76})->GetGameObject();
     Patch(level, UIStyle::Wool, 3);
-    Engine::Text* text = Label(level, "Text", UIWidgetLevelNumber::DefaultLevelNumberFormat, {0, 2}, {200, 60}, 34,
+    Engine::Text* text = Label(level, "Text", "", {0, 2}, {200, 60}, 34,
                                UIStyle::Ink, UIStyle::FontTitle);
     auto* number = level->AddComponent<UIWidgetLevelNumber>();
     number->SetTextLevelNumber(text);

@@ -1,7 +1,7 @@
 #pragma once
-// The level number of the game screen: the level-number text (a format with one placeholder
-// "{0}") filled with the current level's 1-based number, rebuilt whenever it is enabled and
-// whenever the language changes.
+// The level number of the game screen: the level-number term's text in the current language (a
+// format with the placeholder "{0}") filled with the current level's 1-based number, rebuilt
+// whenever it is enabled and whenever the language changes.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,23 +16,20 @@ namespace Woolvane {
 
 class UIWidgetLevelNumber : public Engine::Component, public IMessageHandler<Localization::MessageLanguageChanged> {
 public:
-    static constexpr const char* DefaultLevelNumberFormat = "Level {0}";
-
-    // The text with every "{0}" replaced by the number.
-    static std::string Format(const std::string& format, int number);
+    static constexpr const char* LevelNumberTerm = "LEVEL";
 
     void UpdateView();
     void Handle(const Localization::MessageLanguageChanged& message) override;
 
     // Scene values.
-    void SetLocalizedLevelNumber(std::string format) { _localizedLevelNumber = std::move(format); }
+    void SetLocalizedLevelNumber(std::string term) { _localizedLevelNumber = std::move(term); }
     void SetTextLevelNumber(Engine::Text* text) { _textLevelNumber = text; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::string _localizedLevelNumber = DefaultLevelNumberFormat;
+    std::string _localizedLevelNumber = LevelNumberTerm;
     Engine::Handle<Engine::Text> _textLevelNumber;
 };
 

@@ -164,6 +164,20 @@ TEST_F(LocalizationTest, TextHelpers) {
     EXPECT_EQ(LocalizationUtility::Format("{0} of {1}, {2} {x}", {"1", "9"}), "1 of 9, {2} {x}");
 }
 
+TEST(LocalizationFormatTest, EveryPlaceholderTakesItsArgument) {
+    struct Case {
+        const char* format;
+        std::vector<std::string> arguments;
+        const char* text;
+    };
+    const Case cases[] = {{"Level {0}", {"3"}, "Level 3"},
+                          {"{0}", {"120"}, "120"},
+                          {"{0} / {0}", {"2"}, "2 / 2"},
+                          {"Level", {"4"}, "Level"},
+                          {"{1} {0", {"5"}, "{1} {0"}};
+    for (const Case& c : cases) EXPECT_EQ(LocalizationUtility::Format(c.format, c.arguments), c.text) << c.format;
+}
+
 TEST_F(LocalizationTest, ABrokenTermsFileLeavesEnglishWithoutTerms) {
     ScratchDir assets;
     std::filesystem::create_directories(assets / "localization");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Localization.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Engine::EventSystem::Install();
+        Engine::Localization::Load();
+        Engine::Localization::SetCurrentLanguage("English");
         flow.level = 2;
         ServiceLocator::Register<IAppFlow>(&flow);
         ServiceLocator::Register<ISkipLevelService>(&skip);

@@ -1,25 +1,12 @@
-// The level number: the format filled with the 1-based number, shown as the panel shows and
-// rebuilt when the language changes.
+// The level number: the level term of the current language filled with the 1-based number,
+// shown as the panel shows and rebuilt when the language changes.
+#include "engine/Localization.h"
 #include "framework/MessageExt.h"
 #include "ui/GamePanelFixture.h"
 #include "ui/UIWidgetLevelNumber.h"
 
 namespace Woolvane::Testing {
 namespace {
-
-TEST(UIWidgetLevelNumberFormatTest, EveryPlaceholderTakesTheNumber) {
-    struct Case {
-        const char* format;
-        int number;
-        const char* text;
-    };
-    const Case cases[] = {{"Level {0}", 3, "Level 3"},
-                          {"{0}", 120, "120"},
-                          {"{0} / {0}", 2, "2 / 2"},
-                          {"Level", 4, "Level"},
-                          {"{1} {0", 5, "{1} {0"}};
-    for (const Case& c : cases) EXPECT_EQ(UIWidgetLevelNumber::Format(c.format, c.number), c.text) << c.format;
-}
 
 class UIWidgetLevelNumberTest : public GamePanelTest {
 protected:
@@ -34,8 +21,10 @@ TEST_F(UIWidgetLevelNumberTest, ShowsTheCurrentLevelsNumberAndRebuildsItWhenTheL
     EXPECT_EQ(Shown(), "Level 3");
 
     flow.level = 7;
+    Engine::Localization::SetCurrentLanguage("Japanese");
     MessageExt::DispatchMessage(nullptr, Localization::MessageLanguageChanged{.LanguageIndex = 1});
-    EXPECT_EQ(Shown(), "Level 8");
+    EXPECT_EQ(Shown(), "レベル 8");
+    Engine::Localization::SetCurrentLanguage("English");
 
     flow.level = 9;  // the next level's panel
     panel->SetActive(false);
