@@ -92,7 +92,7 @@ public:
     const AppConfig& GetAppConfig() const { return _appConfig; }
 
     Engine::Task<void> AsyncShowMainPanelOrBeginGameplay(bool isAfterWin);
-    Engine::Task<void> AsyncBeginGameplay();
+    Engine::Task<void> AsyncBeginGameplay() override;
     LevelConfig GetLevelConfig(int32_t levelIndex);
     LevelConfig GetCurrentLevelConfig() { return GetLevelConfig(_progressLevelCounter); }
 

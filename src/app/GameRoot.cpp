@@ -30,6 +30,7 @@
 #include "framework/GameplaySession.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
+#include "framework/PanelId.h"
 #include "framework/UIStyle.h"
 #include "framework/services/OptionalServices.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
@@ -56,6 +57,10 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "ui/LoadingPanelTemplate.h"
+#include "ui/MainPanelTemplate.h"
+#include "ui/MenuBuilder.h"
+#include "ui/PopupsTemplate.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane {
@@ -107,11 +112,19 @@ void BuildBackgrounds(GameObject* root) {
     references->SetGameplayBackgroundList(std::move(list));
 }
 
+// The panel manager with the menu's panels; the popups stand over the panels on a canvas of
+// their own.
 void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
     uiObject->AddComponent<Engine::Canvas>();
-    uiObject->AddComponent<UI>();
+    MenuBuilder::AddScreenScaler(*uiObject);
+    uiObject->SetActive(false);  // the templates are in place before the manager wakes
+    auto* ui = uiObject->AddComponent<UI>();
+    ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
     UIWidgetTutorialPointer::Build(uiObject);
+    uiObject->SetActive(true);
+    PopupsTemplate::Build(root);
 }
 
 // The locked slots of the extra manikin and their edge lines.

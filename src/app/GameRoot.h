@@ -6,7 +6,9 @@
 //     EntryPoint              starts the game (see EntryPoint)
 //     Main Camera             the level camera, tagged "MainCamera" (off while the store is open)
 //     Backgrounds             the background references and their gradients
-//     UI                      the canvas, the panel manager and the tutorial's hand pointer
+//     UI                      the canvas, the panel manager with the main and the loading panel
+//                             templates, and the tutorial's hand pointer
+//     Popups                  the loading overlay, the pause and the rate-us popups
 //     Manikins                where the level builder puts a level's manikins
 //     SceneControl            hides Backgrounds and Manikins while a second scene is on top
 //     App                     the application object; beneath it, in load order: the delta-time

@@ -20,4 +20,9 @@ public:
         rewardedPlacements.push_back(placement);
         co_return Woolvane::RewardAdsAns{rewarded};
     }
+    int beginGameplayCalls = 0;
+    Engine::Task<void> AsyncBeginGameplay() override {
+        ++beginGameplayCalls;
+        co_return;
+    }
 };

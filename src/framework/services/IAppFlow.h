@@ -32,6 +32,8 @@ public:
     // resumed after, when the session was not paused before); answers at once, not rewarded,
     // when no advertisement can be shown.
     virtual Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) = 0;
+    // Begins the current level (the menu's play button).
+    virtual Engine::Task<void> AsyncBeginGameplay() = 0;
 };
 
 }  // namespace Woolvane

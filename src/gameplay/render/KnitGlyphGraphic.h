@@ -1,15 +1,16 @@
 #pragma once
 // A small pictogram for the game's knitted buttons, drawn in the graphic's colour within its
 // rectangle (kept square, centred): a video camera (the offer costs a video), an open padlock
-// (a free unlock), a plus, or a waiting spinner that turns with real time. Details cut out of
-// the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
+// (a free unlock), a plus, a waiting spinner that turns with real time, and the menu's icons: a
+// gear (settings), a speaker (sound), a buzzing phone (vibration), a play triangle, a star, a
+// cross (close) and two bars (pause). Details cut out of the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/ui/Graphic.h"
 
 namespace Woolvane {
 
-enum class KnitGlyph { Video, Padlock, Plus, Spinner };
+enum class KnitGlyph { Video, Padlock, Plus, Spinner, Settings, Sound, Vibration, Play, Star, Close, Pause };
 
 class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
 public:

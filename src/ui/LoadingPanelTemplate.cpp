@@ -1,0 +1,41 @@
+#include "ui/LoadingPanelTemplate.h"
+
+#include "engine/ui/UIImage.h"
+#include "framework/PanelId.h"
+#include "framework/UIPanel.h"
+#include "framework/UIStyle.h"
+#include "ui/LoadingCatGraphic.h"
+#include "ui/LoadingCatService.h"
+#include "ui/MenuBuilder.h"
+#include "ui/UIWidgetLoadingCat.h"
+
+namespace Woolvane {
+
+namespace M = MenuBuilder;
+using Engine::GameObject;
+
+GameObject* LoadingPanelTemplate::Build(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, ObjectName)->GetGameObject();
+    auto* panel = root->AddComponent<UIPanel>();
+    panel->SetId(PanelId::LoadingPanel);
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    panel->SetContent(content);
+    auto* background = M::Stretch(content, "Background")->GetGameObject()->AddComponent<Engine::UIImage>();
+    background->SetColor(UIStyle::Wool);
+    GameObject* safe = M::SafeArea(content, "SafeArea");
+
+    GameObject* title = M::At(safe, "Title", {0.5f, 0.72f}, {0, 0}, {480, 130})->GetGameObject();
+    M::Label(M::At(title, "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Stitch, true);
+    M::Label(M::At(title, "Text", {0.5f, 0.5f}, {0, 0}, {480, 130}), "Woolvane", 84, UIStyle::Accent, true);
+
+    GameObject* cat = M::At(safe, "Cat", {0.5f, 0.42f}, {0, 0}, {280, 280})->GetGameObject();
+    cat->AddComponent<LoadingCatGraphic>();
+    cat->SetActive(false);
+    M::Label(M::At(safe, "Text", {0.5f, 0.26f}, {0, 0}, {400, 60}), "Loading\u2026", 32, UIStyle::InkSoft, true);
+
+    root->AddComponent<LoadingCatService>()->SetContent(cat);
+    content->AddComponent<UIWidgetLoadingCat>();
+    return root;
+}
+
+}  // namespace Woolvane
