@@ -16,6 +16,7 @@ using Engine::GameObject;
 
 GameObject* LoadingPanelTemplate::Build(GameObject* parent) {
     GameObject* root = M::Stretch(parent, ObjectName)->GetGameObject();
+    root->SetActive(false);  // the widgets wake with their parts in place; the panel manager shows it
     auto* panel = root->AddComponent<UIPanel>();
     panel->SetId(PanelId::LoadingPanel);
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();

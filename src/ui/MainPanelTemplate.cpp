@@ -9,6 +9,7 @@
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
+#include "ui/LoadingCatGraphic.h"
 #include "ui/MenuBuilder.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
 #include "ui/UIWidgetMainPanel.h"
@@ -31,6 +32,7 @@ constexpr Color SwitchOn{0.42f, 0.72f, 0.48f, 1.f};
 constexpr Color ChallengeYarn{0.55f, 0.47f, 0.78f, 1.f};
 constexpr Color DailyYarn{0.98f, 0.72f, 0.33f, 1.f};
 constexpr Color KnitYarn{0.4f, 0.66f, 0.78f, 1.f};
+constexpr Color LinkYarn{0.96f, 0.87f, 0.8f, 1.f};
 constexpr Vector2 FeatureButtonSize{96.f, 96.f};
 
 // A round feature button with its caption under it, standing on the right or left edge.
@@ -97,7 +99,7 @@ void BuildSwitch(GameObject* row) {
 
 GameObject* SettingsRow(GameObject* card, const std::string& name, float y, KnitGlyph glyph, const std::string& text,
                         Engine::Text** label) {
-    RectLayout* row = M::At(card, name, {0.5f, 1.f}, {0, y}, {356, 80});
+    RectLayout* row = M::At(card, name, {0.5f, 1.f}, {0, y}, {380, 80});
     GameObject* object = row->GetGameObject();
     auto* chip = M::Stretch(object, "Chip")->GetGameObject()->AddComponent<Engine::UIImage>();
     chip->SetColor(UIStyle::Stitch.WithAlpha(0.35f));
@@ -109,7 +111,8 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
     glyphGraphic->SetColor(UIStyle::Ink);
     glyphGraphic->SetAccent(UIStyle::Accent);
     glyphGraphic->SetRaycastTarget(false);
-    Engine::Text* caption = M::Label(M::Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-160, 0}), text, 28,
+    // Between the icon and the switch.
+    Engine::Text* caption = M::Label(M::Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-37, 0}, {-226, 0}), text, 28,
                                      UIStyle::Ink, true, Engine::TextAnchor::MiddleLeft);
     if (label) *label = caption;
     // The switch stands a little in from the row's right end.
@@ -122,7 +125,7 @@ void BuildSettingsPopup(GameObject* parent) {
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
     M::Backdrop(content);
     GameObject* safe = M::SafeArea(content, "SafeArea");
-    GameObject* card = M::Card(safe, "Card", {0, 0}, {420, 560})->GetGameObject();
+    GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 440})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetSettingsPopup>();
 
     M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -34}, {300, 64}), "Settings", 42, UIStyle::Ink, true);
@@ -130,19 +133,21 @@ void BuildSettingsPopup(GameObject* parent) {
                   UIStyle::Wool, M::Call(popup, &UIWidgetSettingsPopup::OnCloseButtonClicked));
 
     BuildSwitch<UIWidgetSettingsSwitchToggleSound>(
-        SettingsRow(card, "SoundRow", -118, KnitGlyph::Sound, "Sound", nullptr));
+        SettingsRow(card, "SoundRow", -116, KnitGlyph::Sound, "Sound", nullptr));
     Engine::Text* vibroText = nullptr;
     BuildSwitch<UIWidgetSettingsSwitchToggleVibro>(
-        SettingsRow(card, "VibrationRow", -214, KnitGlyph::Vibration, UIWidgetSettingsPopup::VibroTextDefault, &vibroText));
+        SettingsRow(card, "VibrationRow", -206, KnitGlyph::Vibration, UIWidgetSettingsPopup::VibroTextDefault, &vibroText));
 
-    M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 1.f}, {-90, -330}, {172, 56}), "Privacy Policy",
-                  UIStyle::Wool, UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink));
-    M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 1.f}, {90, -330}, {172, 56}), "Terms of Use", UIStyle::Wool,
-                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink));
-    GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -420}, {356, 80})->GetGameObject();
+    // The privacy-settings row only stands where a consent form can be shown; the links keep
+    // the bottom of the card.
+    GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -288}, {380, 60})->GetGameObject();
     RectLayout* privacy = M::Stretch(buttons, "PrivacySettingsButton");
     M::PillButton(privacy, "Privacy settings", UIStyle::InkSoft, UIStyle::Wool, 24,
                   M::Call(popup, &UIWidgetSettingsPopup::OnClickedPrivacySettings));
+    M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 34}, {184, 56}), "Privacy Policy", LinkYarn,
+                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink));
+    M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 34}, {184, 56}), "Terms of Use", LinkYarn,
+                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink));
 
     popup->SetContent(content);
     popup->SetButtonsContent(buttons);
@@ -154,9 +159,10 @@ void BuildSettingsPopup(GameObject* parent) {
 
 GameObject* MainPanelTemplate::Build(GameObject* parent) {
     GameObject* root = M::Stretch(parent, ObjectName)->GetGameObject();
+    root->SetActive(false);  // the widgets wake with their parts in place; the panel manager shows it
     auto* panel = root->AddComponent<UIPanel>();
     panel->SetId(PanelId::MainPanel);
-    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    GameObject* content = root;  // shown and hidden whole
     panel->SetContent(content);
     GameObject* safe = M::SafeArea(content, "SafeArea");
 
@@ -170,6 +176,9 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     M::Label(M::At(title->GetGameObject(), "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Ink,
              true);
     M::Label(M::At(title->GetGameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {480, 130}), "Woolvane", 84, UIStyle::Wool, true);
+
+    // The yarn cat keeps the player company between levels.
+    M::At(safe, "Cat", {0.5f, 0.47f}, {0, 0}, {300, 300})->GetGameObject()->AddComponent<LoadingCatGraphic>();
 
     // New challenges and challenges never show together: they share a place.
     GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "New", KnitGlyph::Star, UIStyle::Accent,

@@ -102,11 +102,13 @@ void BuildRateUsPopup(GameObject* parent) {
 
 GameObject* PopupsTemplate::Build(GameObject* parent) {
     GameObject* root = GameObject::Create(ObjectName, parent);
+    root->SetActive(false);  // the widgets wake with their parts in place
     root->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder);
     M::AddScreenScaler(*root);
     BuildLoadingPopup(root);
     BuildPausePopup(root);
     BuildRateUsPopup(root);
+    root->SetActive(true);
     return root;
 }
 

@@ -118,7 +118,7 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
             for (const float r : {0.18f, 0.34f}) {
                 std::vector<Vector2> wave;
                 for (int i = -4; i <= 4; ++i) {
-                    const float t = 0.22f * Engine::Mathf::Pi * static_cast<float>(i);
+                    const float t = 0.07f * Engine::Mathf::Pi * static_cast<float>(i);
                     wave.push_back(p(0.06f + std::cos(t) * r, std::sin(t) * r));
                 }
                 renderer.DrawPolyline(wave, style, ink);
