@@ -11,8 +11,17 @@
 
 namespace Woolvane {
 
+namespace {
+
 namespace M = MenuBuilder;
 using Engine::GameObject;
+
+constexpr float TitleTop = 110.f;
+constexpr float TextBottom = 90.f;
+constexpr float CatBottom = TextBottom + 70.f;
+constexpr float CatTop = TitleTop + 150.f;
+
+}  // namespace
 
 GameObject* LoadingPanelTemplate::Build(GameObject* parent) {
     GameObject* root = M::Stretch(parent, ObjectName)->GetGameObject();
@@ -25,14 +34,17 @@ GameObject* LoadingPanelTemplate::Build(GameObject* parent) {
     background->SetColor(UIStyle::Wool);
     GameObject* safe = M::SafeArea(content, "SafeArea");
 
-    GameObject* title = M::At(safe, "Title", {0.5f, 0.72f}, {0, 0}, {480, 130})->GetGameObject();
+    GameObject* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -TitleTop}, {480, 130})->GetGameObject();
     M::Label(M::At(title, "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Stitch, true);
     M::Label(M::At(title, "Text", {0.5f, 0.5f}, {0, 0}, {480, 130}), "Woolvane", 84, UIStyle::Accent, true);
 
-    GameObject* cat = M::At(safe, "Cat", {0.5f, 0.42f}, {0, 0}, {280, 280})->GetGameObject();
+    // Between the title and the text; it keeps itself square.
+    GameObject* cat = M::Rect(safe, "Cat", {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0, (CatBottom - CatTop) * 0.5f},
+                              {300, -(CatBottom + CatTop)})
+                          ->GetGameObject();
     cat->AddComponent<LoadingCatGraphic>();
     cat->SetActive(false);
-    M::Label(M::At(safe, "Text", {0.5f, 0.26f}, {0, 0}, {400, 60}), "Loading\u2026", 32, UIStyle::InkSoft, true);
+    M::Label(M::At(safe, "Text", {0.5f, 0.f}, {0, TextBottom}, {400, 60}), "Loading\u2026", 32, UIStyle::InkSoft, true);
 
     root->AddComponent<LoadingCatService>()->SetContent(cat);
     content->AddComponent<UIWidgetLoadingCat>();

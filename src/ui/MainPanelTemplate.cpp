@@ -34,6 +34,9 @@ constexpr Color DailyYarn{0.98f, 0.72f, 0.33f, 1.f};
 constexpr Color KnitYarn{0.4f, 0.66f, 0.78f, 1.f};
 constexpr Color LinkYarn{0.96f, 0.87f, 0.8f, 1.f};
 constexpr Vector2 FeatureButtonSize{96.f, 96.f};
+// The cat's room: above the play button, below the title.
+constexpr float CatBottom = 240.f;
+constexpr float CatTop = 220.f;
 
 // A round feature button with its caption under it, standing on the right or left edge.
 GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& caption, KnitGlyph glyph,
@@ -172,13 +175,17 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
                   M::Call(openSettings, &UIWidgetOpenSettingsPopup::OnClicked));
 
     // The title with a stitched shadow.
-    RectLayout* title = M::At(safe, "Title", {0.5f, 0.78f}, {0, 0}, {480, 130});
+    RectLayout* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -80}, {480, 130});
     M::Label(M::At(title->GetGameObject(), "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Ink,
              true);
     M::Label(M::At(title->GetGameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {480, 130}), "Woolvane", 84, UIStyle::Wool, true);
 
-    // The yarn cat keeps the player company between levels.
-    M::At(safe, "Cat", {0.5f, 0.47f}, {0, 0}, {300, 300})->GetGameObject()->AddComponent<LoadingCatGraphic>();
+    // The yarn cat keeps the player company between the title and the play button (it keeps
+    // itself square, so a wide screen shows it smaller).
+    M::Rect(safe, "Cat", {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0, (CatBottom - CatTop) * 0.5f},
+            {340, -(CatBottom + CatTop)})
+        ->GetGameObject()
+        ->AddComponent<LoadingCatGraphic>();
 
     // New challenges and challenges never show together: they share a place.
     GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "New", KnitGlyph::Star, UIStyle::Accent,
