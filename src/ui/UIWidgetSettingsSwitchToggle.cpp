@@ -1,7 +1,5 @@
 #include "ui/UIWidgetSettingsSwitchToggle.h"
 
-#include <utility>
-
 #include "engine/Ease.h"
 #include "engine/Tween.h"
 #include "framework/ServiceLocator.h"
@@ -41,7 +39,9 @@ void UIWidgetSettingsSwitchToggle::SetParts(const Parts& parts) {
 }
 
 void UIWidgetSettingsSwitchToggle::Setup() {
-    if (std::exchange(_isSetUp, true)) return;
+    // Once, and only with the parts in place.
+    if (_isSetUp || !_toggle) return;
+    _isSetUp = true;
     if (Engine::RectLayout* handle = _handle.Get()) handlePos = handle->AnchoredPosition();
     const bool value = DoGetSettingsValue();
     if (Engine::Toggle* toggle = _toggle.Get()) toggle->SetIsOnWithoutNotify(value);

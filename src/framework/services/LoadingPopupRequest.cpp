@@ -1,6 +1,7 @@
 #include "framework/services/LoadingPopupRequest.h"
 
 #include <exception>
+#include <string>
 
 #include "engine/Log.h"
 #include "framework/ServiceLocator.h"
