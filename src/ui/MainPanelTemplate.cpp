@@ -108,12 +108,7 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
     chip->SetColor(UIStyle::Stitch.WithAlpha(0.35f));
     chip->SetCornerRadius(40);
     chip->SetRaycastTarget(false);
-    RectLayout* icon = M::At(object, "Icon", {0.f, 0.5f}, {14, 0}, {52, 52});
-    auto* glyphGraphic = icon->GetGameObject()->AddComponent<KnitGlyphGraphic>();
-    glyphGraphic->SetGlyph(glyph);
-    glyphGraphic->SetColor(UIStyle::Ink);
-    glyphGraphic->SetAccent(UIStyle::Accent);
-    glyphGraphic->SetRaycastTarget(false);
+    M::Glyph(M::At(object, "Icon", {0.f, 0.5f}, {14, 0}, {52, 52}), glyph, UIStyle::Ink);
     // Between the icon and the switch.
     Engine::Text* caption = M::Label(M::Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-37, 0}, {-226, 0}), text, 28,
                                      UIStyle::Ink, true, Engine::TextAnchor::MiddleLeft);

@@ -87,7 +87,9 @@ Engine::Button* MakeButton(RectLayout* rect, Engine::Color yarn, int rows, std::
     return button;
 }
 
-KnitGlyphGraphic* AddGlyph(RectLayout* rect, KnitGlyph glyph, Engine::Color ink) {
+}  // namespace
+
+KnitGlyphGraphic* Glyph(RectLayout* rect, KnitGlyph glyph, Engine::Color ink) {
     auto* graphic = rect->GetGameObject()->AddComponent<KnitGlyphGraphic>();
     graphic->SetGlyph(glyph);
     graphic->SetColor(ink);
@@ -96,13 +98,11 @@ KnitGlyphGraphic* AddGlyph(RectLayout* rect, KnitGlyph glyph, Engine::Color ink)
     return graphic;
 }
 
-}  // namespace
-
 Engine::Button* IconButton(RectLayout* rect, KnitGlyph glyph, Engine::Color yarn, Engine::Color ink,
                            std::function<void()> onClick) {
     Engine::Button* button = MakeButton(rect, yarn, 4, std::move(onClick));
     RectLayout* icon = Rect(rect->GetGameObject(), "Icon", {0.22f, 0.24f}, {0.78f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    AddGlyph(icon, glyph, ink);
+    Glyph(icon, glyph, ink);
     return button;
 }
 
@@ -114,7 +114,7 @@ Engine::Button* PillButton(RectLayout* rect, const std::string& text, Engine::Co
     if (glyph) {
         RectLayout* icon = Rect(rect->GetGameObject(), "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {h * 0.35f, h * 0.03f},
                                 {h * 0.5f, h * 0.5f});
-        AddGlyph(icon, *glyph, ink)->SetAccent(yarn);
+        Glyph(icon, *glyph, ink)->SetAccent(yarn);
         left = h * 0.75f;
     }
     RectLayout* labelRect =

@@ -40,6 +40,9 @@ Engine::UIImage* Backdrop(Engine::GameObject* parent);
 Engine::RectLayout* Card(Engine::GameObject* parent, const std::string& name, Engine::Vector2 position,
                          Engine::Vector2 size);
 
+// A glyph over the whole rectangle, in the ink colour with the accent cut-outs; presses pass.
+KnitGlyphGraphic* Glyph(Engine::RectLayout* rect, KnitGlyph glyph, Engine::Color ink);
+
 // A round knitted button with the glyph; the click calls onClick (bound while the screen is built).
 Engine::Button* IconButton(Engine::RectLayout* rect, KnitGlyph glyph, Engine::Color yarn, Engine::Color ink,
                            std::function<void()> onClick);

@@ -22,21 +22,12 @@ namespace M = MenuBuilder;
 
 constexpr Color StarGold{1.f, 0.78f, 0.3f, 1.f};
 
-KnitGlyphGraphic* Glyph(GameObject* object, KnitGlyph glyph, Color ink) {
-    auto* graphic = object->AddComponent<KnitGlyphGraphic>();
-    graphic->SetGlyph(glyph);
-    graphic->SetColor(ink);
-    graphic->SetAccent(UIStyle::Accent);
-    graphic->SetRaycastTarget(false);
-    return graphic;
-}
-
 void BuildLoadingPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "LoadingPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
     M::Backdrop(content);
     GameObject* inner = M::Card(content, "Default", {0, 0}, {170, 170})->GetGameObject();
-    Glyph(M::At(inner, "Spinner", {0.5f, 0.5f}, {0, 0}, {96, 96})->GetGameObject(), KnitGlyph::Spinner, UIStyle::Accent);
+    M::Glyph(M::At(inner, "Spinner", {0.5f, 0.5f}, {0, 0}, {96, 96}), KnitGlyph::Spinner, UIStyle::Accent);
     content->SetActive(false);
     auto* popup = root->AddComponent<UIWidgetLoadingPopup>();
     popup->SetContent(content);
@@ -66,9 +57,10 @@ UIWidgetRateUsStar* BuildStar(GameObject* row, int index) {
     hit->SetColor(Color::Clear());
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTargetGraphic(hit);
-    Glyph(M::Stretch(object, "Off")->GetGameObject(), KnitGlyph::Star, UIStyle::Stitch);
-    GameObject* on = M::Stretch(object, "On")->GetGameObject();
-    Glyph(on, KnitGlyph::Star, StarGold);
+    M::Glyph(M::Stretch(object, "Off"), KnitGlyph::Star, UIStyle::Stitch);
+    RectLayout* onRect = M::Stretch(object, "On");
+    M::Glyph(onRect, KnitGlyph::Star, StarGold);
+    GameObject* on = onRect->GetGameObject();
     on->SetActive(false);
     auto* star = object->AddComponent<UIWidgetRateUsStar>();
     star->SetParts(button, on);
