@@ -28,12 +28,12 @@
 #include "framework/services/IGiftManager.h"
 #include "framework/services/IInternetConnectionCheck.h"
 #include "framework/services/ILeaderboardService.h"
-#include "framework/services/ILoadingPopup.h"
 #include "framework/services/IMetaKnitService.h"
 #include "framework/services/IOdeeoService.h"
 #include "framework/services/IRateUsService.h"
 #include "framework/services/IVideoAdsService.h"
 #include "framework/services/IWinFxService.h"
+#include "framework/services/LoadingPopupRequest.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "gameplay/modules/StepRollbackModule.h"
@@ -461,9 +461,11 @@ Engine::Task<void> AppFlow::AsyncTryRegenerateManikins() {
     const auto& manikins = Resolve<LevelGenerator>().Manikins();
     const bool hasLiveManikins = std::any_of(manikins.begin(), manikins.end(), [](const auto& m) { return m.Get(); });
     if (!Session().HasActiveSession() || hasLiveManikins) co_return;
-    Resolve<ILoadingPopup>().Show(true, ILoadingPopup::SubContentType::Default);
-    co_await Resolve<LevelGenerator>().AsyncRegenerateLevel(true, IsTutorialLevel(_progressLevelCounter));
-    Resolve<ILoadingPopup>().Show(false, ILoadingPopup::SubContentType::Default);
+    {
+        // Released however the rebuild ends.
+        LoadingPopupRequest loading;
+        co_await Resolve<LevelGenerator>().AsyncRegenerateLevel(true, IsTutorialLevel(_progressLevelCounter));
+    }
     co_await Resolve<LevelGenerator>().AsyncShowOnByOne();
 }
 

@@ -31,6 +31,7 @@
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
+#include "framework/PanelId.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "framework/UIStyle.h"
@@ -61,6 +62,10 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "ui/LoadingPanelTemplate.h"
+#include "ui/MainPanelTemplate.h"
+#include "ui/MenuBuilder.h"
+#include "ui/PopupsTemplate.h"
 #include "ui/UICameraReference.h"
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
@@ -116,27 +121,25 @@ void BuildBackgrounds(GameObject* root) {
     references->SetGameplayBackgroundList(std::move(list));
 }
 
-// The screens are laid out for a 540 x 960 phone and scale with the screen's height, so a
-// wide window keeps them at a phone's proportions.
-const Engine::Vector2 UIReferenceResolution{540.f, 960.f};
-
+// The panel manager with the menu's panels; the popups stand over the panels on a canvas of
+// their own.
 void BuildPanelManager(GameObject* root) {
     auto* uiObject = GameObject::Create("UI", root);
     // Built switched off, so that the panel manager wakes with its templates in place.
     uiObject->SetActive(false);
     uiObject->AddComponent<Engine::Canvas>();
-    auto* scaler = uiObject->AddComponent<Engine::ScreenScaler>();
-    scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(UIReferenceResolution);
-    scaler->SetMatchWidthOrHeight(1.f);
+    MenuBuilder::AddScreenScaler(*uiObject);
     auto* ui = uiObject->AddComponent<UI>();
     ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
     uiObject->SetActive(true);
+    PopupsTemplate::Build(root);
 }
 
 // The language's fonts for the interface's text roles, and, in the main scene, the consent

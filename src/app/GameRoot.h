@@ -7,8 +7,10 @@
 //     Main Camera             the level camera, tagged "MainCamera" (off while the store is open)
 //     Backgrounds             the background references and their gradients
 //     UI                      the canvas (scaled from a 540 x 960 layout), the panel manager with
-//                             the templates of the empty, game and no-moves panels, the level
-//                             grid's measure of the game panel's bars, the tutorial's hand pointer
+//                             the templates of the empty, game, no-moves, main and loading
+//                             panels, the level grid's measure of the game panel's bars, the
+//                             tutorial's hand pointer
+//     Popups                  the loading overlay, the pause and the rate-us popups
 //     Manikins                where the level builder puts a level's manikins
 //     SceneControl            hides Backgrounds and Manikins while a second scene is on top
 //     App                     the application object; beneath it, in load order: the delta-time

@@ -123,6 +123,11 @@ bool UI::Open(int32_t id, Data data) {
     return panel != nullptr;
 }
 
+bool UI::CanOpen(int32_t id) const {
+    if (FindTemplate(id)) return true;
+    return std::any_of(_panels.begin(), _panels.end(), [id](const PanelRef& p) { return p.id == id && p.Get(); });
+}
+
 int32_t UI::CurrentPanelId() const {
     if (_stack.empty()) throw std::logic_error("UI: no panel is open");
     return _stack.back().id;

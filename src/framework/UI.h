@@ -59,6 +59,8 @@ public:
     // could not be shown (no living panel and no template for the number) sends nothing.
     bool Open(int32_t id, Data data = nullptr);
     bool Open(PanelId id, Data data = nullptr) { return Open(ToNumber(id), std::move(data)); }
+    // True when Open could show a panel of that number: a living panel has it, or a template does.
+    bool CanOpen(int32_t id) const;
     // Number of the top panel. Throws std::logic_error when the stack is empty.
     int32_t CurrentPanelId() const;
     // Reopens the panel beneath the top one; nothing when there is none.

@@ -163,6 +163,24 @@ void UIWidgetTutorialPointer::Show(Vector3 worldPosition) {
     if (GameObject* hint = _goHint3.Get()) hint->GetTransform().SetLocalPosition(Vector3{local.x, local.y, 0} + Hint3Offset);
 }
 
+void UIWidgetTutorialPointer::Show(const RectLayout& target) {
+    KillHandTweens();
+    RectLayout* hand = _rectPointer.Get();
+    const RectLayout* parent = _rectParent.Get();
+    if (!hand || !parent) return;
+    // Drawn after the panels, so that the hand stands over the screen it points at.
+    GetGameObject()->SetAsLastSibling();
+    hand->GetGameObject()->SetActive(true);
+    const Engine::Canvas* canvas = parent->RootCanvas();
+    const Engine::Camera* uiCamera = canvas && !canvas->IsOverlay() ? canvas->EventCamera() : nullptr;
+    const Engine::Rect box = target.ScreenBox(uiCamera);
+    Vector2 local;
+    if (!parent->ScreenPointToLocalPoint({box.x + box.width * 0.5f, box.y + box.height * 0.5f}, uiCamera, local))
+        local = {};
+    hand->GetTransform().SetLocalPosition({local.x, local.y, 0});
+    SetTrigger(TriggerTap);
+}
+
 void UIWidgetTutorialPointer::Hide() {
     KillHandTweens();
     for (const auto& hint : {_goHint1, _goHint2, _goHint3})

@@ -46,6 +46,7 @@ public:
     static UIWidgetTutorialPointer* Build(Engine::GameObject* parent);
 
     void Show(Engine::Vector3 worldPosition) override;
+    void Show(const Engine::RectLayout& target) override;
     void Hide() override;
     void EnableHint1(bool status, Engine::Vector3 worldPosition) override;
     void EnableHint2(bool status, Engine::Vector3 worldPosition) override;

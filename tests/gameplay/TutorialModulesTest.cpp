@@ -20,6 +20,7 @@ namespace {
 class FakePointer : public IUIWidgetTutorialPointer {
 public:
     void Show(Engine::Vector3) override { calls.push_back("Show"), shown = true; }
+    void Show(const Engine::RectLayout&) override { calls.push_back("ShowAtRect"), shown = true; }
     void Hide() override { calls.push_back("Hide"), shown = false, hints = {false, false}; }
     void EnableHint1(bool status, Engine::Vector3) override { hints[0] = status; }
     void EnableHint2(bool status, Engine::Vector3) override { hints[1] = status; }

@@ -5,6 +5,7 @@
 // The pointer widget registers itself under this type while it is enabled.
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "engine/ui/RectLayout.h"
 #include "framework/IService.h"
 
 namespace Woolvane {
@@ -13,6 +14,9 @@ class IUIWidgetTutorialPointer : public virtual IService {
 public:
     // The hand shows at the point and taps there.
     virtual void Show(Engine::Vector3 worldPosition) = 0;
+    // The hand shows at the centre of an interface rectangle (a button) and taps there, over
+    // every screen.
+    virtual void Show(const Engine::RectLayout& target) = 0;
     // Hides the hand and the hints.
     virtual void Hide() = 0;
     // Shows a hint bubble at the point, or hides it.

@@ -40,6 +40,12 @@ void MainPanelMetaKnitService::EnterMainPanelFlow() {
     if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
 }
 
+void MainPanelMetaKnitService::EnterMode() { Engine::Log::Warning("Meta Knit: no knitting mode; not entered"); }
+
+void MainPanelMetaKnitService::ExitMode(bool showMainPanel) {
+    if (showMainPanel) EnterMainPanelFlow();
+}
+
 DefaultUIWidgetGridBars& OptionalServices::GridBars() {
     static DefaultUIWidgetGridBars bars;
     return bars;

@@ -145,10 +145,14 @@ public:
     void Show(bool, SubContentType) override {}
 };
 
-// Without the knitting mode, the way after a level leads to the main panel.
+// Without the knitting mode, the way after a level leads to the main panel and there is no suit
+// to knit (so the menu offers no way into the mode).
 class MainPanelMetaKnitService final : public IMetaKnitService {
 public:
     void EnterMainPanelFlow() override;
+    void EnterMode() override;
+    void ExitMode(bool showMainPanel) override;
+    bool HasSuit() const override { return false; }
 };
 
 class NoCommonEvents final : public ICommonEvents {

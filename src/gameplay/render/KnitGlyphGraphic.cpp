@@ -51,6 +51,13 @@ const char* ToString(KnitGlyph glyph) {
         case KnitGlyph::Restart: return "Restart";
         case KnitGlyph::Store: return "Store";
         case KnitGlyph::Home: return "Home";
+        case KnitGlyph::Settings: return "Settings";
+        case KnitGlyph::Sound: return "Sound";
+        case KnitGlyph::Vibration: return "Vibration";
+        case KnitGlyph::Play: return "Play";
+        case KnitGlyph::Star: return "Star";
+        case KnitGlyph::Close: return "Close";
+        case KnitGlyph::Pause: return "Pause";
     }
     return "?";
 }
@@ -162,6 +169,67 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
             renderer.FillPolygon(roof, ink);
             renderer.FillRoundedRect(box(-0.32f, -0.42f, 0.64f, 0.52f), 0.08f * s, ink);
             renderer.FillRoundedRect(box(-0.09f, -0.42f, 0.18f, 0.28f), 0.06f * s, accent);
+            break;
+        }
+        case KnitGlyph::Settings: {
+            // A gear: eight rounded teeth round a ring with an accent hub.
+            for (int i = 0; i < 8; ++i) {
+                const float t = 2.f * Engine::Mathf::Pi * static_cast<float>(i) / 8.f;
+                renderer.DrawLine(p(std::cos(t) * 0.2f, std::sin(t) * 0.2f), p(std::cos(t) * 0.4f, std::sin(t) * 0.4f),
+                                  0.17f * s, ink, Engine::LineCap::Butt);
+            }
+            renderer.FillCircle(c, 0.32f * s, ink);
+            renderer.FillCircle(c, 0.13f * s, accent);
+            break;
+        }
+        case KnitGlyph::Sound: {
+            const std::vector<Vector2> cone{p(-0.42f, -0.13f), p(-0.2f, -0.13f), p(0.04f, -0.34f),
+                                            p(0.04f, 0.34f), p(-0.2f, 0.13f), p(-0.42f, 0.13f)};
+            renderer.FillPolygon(cone, ink);
+            Engine::StrokeStyle style;
+            style.width = 0.08f * s;
+            for (const float r : {0.18f, 0.34f}) {
+                std::vector<Vector2> wave;
+                for (int i = -4; i <= 4; ++i) {
+                    const float t = 0.07f * Engine::Mathf::Pi * static_cast<float>(i);
+                    wave.push_back(p(0.06f + std::cos(t) * r, std::sin(t) * r));
+                }
+                renderer.DrawPolyline(wave, style, ink);
+            }
+            break;
+        }
+        case KnitGlyph::Vibration: {
+            renderer.FillRoundedRect(box(-0.17f, -0.38f, 0.34f, 0.76f), 0.08f * s, ink);
+            renderer.FillRoundedRect(box(-0.11f, -0.26f, 0.22f, 0.5f), 0.03f * s, accent);
+            for (const float side : {-1.f, 1.f}) {
+                renderer.DrawLine(p(side * 0.29f, -0.18f), p(side * 0.29f, 0.18f), 0.07f * s, ink);
+                renderer.DrawLine(p(side * 0.42f, -0.1f), p(side * 0.42f, 0.1f), 0.07f * s, ink);
+            }
+            break;
+        }
+        case KnitGlyph::Play: {
+            const std::vector<Vector2> play{p(-0.26f, -0.38f), p(0.4f, 0.f), p(-0.26f, 0.38f)};
+            renderer.FillPolygon(play, ink);
+            break;
+        }
+        case KnitGlyph::Star: {
+            std::vector<Vector2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float t = Engine::Mathf::Pi * 0.5f + Engine::Mathf::Pi * static_cast<float>(i) / 5.f;
+                const float r = (i % 2) ? 0.2f : 0.46f;
+                star.push_back(p(std::cos(t) * r, std::sin(t) * r - 0.03f));
+            }
+            renderer.FillPolygon(star, ink);
+            break;
+        }
+        case KnitGlyph::Close: {
+            renderer.DrawLine(p(-0.28f, -0.28f), p(0.28f, 0.28f), 0.17f * s, ink);
+            renderer.DrawLine(p(-0.28f, 0.28f), p(0.28f, -0.28f), 0.17f * s, ink);
+            break;
+        }
+        case KnitGlyph::Pause: {
+            renderer.FillRoundedRect(box(-0.3f, -0.36f, 0.2f, 0.72f), 0.06f * s, ink);
+            renderer.FillRoundedRect(box(0.1f, -0.36f, 0.2f, 0.72f), 0.06f * s, ink);
             break;
         }
     }

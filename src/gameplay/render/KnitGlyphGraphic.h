@@ -2,8 +2,9 @@
 // A small pictogram for the game's knitted buttons, drawn in the graphic's colour within its
 // rectangle (kept square, centred): a video camera (the offer costs a video), an open padlock
 // (a free unlock), a plus, a waiting spinner that turns with real time, a curved arrow back
-// (undo), a fast-forward to a bar (skip), a circular arrow (restart), a shopping bag (store) or
-// a house (home). Details cut out of
+// (undo), a fast-forward to a bar (skip), a circular arrow (restart), a shopping bag (store), a
+// house (home), and the menu's icons: a gear (settings), a speaker (sound), a buzzing phone
+// (vibration), a play triangle, a star, a cross (close) and two bars (pause). Details cut out of
 // the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,7 +12,7 @@
 
 namespace Woolvane {
 
-enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store, Home };
+enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store, Home, Settings, Sound, Vibration, Play, Star, Close, Pause };
 
 class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
 public:

@@ -1,0 +1,222 @@
+#include "ui/MainPanelTemplate.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/ui/Toggle.h"
+#include "framework/PanelId.h"
+#include "framework/UI.h"
+#include "framework/UIPanel.h"
+#include "framework/UIStyle.h"
+#include "ui/LoadingCatGraphic.h"
+#include "ui/MenuBuilder.h"
+#include "ui/UIWidgetEnterMetaKnit.h"
+#include "ui/UIWidgetMainPanel.h"
+#include "ui/UIWidgetMetaKnitBeginGameplay.h"
+#include "ui/UIWidgetOpenSettingsPopup.h"
+#include "ui/UIWidgetSettingsPopup.h"
+#include "ui/UIWidgetSettingsSwitchToggleSound.h"
+#include "ui/UIWidgetSettingsSwitchToggleVibro.h"
+
+namespace Woolvane {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectLayout;
+using Engine::Vector2;
+namespace M = MenuBuilder;
+
+constexpr Color SwitchOn{0.42f, 0.72f, 0.48f, 1.f};
+constexpr Color ChallengeYarn{0.55f, 0.47f, 0.78f, 1.f};
+constexpr Color DailyYarn{0.98f, 0.72f, 0.33f, 1.f};
+constexpr Color KnitYarn{0.4f, 0.66f, 0.78f, 1.f};
+constexpr Color LinkYarn{0.96f, 0.87f, 0.8f, 1.f};
+constexpr Vector2 FeatureButtonSize{96.f, 96.f};
+// The cat's room: above the play button, below the title.
+constexpr float CatBottom = 240.f;
+constexpr float CatTop = 220.f;
+
+// A round feature button with its caption under it, standing on the right or left edge.
+GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& caption, KnitGlyph glyph,
+                          Color yarn, Vector2 anchor, Vector2 position, std::function<void()> onClick) {
+    RectLayout* slot = M::At(parent, name, anchor, position, {FeatureButtonSize.x + 24.f, FeatureButtonSize.y + 34.f});
+    RectLayout* button = M::At(slot->GetGameObject(), "Button", {0.5f, 1.f}, {0, 0}, FeatureButtonSize);
+    M::IconButton(button, glyph, yarn, UIStyle::Wool, std::move(onClick));
+    M::Label(M::At(slot->GetGameObject(), "Caption", {0.5f, 0.f}, {0, 0}, {FeatureButtonSize.x + 24.f, 32.f}),
+             caption, 22, UIStyle::Wool, true);
+    return slot->GetGameObject();
+}
+
+std::function<void()> OpenPanel(PanelId id) {
+    return [id] {
+        if (UI* ui = UI::Instance()) ui->Open(id);
+    };
+}
+
+// The sliding switch at the right end of a settings row.
+template <class Kind>
+void BuildSwitch(GameObject* row) {
+    RectLayout* root = M::At(row, "Switch", {1.f, 0.5f}, {0, 0}, {124, 60});
+    GameObject* object = root->GetGameObject();
+    auto* hit = object->AddComponent<Engine::UIImage>();
+    hit->SetColor(Color::Clear());
+    auto pill = [&](const char* name, Color color) {
+        auto* image = M::Stretch(object, name)->GetGameObject()->AddComponent<Engine::UIImage>();
+        image->SetColor(color);
+        image->SetCornerRadius(30);
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    pill("Rim", UIStyle::Ink);
+    RectLayout* inner = M::Rect(object, "Track", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
+    auto* off = inner->GetGameObject()->AddComponent<Engine::UIImage>();
+    off->SetColor(UIStyle::Stitch);
+    off->SetCornerRadius(26);
+    off->SetRaycastTarget(false);
+    auto* on = M::Stretch(inner->GetGameObject(), "On")->GetGameObject()->AddComponent<Engine::UIImage>();
+    on->SetColor(SwitchOn);
+    on->SetCornerRadius(26);
+    on->SetRaycastTarget(false);
+    Engine::Text* onText = M::Label(M::At(object, "OnText", {0.3f, 0.5f}, {0, 1}, {56, 40}), "ON", 20, UIStyle::Wool, true);
+    Engine::Text* offText =
+        M::Label(M::At(object, "OffText", {0.7f, 0.5f}, {0, 1}, {56, 40}), "OFF", 20, UIStyle::InkSoft, true);
+    RectLayout* knob = M::At(object, "Knob", {0.5f, 0.5f}, {-32, 0}, {48, 48});
+    knob->SetPivot({0.5f, 0.5f});
+    auto* knobImage = knob->GetGameObject()->AddComponent<Engine::UIImage>();
+    knobImage->SetColor(UIStyle::Wool);
+    knobImage->SetCornerRadius(24);
+    knobImage->SetRaycastTarget(false);
+    auto* toggle = object->AddComponent<Engine::Toggle>();
+    toggle->SetTargetGraphic(hit);
+    UIWidgetSettingsSwitchToggle::Parts parts;
+    parts.handle = knob;
+    parts.toggle = toggle;
+    parts.disabledImage = off;
+    parts.enabledImage = on;
+    parts.enabledText = onText;
+    parts.disabledText = offText;
+    object->AddComponent<Kind>()->SetParts(parts);
+}
+
+GameObject* SettingsRow(GameObject* card, const std::string& name, float y, KnitGlyph glyph, const std::string& text,
+                        Engine::Text** label) {
+    RectLayout* row = M::At(card, name, {0.5f, 1.f}, {0, y}, {380, 80});
+    GameObject* object = row->GetGameObject();
+    auto* chip = M::Stretch(object, "Chip")->GetGameObject()->AddComponent<Engine::UIImage>();
+    chip->SetColor(UIStyle::Stitch.WithAlpha(0.35f));
+    chip->SetCornerRadius(40);
+    chip->SetRaycastTarget(false);
+    M::Glyph(M::At(object, "Icon", {0.f, 0.5f}, {14, 0}, {52, 52}), glyph, UIStyle::Ink);
+    // Between the icon and the switch.
+    Engine::Text* caption = M::Label(M::Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-37, 0}, {-226, 0}), text, 28,
+                                     UIStyle::Ink, true, Engine::TextAnchor::MiddleLeft);
+    if (label) *label = caption;
+    // The switch stands a little in from the row's right end.
+    RectLayout* end = M::Rect(object, "End", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0});
+    return end->GetGameObject();
+}
+
+void BuildSettingsPopup(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, "SettingsPopup")->GetGameObject();
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    M::Backdrop(content);
+    GameObject* safe = M::SafeArea(content, "SafeArea");
+    GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 440})->GetGameObject();
+    auto* popup = root->AddComponent<UIWidgetSettingsPopup>();
+
+    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -34}, {300, 64}), "Settings", 42, UIStyle::Ink, true);
+    M::IconButton(M::At(card, "CloseButton", {1.f, 1.f}, {18, 18}, {72, 72}), KnitGlyph::Close, UIStyle::Accent,
+                  UIStyle::Wool, M::Call(popup, &UIWidgetSettingsPopup::OnCloseButtonClicked));
+
+    BuildSwitch<UIWidgetSettingsSwitchToggleSound>(
+        SettingsRow(card, "SoundRow", -116, KnitGlyph::Sound, "Sound", nullptr));
+    Engine::Text* vibroText = nullptr;
+    BuildSwitch<UIWidgetSettingsSwitchToggleVibro>(
+        SettingsRow(card, "VibrationRow", -206, KnitGlyph::Vibration, UIWidgetSettingsPopup::VibroTextDefault, &vibroText));
+
+    // The privacy-settings row only stands where a consent form can be shown; the links keep
+    // the bottom of the card.
+    GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -288}, {380, 60})->GetGameObject();
+    RectLayout* privacy = M::Stretch(buttons, "PrivacySettingsButton");
+    M::PillButton(privacy, "Privacy settings", UIStyle::InkSoft, UIStyle::Wool, 24,
+                  M::Call(popup, &UIWidgetSettingsPopup::OnClickedPrivacySettings));
+    M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 34}, {184, 56}), "Privacy Policy", LinkYarn,
+                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink));
+    M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 34}, {184, 56}), "Terms of Use", LinkYarn,
+                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink));
+
+    popup->SetContent(content);
+    popup->SetButtonsContent(buttons);
+    popup->SetPrivacySettings(privacy->GetGameObject());
+    popup->SetVibroText(vibroText, "Settings/Vibration");
+}
+
+}  // namespace
+
+GameObject* MainPanelTemplate::Build(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, ObjectName)->GetGameObject();
+    root->SetActive(false);  // the widgets wake with their parts in place; the panel manager shows it
+    auto* panel = root->AddComponent<UIPanel>();
+    panel->SetId(PanelId::MainPanel);
+    GameObject* content = root;  // shown and hidden whole
+    panel->SetContent(content);
+    GameObject* safe = M::SafeArea(content, "SafeArea");
+
+    auto* settings = M::At(safe, "SettingsButton", {0.f, 1.f}, {20, -20}, {84, 84})->GetGameObject();
+    auto* openSettings = settings->AddComponent<UIWidgetOpenSettingsPopup>();
+    M::IconButton(settings->GetComponent<RectLayout>(), KnitGlyph::Settings, UIStyle::Wool, UIStyle::Ink,
+                  M::Call(openSettings, &UIWidgetOpenSettingsPopup::OnClicked));
+
+    // The title with a stitched shadow.
+    RectLayout* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -80}, {480, 130});
+    M::Label(M::At(title->GetGameObject(), "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Ink,
+             true);
+    M::Label(M::At(title->GetGameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {480, 130}), "Woolvane", 84, UIStyle::Wool, true);
+
+    // The yarn cat keeps the player company between the title and the play button (it keeps
+    // itself square, so a wide screen shows it smaller).
+    M::Rect(safe, "Cat", {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0, (CatBottom - CatTop) * 0.5f},
+            {340, -(CatBottom + CatTop)})
+        ->GetGameObject()
+        ->AddComponent<LoadingCatGraphic>();
+
+    // New challenges and challenges never show together: they share a place.
+    GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "New", KnitGlyph::Star, UIStyle::Accent,
+                                              {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::NewChallengesPanel));
+    GameObject* challenges = FeatureButton(safe, "ChallengesButton", "Challenges", KnitGlyph::Star, ChallengeYarn,
+                                           {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::ChallengesPanel));
+    GameObject* daily = FeatureButton(safe, "DailyBonusButton", "Daily", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
+                                      {-14, 0}, OpenPanel(PanelId::DailyBonusesPanel));
+
+    const KnitGlyph play = KnitGlyph::Play;
+    RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});
+    auto* begin = playRect->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
+    M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56,
+                  M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play);
+
+    // The tutorial dims everything but the knitting button, which stands over it.
+    auto* overlay = M::Stretch(content, "TutorialOverlay")->GetGameObject()->AddComponent<Engine::UIImage>();
+    overlay->SetColor(Color(0.08f, 0.06f, 0.12f, 0.f));
+    overlay->GetGameObject()->SetActive(false);
+    GameObject* front = M::SafeArea(content, "SafeAreaFront");
+    GameObject* knit = FeatureButton(front, "KnitButton", "Knit", KnitGlyph::Plus, KnitYarn, {0.f, 0.5f}, {14, 0}, nullptr);
+    auto* enterKnit = knit->AddComponent<UIWidgetEnterMetaKnit>();
+    knit->FindChild("Button")->GetComponent<Engine::Button>()->OnClick().AddPersistentListener(
+        M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
+
+    BuildSettingsPopup(content);
+
+    UIWidgetMainPanel::Parts parts;
+    parts.dailyBonusButton = daily;
+    parts.challengesButton = challenges;
+    parts.newChallengesButton = newChallenges;
+    parts.knitButton = knit;
+    parts.tutorialOverlay = overlay;
+    parts.buttonKnitTutorialSpot = knit->FindChild("Button")->GetComponent<RectLayout>();
+    root->AddComponent<UIWidgetMainPanel>()->SetParts(parts);
+    return root;
+}
+
+}  // namespace Woolvane

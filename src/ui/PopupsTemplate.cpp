@@ -1,0 +1,107 @@
+#include "ui/PopupsTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIImage.h"
+#include "framework/UIStyle.h"
+#include "ui/MenuBuilder.h"
+#include "ui/UIWidgetLoadingPopup.h"
+#include "ui/UIWidgetPausePopup.h"
+#include "ui/UIWidgetRateUsPopup.h"
+#include "ui/UIWidgetRateUsStar.h"
+
+namespace Woolvane {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::RectLayout;
+namespace M = MenuBuilder;
+
+constexpr Color StarGold{1.f, 0.78f, 0.3f, 1.f};
+
+void BuildLoadingPopup(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, "LoadingPopup")->GetGameObject();
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    M::Backdrop(content);
+    GameObject* inner = M::Card(content, "Default", {0, 0}, {170, 170})->GetGameObject();
+    M::Glyph(M::At(inner, "Spinner", {0.5f, 0.5f}, {0, 0}, {96, 96}), KnitGlyph::Spinner, UIStyle::Accent);
+    content->SetActive(false);
+    auto* popup = root->AddComponent<UIWidgetLoadingPopup>();
+    popup->SetContent(content);
+    popup->SetSubContentDefault(inner);
+}
+
+void BuildPausePopup(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, "PausePopup")->GetGameObject();
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    M::Backdrop(content);
+    GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {400, 380})->GetGameObject();
+    auto* popup = root->AddComponent<UIWidgetPausePopup>();
+    RectLayout* icon = M::At(card, "Icon", {0.5f, 1.f}, {0, -36}, {110, 110});
+    M::IconButton(icon, KnitGlyph::Pause, UIStyle::Accent, UIStyle::Wool, nullptr)->SetInteractable(false);
+    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true);
+    const KnitGlyph play = KnitGlyph::Play;
+    M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue", UIStyle::Accent,
+                  UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue), &play);
+    content->SetActive(false);
+    popup->SetContent(content);
+}
+
+UIWidgetRateUsStar* BuildStar(GameObject* row, int index) {
+    RectLayout* rect = M::At(row, "Star_" + std::to_string(index), {0.f, 0.5f}, {index * 72.f, 0}, {68, 68});
+    GameObject* object = rect->GetGameObject();
+    auto* hit = object->AddComponent<Engine::UIImage>();
+    hit->SetColor(Color::Clear());
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(hit);
+    M::Glyph(M::Stretch(object, "Off"), KnitGlyph::Star, UIStyle::Stitch);
+    RectLayout* onRect = M::Stretch(object, "On");
+    M::Glyph(onRect, KnitGlyph::Star, StarGold);
+    GameObject* on = onRect->GetGameObject();
+    on->SetActive(false);
+    auto* star = object->AddComponent<UIWidgetRateUsStar>();
+    star->SetParts(button, on);
+    button->OnClick().AddPersistentListener(M::Call(star, &UIWidgetRateUsStar::OnClicked));
+    return star;
+}
+
+void BuildRateUsPopup(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, "RateUsPopup")->GetGameObject();
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    M::Backdrop(content);
+    GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {440, 420})->GetGameObject();
+    auto* popup = root->AddComponent<UIWidgetRateUsPopup>();
+    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -40}, {360, 60}), "Enjoying the game?", 36, UIStyle::Ink, true);
+    M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -100}, {360, 44}), "Tap a star to rate us", 24, UIStyle::InkSoft);
+    GameObject* row = M::At(card, "Stars", {0.5f, 1.f}, {0, -160}, {356, 72})->GetGameObject();
+    row->GetComponent<RectLayout>()->SetPivot({0.5f, 1.f});
+    std::vector<UIWidgetRateUsStar*> stars;
+    for (int i = 0; i < 5; ++i) stars.push_back(BuildStar(row, i));
+    Engine::Button* rate = M::PillButton(M::At(card, "RateButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Rate",
+                                         UIStyle::Accent, UIStyle::Wool, 36, nullptr);
+    M::IconButton(M::At(card, "CloseButton", {1.f, 1.f}, {18, 18}, {72, 72}), KnitGlyph::Close, UIStyle::Accent,
+                  UIStyle::Wool, M::Call(popup, &UIWidgetRateUsPopup::OnClickedClose));
+    content->SetActive(false);
+    popup->SetContent(content);
+    popup->SetStars(stars);
+    popup->SetButtonRateUs(rate);
+}
+
+}  // namespace
+
+GameObject* PopupsTemplate::Build(GameObject* parent) {
+    GameObject* root = GameObject::Create(ObjectName, parent);
+    root->SetActive(false);  // the widgets wake with their parts in place
+    root->AddComponent<Engine::Canvas>()->SetSortingOrder(SortingOrder);
+    M::AddScreenScaler(*root);
+    BuildLoadingPopup(root);
+    BuildPausePopup(root);
+    BuildRateUsPopup(root);
+    root->SetActive(true);
+    return root;
+}
+
+}  // namespace Woolvane

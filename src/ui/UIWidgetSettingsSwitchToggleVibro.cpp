@@ -1,0 +1,13 @@
+#include "ui/UIWidgetSettingsSwitchToggleVibro.h"
+
+#include "framework/Saves.h"
+
+namespace Woolvane {
+
+bool UIWidgetSettingsSwitchToggleVibro::DoGetSettingsValue() const { return Saves::VibrationSetting().Value() == 1; }
+
+void UIWidgetSettingsSwitchToggleVibro::DoSetSettingsValue(bool value) {
+    Saves::VibrationSetting().SetValue(value ? 1 : 0);
+}
+
+}  // namespace Woolvane
