@@ -62,7 +62,7 @@ TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsAndPlayBeginsTheNextLevel)
     EXPECT_EQ(steps, (std::vector<std::string>{"LoadingPanel", "MessageColorSchemeShowCarouselBackground on",
                                                "MainPanel", "MessageAppStarted",
                                                "MessageColorSchemeShowCarouselBackground off",
-                                               "MessageGameplayLevelConfigReceived", "GamePanel (not shown)"}))
+                                               "MessageGameplayLevelConfigReceived", "GamePanel"}))
         << run.stderrText;
     EXPECT_EQ(Stored(dir, "SoundSetting"), 0);
     EXPECT_EQ(Stored(dir, "Level"), 3);
