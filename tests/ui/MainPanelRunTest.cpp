@@ -33,7 +33,7 @@ int Stored(const ScratchDir& dir, const char* key) {
     return value;
 }
 
-TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsAndPlayBeginsTheNextLevel) {
+TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsPlayBeginsTheNextLevelAndItIsRestarted) {
     ScratchDir dir;
     Store(dir, {{"Level", 3}, {"TarvixGDPR", 1}});
     std::ofstream(dir / "taps.txt") << "1.0 tap-object Main/UI/MainPanel/SafeArea/SettingsButton\n"
@@ -41,8 +41,9 @@ TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsAndPlayBeginsTheNextLevel)
                                        "SoundRow/End/Switch\n"
                                        "3.0 tap-object Main/UI/MainPanel/SettingsPopup/Content/SafeArea/Card/"
                                        "CloseButton\n"
-                                       "3.5 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n";
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "6", "--input-script",
+                                       "3.5 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
+                                       "6.0 tap-object Main/UI/GamePanel/Content/SafeArea/BottomBar/RestartButton\n";
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "8", "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl", "--dump-scene",
                                      dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
@@ -55,14 +56,18 @@ TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsAndPlayBeginsTheNextLevel)
                 steps.push_back(line["fields"]["Name"].get<std::string>() + (line["fields"]["Shown"] ? "" : " (not shown)"));
         } else if (type == "MessageColorSchemeShowCarouselBackground") {
             steps.push_back(type + (line["fields"]["Status"] ? " on" : " off"));
-        } else if (type == "MessageAppStarted" || type == "MessageGameplayLevelConfigReceived") {
+        } else if (type == "MessageAppStarted" || type == "MessageGameplayLevelConfigReceived" ||
+                   type == "MessageGameplaySessionRestart") {
             steps.push_back(type);
         }
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"LoadingPanel", "MessageColorSchemeShowCarouselBackground on",
                                                "MainPanel", "MessageAppStarted",
                                                "MessageColorSchemeShowCarouselBackground off",
-                                               "MessageGameplayLevelConfigReceived", "GamePanel"}))
+                                               "MessageGameplayLevelConfigReceived", "GamePanel",
+                                               // the restart: the same level again, its panel anew
+                                               "MessageGameplayLevelConfigReceived", "MessageGameplaySessionRestart",
+                                               "GamePanel"}))
         << run.stderrText;
     EXPECT_EQ(Stored(dir, "SoundSetting"), 0);
     EXPECT_EQ(Stored(dir, "Level"), 3);
