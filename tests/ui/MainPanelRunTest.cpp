@@ -1,6 +1,6 @@
 // The game binary run headless on stored progress (level index 3, privacy already accepted), as
 // a player would: the main panel, its settings popup opened by the gear, sound switched off, the
-// popup closed, and the next level begun by the play button.
+// popup closed, the next level begun by the play button and restarted from the game panel.
 #include <gtest/gtest.h>
 
 #include <fstream>
