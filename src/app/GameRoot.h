@@ -4,6 +4,8 @@
 //
 //   Main                      this component
 //     EntryPoint              starts the game (see EntryPoint)
+//     Localization            the language's fonts for the text roles and, in the main scene,
+//                             the privacy window's texts in the current language
 //     Main Camera             the level camera, tagged "MainCamera" (off while the store is open)
 //     Backgrounds             the background references and their gradients
 //     UI                      the canvas (scaled from a 540 x 960 layout), the panel manager with
