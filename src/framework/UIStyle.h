@@ -19,6 +19,10 @@ inline constexpr Engine::Color Shadow{0.23f, 0.20f, 0.30f, 0.22f};
 inline constexpr Engine::Color Accent{0.93f, 0.42f, 0.45f, 1.f};
 inline constexpr Engine::Color AccentDark{0.78f, 0.30f, 0.35f, 1.f};
 inline constexpr Engine::Color Backdrop{0.12f, 0.10f, 0.16f, 0.55f};
+// Button yarns: a free or go-ahead action, a rewarded video, and a button that waits.
+inline constexpr Engine::Color GreenYarn{0.38f, 0.7f, 0.44f, 1.f};
+inline constexpr Engine::Color VideoYarn{0.97f, 0.55f, 0.3f, 1.f};
+inline constexpr Engine::Color WaitingYarn{0.72f, 0.68f, 0.7f, 1.f};
 
 // Font names by role.
 inline constexpr const char* FontText = "Woolvane-Text";

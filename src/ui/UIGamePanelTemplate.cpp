@@ -28,8 +28,8 @@ using Engine::RectLayout;
 using Engine::Vector2;
 using namespace UIKnitParts;
 
-const Color VideoYarn{0.97f, 0.55f, 0.3f};
-const Color BadgeInactive{0.72f, 0.68f, 0.7f};
+const Color VideoYarn = UIStyle::VideoYarn;
+const Color BadgeInactive = UIStyle::WaitingYarn;
 
 constexpr float SmallButton = 96.f;
 constexpr float UndoButton = 118.f;

@@ -22,8 +22,8 @@ using Engine::RectLayout;
 using Engine::Vector2;
 using namespace UIKnitParts;
 
-const Color RestartYarn{0.38f, 0.7f, 0.44f};
-const Color WaitingYarn{0.72f, 0.68f, 0.7f};
+const Color RestartYarn = UIStyle::GreenYarn;
+const Color WaitingYarn = UIStyle::WaitingYarn;
 // Three balls of thread in the level's colours, side by side on the card.
 const Color Threads[] = {{0.93f, 0.42f, 0.45f}, {0.98f, 0.78f, 0.33f}, {0.36f, 0.6f, 0.86f}};
 

@@ -3,27 +3,16 @@
 // once through the sound service. The kinds: FLIPING, PUSH_BUTTON, SHOP_ITEMS_SELECT, SWOOSH.
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Object.h"
-
-namespace Engine {
-class Button;
-}
+#include "ui/UIWidgetOnButtonClick.h"
 
 namespace Woolvane {
 
-class UIWidgetSoundOnClick : public Engine::Component {
+class UIWidgetSoundOnClick : public UIWidgetOnButtonClick {
 public:
     virtual std::string SoundKey() const = 0;
 
-    void SetTargetButton(Engine::Button* button) { _targetButton = button; }
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    Engine::Handle<Engine::Button> _targetButton;
-    int _listener = 0;
+protected:
+    void OnButtonClick() override;
 };
 
 class UIWidgetSoundOnClickFliping final : public UIWidgetSoundOnClick {

@@ -26,8 +26,8 @@ using Engine::GameObject;
 using Engine::RectLayout;
 using Engine::Vector2;
 
-const Color FreeYarn{0.38f, 0.7f, 0.44f};
-const Color AdsYarn{0.97f, 0.55f, 0.3f};
+const Color FreeYarn = UIStyle::GreenYarn;
+const Color AdsYarn = UIStyle::VideoYarn;
 const Color BadgeYarn{0.89f, 0.29f, 0.35f};
 const Color Cream{1.f, 0.98f, 0.93f};
 const Color Faded{0.86f, 0.84f, 0.8f};
