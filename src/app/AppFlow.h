@@ -98,7 +98,7 @@ public:
 
     void ExitGameplay() override;
     void RestartGameplay() override;
-    void SkipLevel();
+    void SkipLevel() override;
     void EndSession(bool isWin, bool isSkip, bool isSendNotifyLevelCompleteEvent, bool isClearSessionState,
                     bool isSendFailEvent);
 

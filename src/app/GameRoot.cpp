@@ -10,6 +10,7 @@
 #include "app/CameraHandleOnStore.h"
 #include "app/CameraMainReference.h"
 #include "app/EntryPoint.h"
+#include "app/GameSettings.h"
 #include "app/LevelGenerator.h"
 #include "app/NotificationsController.h"
 #include "app/PlainClassBootstrapWoolvane.h"
@@ -59,6 +60,7 @@
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/VideoAdsService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
@@ -233,6 +235,9 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("CheckInternetConnectionService", app)
         ->AddComponent<CheckInternetConnectionService>()
         ->SetUrls(CheckInternetConnectionConfig::LoadUrls(Engine::Application::IsHeadless()));
+    GameObject::Create("VideoAdsService", app)
+        ->AddComponent<VideoAdsService>()
+        ->SetSkipAdsSwitch(&GameSettings::IsSkipAds, &GameSettings::SetIsSkipAds);
     GameObject::Create("ColorSchemeService", app)->AddComponent<ColorSchemeService>()->LoadColorSchemes();
     GameObject::Create("LevelGridService", app)
         ->AddComponent<LevelGridService>()

@@ -18,7 +18,7 @@
 //     App                     the application object; beneath it, in load order: the delta-time
 //                             meter, the main camera reference, the application flow, the
 //                             plain-class bootstrap, sound, vibration, the connectivity check,
-//                             colour schemes, the level grid, the extra manikin,
+//                             the video advertisements, colour schemes, the level grid, the extra manikin,
 //                             hidden layers, the level builder and the gameplay session with its
 //                             modules (input, interaction, result and no-moves tracking, undo,
 //                             and the tap and drag tutorials, each beside its variant's decorator)

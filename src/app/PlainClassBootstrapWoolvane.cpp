@@ -8,6 +8,9 @@
 namespace Woolvane {
 
 void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
+    _bannerAdsService = std::make_unique<BannerAdsService>();
+    ServiceLocator::Register<BannerAdsService>(_bannerAdsService.get());
+    ServiceLocator::Register<IBannerAdsService>(_bannerAdsService.get());
     const AppConfig* appConfig = &ServiceLocator::Resolve<AppFlow>()->GetAppConfig();
     if (appConfig->IsAddressablesFlow()) {
         _manikinPrefabsService = std::make_unique<ManikinPrefabsServiceAddressables>(appConfig);
@@ -16,12 +19,23 @@ void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
     }
     _manikinPrefabsService->Initialize();
     ServiceLocator::Register<IManikinPrefabsService>(_manikinPrefabsService.get());
+    _skipLevelService = std::make_unique<SkipLevelService>();
+    _skipLevelService->Initialize();
+    ServiceLocator::Register<SkipLevelService>(_skipLevelService.get());
+    ServiceLocator::Register<ISkipLevelService>(_skipLevelService.get());
 }
 
 void PlainClassBootstrapWoolvane::DoUnRegisterPlainClassServices() {
+    ServiceLocator::UnRegister<IBannerAdsService>();
+    ServiceLocator::UnRegister<BannerAdsService>();
+    _bannerAdsService.reset();
     ServiceLocator::UnRegister<IManikinPrefabsService>();
     if (_manikinPrefabsService) _manikinPrefabsService->DeInitialize();
     _manikinPrefabsService.reset();
+    ServiceLocator::UnRegister<ISkipLevelService>();
+    ServiceLocator::UnRegister<SkipLevelService>();
+    if (_skipLevelService) _skipLevelService->DeInitialize();
+    _skipLevelService.reset();
 }
 
 }  // namespace Woolvane

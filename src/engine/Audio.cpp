@@ -179,6 +179,7 @@ struct AudioState {
     float volume = 1.0f;
     bool muted = false;
     std::uint32_t nextHandle = 1;
+    int outputResets = 0;
 };
 
 AudioState& State() {
@@ -246,6 +247,25 @@ void Audio::Shutdown() {
 }
 
 bool Audio::UsesDevice() { return State().backend->UsesDevice(); }
+
+void Audio::ResetOutput() {
+    AudioState& s = State();
+    ++s.outputResets;
+    if (!s.backend->UsesDevice()) return;
+    s.backend.reset();  // the mixer closes its device first
+    s.clips.clear();
+    s.backend = std::make_unique<SilentBackend>();
+    std::string error;
+    std::unique_ptr<MixerBackend> mixer = MixerBackend::Open(error);
+    if (!mixer) {
+        Log::Warning("Audio device cannot be opened again (" + error + "); sound stays silent");
+        return;
+    }
+    s.backend = std::move(mixer);
+    s.backend->SetGain(Gain());
+}
+
+int Audio::OutputResets() { return State().outputResets; }
 
 void Audio::PlayOneShot(std::string_view clip, float volume) {
     if (!EnsureClip(clip)) return;

@@ -38,6 +38,11 @@ public:
     static void Shutdown();
     // True while sound goes to a real audio device.
     static bool UsesDevice();
+    // Closes and reopens the audio device with the same volume, mute and folder (sound that
+    // played stops; clips load again on use), as after another application (an advertisement)
+    // held the output. Without a device nothing changes. Counted by OutputResets.
+    static void ResetOutput();
+    static int OutputResets();
 
     // A missing or unreadable clip logs one warning per name and plays nothing.
     static void PlayOneShot(std::string_view clip, float volume = 1.0f);

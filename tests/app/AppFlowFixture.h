@@ -200,6 +200,12 @@ public:
     void LevelRestart(int levelNumber, const std::string& result) override {
         sent.push_back({"level_restart", {{"level_number", levelNumber}, {"result", result}}});
     }
+    void AdsCompletedInterstitial(const std::string& place) override {
+        sent.push_back({"complete_show_interstitial", {{"place", place}}});
+    }
+    void AdsCompletedRewarded(const std::string& place) override {
+        sent.push_back({"complete_show_rewarded", {{"place", place}}});
+    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& s : sent) names.push_back(s.name);
@@ -258,8 +264,10 @@ protected:
         _panelListener = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelOpened(id); });
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         flow = ServiceLocator::Resolve<AppFlow>();
-        // In place of the scene's own connectivity check, loaded with the flow.
+        // In place of the scene's own connectivity check and video advertisements, loaded with
+        // the flow.
         ServiceLocator::Register<IInternetConnectionCheck>(&connection);
+        ServiceLocator::Register<IVideoAdsService>(&ads);
         RunUntil([this] { return !opened.empty(); });
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
 // rewarded advertisements that answer at once with `rewarded`, recording each placement asked
-// for, and counts of the begins, exits and restarts asked for.
+// for, and counts of the begins, exits, restarts and skips asked for.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@ public:
     int beginCalls = 0;
     int exitCalls = 0;
     int restartCalls = 0;
+    int skipCalls = 0;
 
     int CurrentLevelIndex() const override { return level; }
     int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
@@ -29,4 +30,5 @@ public:
     }
     void ExitGameplay() override { ++exitCalls; }
     void RestartGameplay() override { ++restartCalls; }
+    void SkipLevel() override { ++skipCalls; }
 };

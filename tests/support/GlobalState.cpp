@@ -36,6 +36,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/advertising/TarvixAdvertising.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/anr/AnrChecker.h"
 #include "sdk/core/Tarvix.h"
@@ -44,6 +45,7 @@
 #include "platform/android/WindowInsets.h"
 #include "platform/consent/ConsentPlatform.h"
 #include "platform/firebase/FirebaseApp.h"
+#include "platform/network/NetworkReachability.h"
 
 namespace Woolvane::Testing {
 
@@ -87,6 +89,7 @@ void ResetGlobalState() {
     Platform::Notifications::LocalNotifications::Reset();
     // The SDK after the scene whose objects it lent to its container; its back ends' answers
     // still queued are dropped with them.
+    Tarvix::TarvixAdvertising::Reset();
     Tarvix::TarvixPrivacyPolicy::Reset();
     Tarvix::FirebaseAnalyticsService::Reset();
     Tarvix::Tarvix::Reset();
@@ -95,6 +98,7 @@ void ResetGlobalState() {
     Platform::Firebase::FirebaseApp::Reset();
     Platform::Android::AndroidPreferences::Reset();
     Platform::Android::WindowInsets::Reset();
+    Platform::Network::NetworkReachability::Reset();
 
     Engine::MainThread::BindToCurrentThread();
     Engine::MainThread::RunPending();

@@ -3,7 +3,7 @@
 // itself: the level progress, the undo steps its configuration grants per rewarded video, the
 // rewarded and interstitial advertisements that every offer of the game shows with the
 // gameplay session paused, and the begin, exit and restart of a level that the screens' buttons
-// ask for. The flow registers itself under this type while it is loaded.
+// ask for, and the skip of a level. The flow registers itself under this type while it is loaded.
 #include <string>
 
 #include "engine/Task.h"
@@ -38,6 +38,8 @@ public:
     virtual void ExitGameplay() = 0;
     // Ends the running level and begins it again from its start.
     virtual void RestartGameplay() = 0;
+    // Ends the running level as skipped and begins the next one.
+    virtual void SkipLevel() = 0;
 };
 
 }  // namespace Woolvane

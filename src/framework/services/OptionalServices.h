@@ -166,6 +166,8 @@ public:
     void HintsWin(int, int) override {}
     void HintsFail(int, int) override {}
     void LevelRestart(int, const std::string&) override {}
+    void AdsCompletedInterstitial(const std::string&) override {}
+    void AdsCompletedRewarded(const std::string&) override {}
 };
 
 class NoSkipLevelService final : public ISkipLevelService {

@@ -145,7 +145,16 @@ void UIWidgetExtraManikin::OnClicked() {
 
 Engine::Task<void> UIWidgetExtraManikin::AsyncShowRewarded() {
     co_await Engine::BindTo(*this);
-    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(AdsPlacement);
+    if (_isRewardedInFlight) co_return;
+    _isRewardedInFlight = true;
+    RewardAdsAns answer;
+    try {
+        answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(AdsPlacement);
+    } catch (...) {
+        _isRewardedInFlight = false;
+        throw;
+    }
+    _isRewardedInFlight = false;
     if (!answer.IsRewarded) co_return;
     if (Manikin* manikin = _manikin.Get()) manikin->UnlockLayers(true);
 }

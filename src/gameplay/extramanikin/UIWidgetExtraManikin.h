@@ -120,6 +120,8 @@ private:
 
     Engine::Handle<Manikin> _manikin;
     int32_t _isFreeCount = 0;
+    // A rewarded video for the manikin is running: further clicks wait for its answer.
+    bool _isRewardedInFlight = false;
     int32_t _acquiredLayersCount = 0;
     std::shared_ptr<const ExtraManikinIconsConfig> _manikinIconsConfig;
     Engine::Handle<UIWidgetAdsAvailability> _widgetAdsAvailability;

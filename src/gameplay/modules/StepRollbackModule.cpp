@@ -134,8 +134,17 @@ void StepRollbackModule::TryPerformRollback() {
 
 Engine::Task<void> StepRollbackModule::AsyncShowAds() {
     co_await Engine::BindTo(*this);
+    if (_isRewardedInFlight) co_return;
     ServiceLocator::Resolve<ISoundService>()->PlayOneShot(SoundPushButton);
-    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(RewardedPlacement);
+    _isRewardedInFlight = true;
+    RewardAdsAns answer;
+    try {
+        answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(RewardedPlacement);
+    } catch (...) {
+        _isRewardedInFlight = false;
+        throw;
+    }
+    _isRewardedInFlight = false;
     if (!answer.IsRewarded) co_return;
     SetCurrentRollbacksCount(CurrentRollbacksCount() + ServiceLocator::Resolve<IAppFlow>()->RollbacksCountPerRewardedAds());
     ++_rewardedRollbackClicks;

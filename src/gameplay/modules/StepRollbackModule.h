@@ -62,6 +62,7 @@ public:
     const std::vector<std::shared_ptr<Record>>& TransitionStack() const { return _transitionStack; }
     int32_t UsedRollbacksCount() const { return _usedRollbacksCount; }
     int32_t RewardedRollbackClicks() const { return _rewardedRollbackClicks; }
+    bool IsRewardedInFlight() const { return _isRewardedInFlight; }
 
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -76,6 +77,8 @@ private:
     std::vector<std::shared_ptr<Record>> _transitionStack;
     int32_t _usedRollbacksCount = 0;
     int32_t _rewardedRollbackClicks = 0;
+    // A rewarded video for undo steps is running: further presses wait for its answer.
+    bool _isRewardedInFlight = false;
 };
 
 }  // namespace Woolvane

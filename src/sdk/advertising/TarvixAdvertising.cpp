@@ -4,6 +4,7 @@
 
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -164,6 +165,10 @@ void TarvixAdvertising::ValidateIntegration() {
         manager->ValidateIntegration();
     else
         ReportNotInitialised();
+}
+
+void TarvixAdvertising::SetAdLoadingStatus(AdType adType, bool canBeLoaded) {
+    Tarvix::Settings().Advertising().SetLoadingStatus(adType, canBeLoaded);
 }
 
 }  // namespace Tarvix

@@ -55,6 +55,9 @@ public:
     static void LockAd(AdType adType, std::string reason);
     static void UnlockAd(AdType adType, std::string_view reason);
     static void ValidateIntegration();
+    // Sets (canBeLoaded) or clears the type's bits in the advertising settings' loading mask
+    // (ActiveLoadingAdModules); the back ends stop or resume loading that type. Needs no manager.
+    static void SetAdLoadingStatus(AdType adType, bool canBeLoaded);
 
 private:
     static std::shared_ptr<IAdvertisingManager> Manager();

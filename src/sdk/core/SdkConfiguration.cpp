@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/advertising/AdvertisingModuleInstaller.h"
 #include "sdk/analytics/AnalyticsModuleInstaller.h"
 #include "sdk/core/ServiceLocator.h"
 #include "sdk/core/Tarvix.h"
@@ -16,6 +17,7 @@ namespace Tarvix {
 void SdkConfiguration::Configure() {
     ServiceLocator& container = Tarvix::ServiceLocator();
     container.Bind<IConsentManager>().AsSingleton<AdMobConsentManager>();
+    container.AddInstaller(std::make_unique<AdvertisingModuleInstaller>());
     container.AddInstaller(std::make_unique<AnalyticsModuleInstaller>());
     container.AddInstaller(std::make_unique<PrivacyPolicyModuleInstaller>());
     container.AddInstaller(std::make_unique<AttModuleInstaller>());

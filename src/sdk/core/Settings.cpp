@@ -67,6 +67,9 @@ Settings Settings::FromJson(const nlohmann::json& json, std::string_view file) {
     s._appMetricaSettings = BackendSettingsReader::AppMetrica(Section(json, "_appMetricaSettings", file), file);
     s._appsFlyerSettings = BackendSettingsReader::AppsFlyer(Section(json, "_appsFlyerSettings", file), file);
     s._veltricsSettings = BackendSettingsReader::Veltrics(Section(json, "_veltricsSettings", file), file);
+    s._advertisingSettings = AdvertisingSettingsReader::Advertising(Section(json, "_advertisingSettings", file), file);
+    s._appLovinSdkSettings = AdvertisingSettingsReader::Mediation(Section(json, "_appLovinSdkSettings", file), file);
+    s._crossPromoSettings = AdvertisingSettingsReader::CrossPromo(Section(json, "_crossPromoSettings", file), file);
     return s;
 }
 

@@ -3,7 +3,8 @@
 //   {"AppIconTexture": "sprites/…png" (optional), "_coreSettings": {...}, "_privacyPolicySettings": {...},
 //    "_loggingSettings": {...}, "_analyticsSettings": {...}, "_firebaseSettings": {...},
 //    "_facebookSDKSettings": {...}, "_gameAnalyticsSettings": {...}, "_appMetricaSettings": {...},
-//    "_appsFlyerSettings": {...}, "_veltricsSettings": {...}}
+//    "_appsFlyerSettings": {...}, "_veltricsSettings": {...}, "_advertisingSettings": {...},
+//    "_appLovinSdkSettings": {...}, "_crossPromoSettings": {...}}
 // A section or field left out keeps its default. The build's file holds the outside services' keys
 // and tokens (placeholders in this repository); they are never logged: a file that is not valid
 // JSON is reported without its text, a mistyped field by its name only.
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "sdk/advertising/AdvertisingSettings.h"
 #include "sdk/analytics/AnalyticsSettings.h"
 #include "sdk/analytics/BackendSettings.h"
 #include "sdk/core/CoreSettings.h"
@@ -48,6 +50,9 @@ public:
     const AppMetricaSettings& AppMetrica() const { return _appMetricaSettings; }
     const AppsFlyerSettings& AppsFlyer() const { return _appsFlyerSettings; }
     const VeltricsSettings& Veltrics() const { return _veltricsSettings; }
+    AdvertisingSettings& Advertising() { return _advertisingSettings; }
+    const MediationSdkSettings& MediationSdk() const { return _appLovinSdkSettings; }
+    const CrossPromoSettings& CrossPromo() const { return _crossPromoSettings; }
 
 private:
     std::string _appIconTexture;
@@ -61,6 +66,9 @@ private:
     AppMetricaSettings _appMetricaSettings;
     AppsFlyerSettings _appsFlyerSettings;
     VeltricsSettings _veltricsSettings;
+    AdvertisingSettings _advertisingSettings;
+    MediationSdkSettings _appLovinSdkSettings;
+    CrossPromoSettings _crossPromoSettings;
 };
 
 }  // namespace Tarvix

@@ -1,0 +1,11 @@
+#include "sdk/BannerAdsService.h"
+
+#include "sdk/advertising/TarvixAdvertising.h"
+
+namespace Woolvane {
+
+void BannerAdsService::ShowBanner() { Tarvix::TarvixAdvertising::DisplayBanner(Placement); }
+
+void BannerAdsService::HideBanner() { Tarvix::TarvixAdvertising::HideBanner(); }
+
+}  // namespace Woolvane
