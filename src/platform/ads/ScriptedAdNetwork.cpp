@@ -255,7 +255,8 @@ void ScriptedAdNetwork::ShowBanner(const std::string& placement) {
     Engine::RectLayout* bar = UI::Rect(root, "Bar", {0, 0}, {0, BannerHeight}, {0.5f, 0.f});
     bar->SetAnchors({0, 0}, {1, 0});
     bar->SetSizeDelta({0, BannerHeight});
-    UI::Fill(bar, Backdrop);
+    // It takes no touches: the game's own buttons along the bottom stay in reach.
+    UI::Fill(bar, Backdrop)->SetRaycastTarget(false);
     Engine::Text* label = UI::Label(UI::Stretch(bar->GetGameObject(), "Label"), "Banner advertisement · " + _title, 16,
                                     UI::Paper);
     label->SetRaycastTarget(false);
