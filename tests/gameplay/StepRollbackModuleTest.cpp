@@ -7,6 +7,7 @@
 
 #include "framework/Saves.h"
 #include "gameplay/modules/StepRollbackModule.h"
+#include "engine/FrameLoop.h"
 #include "support/FakeAppFlow.h"
 #include "support/LogCapture.h"
 #include "InteractionFixture.h"
@@ -148,6 +149,23 @@ TEST_F(StepRollbackModuleTest, AnEmptyStockOffersTheRewardedVideoAndOnlyARewardR
     EXPECT_EQ(Stacks()[0], (std::vector<int32_t>{1, 1, 2, 2}));
     EXPECT_EQ(Stock(), flow.rollbacksPerRewarded - 1);
     EXPECT_EQ(flow.rewardedPlacements.size(), 3u);
+}
+
+TEST_F(StepRollbackModuleTest, PressesWhileTheRewardedVideoRunsAskForNoSecondVideoAndTheRewardCountsOnce) {
+    Build({{1, 1, 2, 2}, {2, 2, 0, 0}, {1, 1, 0, 0}});
+    Begin();
+    SetStock(0);
+    flow.rewarded = true;
+    flow.holdAnswer = true;
+    undo->TryPerformRollback();
+    undo->TryPerformRollback();
+    EXPECT_TRUE(undo->IsRewardedInFlight());
+    EXPECT_EQ(flow.rewardedPlacements.size(), 1u);
+    flow.answer = true;
+    Engine::FrameLoop::RunFrame();
+    EXPECT_FALSE(undo->IsRewardedInFlight());
+    EXPECT_EQ(Stock(), flow.rollbacksPerRewarded);
+    EXPECT_EQ(undo->RewardedRollbackClicks(), 1);
 }
 
 TEST_F(StepRollbackModuleTest, AManikinStillInATransferRefusesUndosAndMoves) {

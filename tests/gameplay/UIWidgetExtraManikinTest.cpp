@@ -305,6 +305,22 @@ TEST_F(ExtraManikinWidgetTest, WithoutStockATapAsksForARewardedAdvertisement) {
     }
 }
 
+TEST_F(ExtraManikinWidgetTest, TapsWhileTheRewardedVideoRunsAskForNoSecondVideo) {
+    flow.rewarded = true;
+    flow.holdAnswer = true;
+    videoAds.available = true;
+    Saves::ExtraManikinLastLevelAcquired().SetValue(3);
+    Manikin& manikin = MakeExtraManikin(0);
+    UIWidgetExtraManikin* widget = WidgetOf(manikin);
+    Engine::FrameLoop::RunFrame();
+    TapButton(*widget);
+    TapButton(*widget);
+    EXPECT_EQ(flow.rewardedPlacements, (std::vector<std::string>{"get_free_object"}));
+    flow.answer = true;
+    Engine::FrameLoop::RunFrame();
+    EXPECT_EQ(manikin.CurrentColors(), (std::vector<int32_t>{0, 0, 0, 0}));
+}
+
 TEST_F(ExtraManikinWidgetTest, ASolvedLevelBlocksTheButtonAndHidesTheBar) {
     ByLayers(true);
     Saves::ExtraManikinLastLevelAcquired().SetValue(3);

@@ -1,10 +1,11 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
-// rewarded advertisements that answer at once with `rewarded`, recording each placement asked
+// rewarded advertisements that answer with `rewarded` (at once, or when let), recording each placement asked
 // for, and counts of the begins, exits, restarts and skips asked for.
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "framework/services/IAppFlow.h"
 
 class FakeAppFlow : public Woolvane::IAppFlow {
@@ -12,6 +13,9 @@ public:
     int level = 0;
     int rollbacksPerRewarded = 3;
     bool rewarded = false;
+    // While set, a rewarded video answers only once `answer` is set too.
+    bool holdAnswer = false;
+    bool answer = false;
     std::vector<std::string> rewardedPlacements;
     int beginCalls = 0;
     int exitCalls = 0;
@@ -22,6 +26,7 @@ public:
     int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
     Engine::Task<Woolvane::RewardAdsAns> AsyncShowRewarded(std::string placement) override {
         rewardedPlacements.push_back(placement);
+        if (holdAnswer) co_await Engine::WaitUntil([this] { return answer; });
         co_return Woolvane::RewardAdsAns{rewarded};
     }
     Engine::Task<void> AsyncBeginGameplay() override {
