@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,11 @@ std::vector<std::string> Calls(const std::vector<nlohmann::json>& sink, const st
     std::vector<std::string> calls;
     for (const auto& line : sink) {
         if (line.value("format", "") != format) continue;
-        std::string call = line["call"];
-        if (line.contains("placement")) call += " " + line["placement"].get<std::string>();
-        if (line.contains("result")) call += " " + line["result"].get<std::string>();
-        calls.push_back(call);
+        std::ostringstream call;
+        call << line["call"].get<std::string>();
+        if (line.contains("placement")) call << ' ' << line["placement"].get<std::string>();
+        if (line.contains("result")) call << ' ' << line["result"].get<std::string>();
+        calls.push_back(call.str());
     }
     return calls;
 }
