@@ -112,10 +112,13 @@ Engine::Task<InterAdsAns> VideoAdsService::AsyncShowInterstitial(int levelNumber
     const int request = ++_interstitialRequest;
 
     if (!IsSkipAds()) {
-        TarvixAdvertising::ShowInterstitialVideo(placement, [this, request](AdActionResultType result) {
-            if (request != _interstitialRequest || !IsTerminalFailure(result)) return;
-            _isAdShowFailedInterstitial = true;
-            _isAdCompletedInterstitial = true;
+        // The network may answer after the service is gone: it holds a handle, not the service.
+        Engine::Handle<VideoAdsService> self(this);
+        TarvixAdvertising::ShowInterstitialVideo(placement, [self, request](AdActionResultType result) {
+            VideoAdsService* service = self.Get();
+            if (!service || request != service->_interstitialRequest || !IsTerminalFailure(result)) return;
+            service->_isAdShowFailedInterstitial = true;
+            service->_isAdCompletedInterstitial = true;
         });
     } else {
         co_await Engine::WaitForSeconds{SkipAdsDelayInSec};
@@ -154,8 +157,11 @@ Engine::Task<RewardAdsAns> VideoAdsService::AsyncShowRewarded(std::string placem
     const int request = ++_rewardedRequest;
 
     if (!IsSkipAds()) {
-        TarvixAdvertising::ShowRewardVideo(placement, [this, request](AdActionResultType result) {
-            if (request == _rewardedRequest && IsTerminalFailure(result)) _isAdShowFailedReward = true;
+        Engine::Handle<VideoAdsService> self(this);
+        TarvixAdvertising::ShowRewardVideo(placement, [self, request](AdActionResultType result) {
+            VideoAdsService* service = self.Get();
+            if (service && request == service->_rewardedRequest && IsTerminalFailure(result))
+                service->_isAdShowFailedReward = true;
         });
     } else {
         co_await Engine::WaitForSeconds{SkipAdsDelayInSec};
