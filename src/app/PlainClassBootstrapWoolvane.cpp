@@ -3,7 +3,9 @@
 #include "app/AppFlow.h"
 #include "app/ManikinPrefabsServiceAddressables.h"
 #include "app/ManikinPrefabsServicePrefabs.h"
+#include "engine/GameObject.h"
 #include "framework/ServiceLocator.h"
+#include "sdk/audioads/OdeeoAnalytics.h"
 
 namespace Woolvane {
 
@@ -16,12 +18,23 @@ void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
     }
     _manikinPrefabsService->Initialize();
     ServiceLocator::Register<IManikinPrefabsService>(_manikinPrefabsService.get());
+
+    auto* odeeoObject = Engine::GameObject::Create("OdeeoService", GetGameObject()->Parent());
+    auto* odeeo = odeeoObject->AddComponent<OdeeoService>();
+    odeeoObject->AddComponent<OdeeoAnalytics>();
+    _odeeoService = odeeo;
+    odeeo->Load();
+    ServiceLocator::Register<IOdeeoService>(odeeo);
 }
 
 void PlainClassBootstrapWoolvane::DoUnRegisterPlainClassServices() {
     ServiceLocator::UnRegister<IManikinPrefabsService>();
     if (_manikinPrefabsService) _manikinPrefabsService->DeInitialize();
     _manikinPrefabsService.reset();
+
+    ServiceLocator::UnRegister<IOdeeoService>();
+    if (OdeeoService* odeeo = _odeeoService.Get()) odeeo->UnLoad();
+    _odeeoService = {};
 }
 
 }  // namespace Woolvane

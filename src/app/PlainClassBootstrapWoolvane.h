@@ -3,12 +3,16 @@
 // initialises and registers the services that are plain objects rather than scene components,
 // and when the application object goes it unregisters and de-initialises them in the same
 // order. Today that is the source of manikin templates (addressable or built-in, as the
-// application configuration of the registered application flow says); it stands beneath the
-// application object after the flow.
+// application configuration of the registered application flow says) and the audio-ad service,
+// a component on an object "OdeeoService" it places beside itself with the audio-ad analytics
+// (the object stays in the scene after the unload); it stands beneath the application object
+// after the flow.
 #include <memory>
 
 #include "app/IManikinPrefabsService.h"
+#include "engine/Object.h"
 #include "framework/PlainClassBootstrap.h"
+#include "sdk/audioads/OdeeoService.h"
 
 namespace Woolvane {
 
@@ -19,6 +23,7 @@ protected:
 
 private:
     std::unique_ptr<IManikinPrefabsService> _manikinPrefabsService;
+    Engine::Handle<OdeeoService> _odeeoService;
 };
 
 }  // namespace Woolvane
