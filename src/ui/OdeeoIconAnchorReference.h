@@ -4,7 +4,7 @@
 // children of its parent (the parent itself and its descendants) and moves it onto the spot
 // inside the safe area. Disabled, it unregisters.
 //
-// Build places one over the whole interface canvas, its spot at the upper right under the top
+// Build places one over the whole interface canvas, its spot at the upper left under the top
 // bar:  AudioIconAd/{SafeArea/Spot, AnchorReference, IconAnchor}
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -17,6 +17,8 @@ namespace Woolvane {
 
 class OdeeoIconAnchorReference : public Engine::Component, public IOdeeoIconAnchorReference {
 public:
+    static constexpr float IconSize = 88.f;
+
     static OdeeoIconAnchorReference* Build(Engine::GameObject* canvas);
 
     void SetOffsetSafeArea(OffsetSafeArea* offsetSafeArea) { _offsetSafeArea = offsetSafeArea; }

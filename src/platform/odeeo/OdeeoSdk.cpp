@@ -79,23 +79,24 @@ void Later(float seconds, std::function<void()> work) {
 
 Placement& PlacementOf(const std::string& id) { return S().placements[id]; }
 
+// A round icon where the linked anchor stands on the screen (the upper right corner without one).
 void ShowIcon(Placement& placement) {
     Engine::GameObject* root = PlaceholderUi::Canvas("OdeeoAudioIcon", 900);
-    Engine::Vector2 centre{0, 0};
     Engine::Vector2 anchor{1.f, 1.f};
-    Engine::Vector2 position{-80, -200};
+    Engine::Vector2 position{-16, -140};
+    Engine::Vector2 size{88, 88};
     if (IconAnchor* linked = placement.anchor.Get()) {
         if (auto* rect = linked->GetGameObject()->GetComponent<Engine::RectLayout>()) {
             if (auto screen = rect->ScreenRect()) {
-                centre = screen->Center();
                 anchor = {0, 0};
-                position = centre;
+                position = {screen->x, screen->y};
+                size = {screen->width, screen->height};
             }
         }
     }
-    Engine::RectLayout* icon = PlaceholderUi::Rect(root, "Icon", position, {96, 96}, anchor);
-    PlaceholderUi::Fill(icon, PlaceholderUi::Accent, 48);
-    PlaceholderUi::Label(icon, "AUDIO AD", 16, PlaceholderUi::Paper, true);
+    Engine::RectLayout* icon = PlaceholderUi::Rect(root, "Icon", position, size, anchor);
+    PlaceholderUi::Fill(icon, PlaceholderUi::Accent, size.x * 0.5f);
+    PlaceholderUi::Label(icon, "AUDIO AD", 14, PlaceholderUi::Paper, true);
     placement.icon = Engine::Handle<Engine::GameObject>(root);
 }
 
