@@ -2,6 +2,7 @@
 // service bound: the screen events reach it as the player goes from the main panel into the
 // settings popup, switches vibration off, closes the popup and begins the level.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,10 +29,12 @@ protected:
         std::vector<std::string> out;
         for (const auto& sent : veltrics->sent) {
             if (sent.name != "screen_show" && sent.name != "screen_action") continue;
-            std::string line = sent.name + " " + sent.params["screen"].get<std::string>();
-            if (sent.params.contains("action")) line += " " + sent.params["action"].get<std::string>();
-            if (sent.params.contains("level_number")) line += " " + std::to_string(sent.params["level_number"].get<int>());
-            out.push_back(line);
+            std::string line = sent.name;
+            line.append(1, ' ').append(sent.params["screen"].get<std::string>());
+            if (sent.params.contains("action")) line.append(1, ' ').append(sent.params["action"].get<std::string>());
+            if (sent.params.contains("level_number"))
+                line.append(1, ' ').append(std::to_string(sent.params["level_number"].get<int>()));
+            out.push_back(std::move(line));
         }
         return out;
     }

@@ -271,6 +271,15 @@ TEST_F(OdeeoServiceTest, AfterUnloadInterstitialsAndTheSdkStartAreIgnored) {
     EXPECT_FALSE(service->IsInitialized());
 }
 
+TEST_F(OdeeoServiceTest, AnObjectDestroyedBeforeItsUnloadLeavesNoSubscriberBehind) {
+    Start();
+    Engine::GameObject::Destroy(service->GetGameObject());
+    EXPECT_EQ(Platform::Odeeo::OdeeoSdk::OnInitializationFinished().Count(), 0u);
+    EXPECT_EQ(Platform::Odeeo::OdeeoSdk::OnInitializationFailed().Count(), 0u);
+    EXPECT_EQ(Platform::Odeeo::AdManager::AdUnitCallbacks(TestPlacement).OnShow.Count(), 1u);  // the analytics' guarded one
+    Interstitial();
+}
+
 TEST_F(OdeeoServiceTest, WithoutAKeyTheSdkIsNotStarted) {
     LogCapture log;
     service->SetSettings(OdeeoSettings{});

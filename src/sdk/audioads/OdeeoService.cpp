@@ -38,9 +38,11 @@ void OdeeoService::Load() {
         [this](int32_t code, const std::string& text) { OnInitializationFailed(code, text); });
     OdeeoSdk::SetLogLevel(Platform::Odeeo::LogLevel::Info);
     MessageExt::RegisterHandler<InterstitialShown>(this);
+    _isLoaded = true;
 }
 
 void OdeeoService::UnLoad() {
+    _isLoaded = false;
     if (_isInitialized) {
         if (std::shared_ptr<Tarvix::IConsentManager> manager = _consentManager.lock())
             manager->OnConsentStatusUpdate().Remove(std::exchange(_consentSubscription, 0));
@@ -151,6 +153,10 @@ void OdeeoService::TryHideIconAd() {
 
 void OdeeoService::Handle(const InterstitialShown&) {
     if (!_isAnyAdPlaying) ++_interstitialCounter;
+}
+
+void OdeeoService::OnDestroy() {
+    if (_isLoaded) UnLoad();
 }
 
 void OdeeoService::OnApplicationPause(bool paused) {

@@ -63,6 +63,8 @@ public:
     bool IsAnyAdPlaying() const { return _isAnyAdPlaying; }
 
     void OnApplicationPause(bool paused) override;
+    // Also drops what UnLoad drops, should the object go before it is unloaded.
+    void OnDestroy() override;
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
@@ -76,6 +78,7 @@ private:
     void UnsubscribePlacement();
 
     OdeeoSettings _settings;
+    bool _isLoaded = false;
     bool _isInitialized = false;
     int _interstitialCounter = 0;
     bool _isAnyAdPlaying = false;
