@@ -15,10 +15,10 @@ OdeeoIconAnchorReference* OdeeoIconAnchorReference::Build(Engine::GameObject* ca
     Engine::GameObject* root = M::Stretch(canvas, "AudioIconAd")->GetGameObject();
     Engine::GameObject* safeArea = M::Stretch(root, "SafeArea")->GetGameObject();
     auto* offset = safeArea->AddComponent<OffsetSafeArea>();
-    // Under the gear of the main panel and the exit button of the game panel, clear of both.
-    Engine::GameObject* spot = M::At(safeArea, "Spot", {0.f, 1.f}, {14, -124}, {IconSize, IconSize})->GetGameObject();
+    // The upper right corner, across from the main panel's gear; the game panel's top bar keeps it free.
+    Engine::GameObject* spot = M::At(safeArea, "Spot", {1.f, 1.f}, {-20, -20}, {IconSize, IconSize})->GetGameObject();
     // Pivoted as the spot is, so that taking the spot's position puts the rectangles together.
-    M::At(root, "IconAnchor", {0.f, 1.f}, {0, 0}, {IconSize, IconSize})->GetGameObject()->AddComponent<OdeeoIconAnchor>();
+    M::At(root, "IconAnchor", {1.f, 1.f}, {0, 0}, {IconSize, IconSize})->GetGameObject()->AddComponent<OdeeoIconAnchor>();
     auto* reference = Engine::GameObject::Create("AnchorReference", root)->AddComponent<OdeeoIconAnchorReference>();
     reference->SetOffsetSafeArea(offset);
     reference->SetAnchorInSafeArea(spot);

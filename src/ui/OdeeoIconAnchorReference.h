@@ -4,8 +4,8 @@
 // children of its parent (the parent itself and its descendants) and moves it onto the spot
 // inside the safe area. Disabled, it unregisters.
 //
-// Build places one over the whole interface canvas, its spot at the upper left under the top
-// bar:  AudioIconAd/{SafeArea/Spot, AnchorReference, IconAnchor}
+// Build places one over the whole interface canvas, its spot in the upper right corner of the
+// safe area:  AudioIconAd/{SafeArea/Spot, AnchorReference, IconAnchor}
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -17,7 +17,7 @@ namespace Woolvane {
 
 class OdeeoIconAnchorReference : public Engine::Component, public IOdeeoIconAnchorReference {
 public:
-    static constexpr float IconSize = 88.f;
+    static constexpr float IconSize = 84.f;
 
     static OdeeoIconAnchorReference* Build(Engine::GameObject* canvas);
 
