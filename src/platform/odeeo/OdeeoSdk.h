@@ -3,8 +3,8 @@
 // flags, the application-pause entry, and the ad manager of icon ads (create, link to an icon
 // anchor, per-placement callbacks, show and remove).
 //
-// What it answers is scripted in <data-dir>/platform/odeeo.json (read at each Initialize and each
-// CreateAudioIconAd), every key optional:
+// What it answers is scripted in <data-dir>/platform/odeeo.json (read at each Initialize,
+// CreateAudioIconAd and ShowAd), every key optional:
 //   "init_failures"     how many Initialize calls fail before one finishes (default 0; negative:
 //                       every call fails)
 //   "init_error"        {"code": N, "message": "..."} of a failure (default 1, "Network error")
