@@ -23,6 +23,7 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/anr/AnrChecker.h"
+#include "sdk/events/VeltricsEvents.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Woolvane {
@@ -61,6 +62,7 @@ void EntryPoint::Awake() {
 }
 
 void EntryPoint::Start() {
+    VeltricsEvents::Subscribe();  // screen events follow the panel manager
     _loadingRoutine = Engine::Routines::Start(CoLoading());
     if (_startsWithoutSdk) {
         _isFirebaseReady = true;
@@ -72,6 +74,7 @@ void EntryPoint::Start() {
 void EntryPoint::OnDestroy() {
     Tarvix::Tarvix::OnInitialized.Remove(_initializedSubscription);
     FirebaseRemoteConfigService::UnsubscribeFirebaseEvents();
+    VeltricsEvents::Unsubscribe();
     Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(_firebaseSubscription);
     Engine::Routines::Stop(_loadingRoutine);
     if (_anrChecker) _anrChecker->StopChecking();

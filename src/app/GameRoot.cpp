@@ -64,9 +64,12 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "sdk/events/StoreAnalyticsHandler.h"
+#include "sdk/events/VeltricsEvents.h"
 #include "ui/LoadingPanelTemplate.h"
 #include "ui/MainPanelTemplate.h"
 #include "ui/MenuBuilder.h"
+#include "ui/OdeeoIconAnchorReference.h"
 #include "ui/PopupsTemplate.h"
 #include "ui/UICameraReference.h"
 #include "ui/UIEmptyPanelTemplate.h"
@@ -140,6 +143,7 @@ void BuildPanelManager(GameObject* root) {
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
+    OdeeoIconAnchorReference::Build(uiObject);
     uiObject->SetActive(true);
     PopupsTemplate::Build(root);
 }
@@ -252,6 +256,8 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGenerator", app)
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
+    // The store's pages come with the store; until then no selection change can be matched.
+    GameObject::Create("StoreAnalyticsHandler", app)->AddComponent<StoreAnalyticsHandler>();
     BuildGameplaySession(app, ropeMaterials);
 }
 
@@ -262,6 +268,12 @@ GameRoot::~GameRoot() = default;
 
 GameRoot* GameRoot::Build(LevelChoice choice) {
     OptionalServices::Install();
+    // The analytics catalogue reads the store prices here; the suits' names come with the knitting mode.
+    VeltricsEvents::SetSources({[](StoreType type) {
+                                    return type == StoreType::Ropes ? GameSettings::PriceOfStoreRopeUnlock()
+                                                                    : GameSettings::PriceOfStoreItemUnlock();
+                                },
+                                {}});
     UIStyle::RegisterFonts();
     ManikinTemplates::RegisterAddressables();
     const bool mainScene = !choice.IsSet();

@@ -3,7 +3,9 @@
 #include "app/AppFlow.h"
 #include "app/ManikinPrefabsServiceAddressables.h"
 #include "app/ManikinPrefabsServicePrefabs.h"
+#include "engine/GameObject.h"
 #include "framework/ServiceLocator.h"
+#include "sdk/audioads/OdeeoAnalytics.h"
 
 namespace Woolvane {
 
@@ -23,6 +25,12 @@ void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
     _skipLevelService->Initialize();
     ServiceLocator::Register<SkipLevelService>(_skipLevelService.get());
     ServiceLocator::Register<ISkipLevelService>(_skipLevelService.get());
+    auto* odeeoObject = Engine::GameObject::Create("OdeeoService", GetGameObject()->Parent());
+    auto* odeeo = odeeoObject->AddComponent<OdeeoService>();
+    odeeoObject->AddComponent<OdeeoAnalytics>();
+    _odeeoService = odeeo;
+    odeeo->Load();
+    ServiceLocator::Register<IOdeeoService>(odeeo);
 }
 
 void PlainClassBootstrapWoolvane::DoUnRegisterPlainClassServices() {
@@ -36,6 +44,9 @@ void PlainClassBootstrapWoolvane::DoUnRegisterPlainClassServices() {
     ServiceLocator::UnRegister<SkipLevelService>();
     if (_skipLevelService) _skipLevelService->DeInitialize();
     _skipLevelService.reset();
+    ServiceLocator::UnRegister<IOdeeoService>();
+    if (OdeeoService* odeeo = _odeeoService.Get()) odeeo->UnLoad();
+    _odeeoService = {};
 }
 
 }  // namespace Woolvane

@@ -9,6 +9,7 @@
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
+#include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/LoadingCatGraphic.h"
 #include "ui/MenuBuilder.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
@@ -207,6 +208,13 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
         M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
 
     BuildSettingsPopup(content);
+
+    auto* analytics = root->AddComponent<MainPanelAnalyticsHandler>();
+    BindAnalytics(settings, analytics, &MainPanelAnalyticsHandler::OnSettingsClicked);
+    BindAnalytics(challenges->FindChild("Button"), analytics, &MainPanelAnalyticsHandler::OnChallengeClicked);
+    BindAnalytics(daily->FindChild("Button"), analytics, &MainPanelAnalyticsHandler::OnDailyBonusClicked);
+    BindAnalytics(playRect->GetGameObject(), analytics, &MainPanelAnalyticsHandler::OnPlayClicked);
+    BindAnalytics(knit->FindChild("Button"), analytics, &MainPanelAnalyticsHandler::OnMetaClicked);
 
     UIWidgetMainPanel::Parts parts;
     parts.dailyBonusButton = daily;

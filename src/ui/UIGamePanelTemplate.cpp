@@ -8,6 +8,7 @@
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
@@ -161,6 +162,10 @@ GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
     FitSafeArea(*safeArea);
     BuildTopBar(safeArea->GetGameObject(), container);
     BuildBottomBar(safeArea->GetGameObject(), container);
+    auto* analytics = root->AddComponent<GamePanelAnalyticsHandler>();
+    BindAnalytics(safeArea->GetGameObject()->FindChild("TopBar/ExitButton"), analytics, &GamePanelAnalyticsHandler::OnHomeClicked);
+    BindAnalytics(safeArea->GetGameObject()->FindChild("BottomBar/RollbackButton"), analytics,
+                  &GamePanelAnalyticsHandler::OnStepBackClicked);
 
     GameObject* blocker = Blocker(content, "Blocker", Color::Clear())->GetGameObject();
     container->SetGoBlocker(blocker);

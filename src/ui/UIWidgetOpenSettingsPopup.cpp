@@ -1,10 +1,14 @@
 #include "ui/UIWidgetOpenSettingsPopup.h"
 
 #include "framework/ServiceLocator.h"
+#include "sdk/events/VeltricsEvents.h"
 #include "ui/UIWidgetSettingsPopup.h"
 
 namespace Woolvane {
 
-void UIWidgetOpenSettingsPopup::OnClicked() { ServiceLocator::Resolve<UIWidgetSettingsPopup>()->Show(true); }
+void UIWidgetOpenSettingsPopup::OnClicked() {
+    ServiceLocator::Resolve<UIWidgetSettingsPopup>()->Show(true);
+    VeltricsEvents::NotifyUIOpenSettings();
+}
 
 }  // namespace Woolvane

@@ -1,7 +1,9 @@
 #include "ui/UIWidgetSettingsPopup.h"
 
 #include "framework/MessageExt.h"
+#include "framework/PanelId.h"
 #include "framework/ServiceLocator.h"
+#include "sdk/events/VeltricsEvents.h"
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
 
 namespace Woolvane {
@@ -22,6 +24,7 @@ void UIWidgetSettingsPopup::OpenTermsOfUseLink() { Tarvix::TarvixPrivacyPolicy::
 void UIWidgetSettingsPopup::OnClickedPrivacySettings() { Tarvix::TarvixPrivacyPolicy::ShowUpdateConsentForm(); }
 
 void UIWidgetSettingsPopup::OnCloseButtonClicked() {
+    VeltricsEvents::NotifyUIOpenScreen(ToNumber(PanelId::MainPanel));  // the player is back on the main panel
     if (Engine::GameObject* content = _content.Get()) content->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/UIWidgetSettingsSwitchToggleVibro.h"
 
 #include "framework/Saves.h"
+#include "sdk/events/VeltricsEvents.h"
 
 namespace Woolvane {
 
@@ -8,6 +9,8 @@ bool UIWidgetSettingsSwitchToggleVibro::DoGetSettingsValue() const { return Save
 
 void UIWidgetSettingsSwitchToggleVibro::DoSetSettingsValue(bool value) {
     Saves::VibrationSetting().SetValue(value ? 1 : 0);
+    VeltricsEvents::NotifyUISettingsAction(value ? UIScreensAnalyticsActions::Vibration_On
+                                                 : UIScreensAnalyticsActions::Vibration_Off);
 }
 
 }  // namespace Woolvane

@@ -263,6 +263,7 @@ protected:
         ASSERT_NE(ui, nullptr);
         _panelListener = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelOpened(id); });
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
+        ServiceLocator::Register<IOdeeoService>(&odeeo);  // in place of the one the bootstrap made
         flow = ServiceLocator::Resolve<AppFlow>();
         // In place of the scene's own connectivity check and video advertisements, loaded with
         // the flow.

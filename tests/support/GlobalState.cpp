@@ -41,11 +41,13 @@
 #include "sdk/anr/AnrChecker.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
+#include "sdk/events/VeltricsEvents.h"
 #include "platform/android/AndroidPreferences.h"
 #include "platform/android/WindowInsets.h"
 #include "platform/consent/ConsentPlatform.h"
 #include "platform/firebase/FirebaseApp.h"
 #include "platform/network/NetworkReachability.h"
+#include "platform/odeeo/OdeeoSdk.h"
 
 namespace Woolvane::Testing {
 
@@ -90,12 +92,14 @@ void ResetGlobalState() {
     // The SDK after the scene whose objects it lent to its container; its back ends' answers
     // still queued are dropped with them.
     Tarvix::TarvixAdvertising::Reset();
+    VeltricsEvents::Reset();
     Tarvix::TarvixPrivacyPolicy::Reset();
     Tarvix::FirebaseAnalyticsService::Reset();
     Tarvix::Tarvix::Reset();
     Tarvix::AnrChecker::SetKill({});
     Platform::Consent::ConsentPlatform::ResetForTests();
     Platform::Firebase::FirebaseApp::Reset();
+    Platform::Odeeo::OdeeoSdk::Reset();
     Platform::Android::AndroidPreferences::Reset();
     Platform::Android::WindowInsets::Reset();
     Platform::Network::NetworkReachability::Reset();

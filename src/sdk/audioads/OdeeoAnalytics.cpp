@@ -1,0 +1,116 @@
+#include "sdk/audioads/OdeeoAnalytics.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "platform/odeeo/OdeeoSdk.h"
+#include "sdk/advertising/TarvixAdvertising.h"
+#include "sdk/analytics/IAnalytics.h"
+#include "sdk/audioads/OdeeoService.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
+
+namespace Woolvane {
+
+using Platform::Odeeo::AdManager;
+using Platform::Odeeo::OdeeoSdk;
+
+OdeeoAnalytics::OdeeoAnalytics() : VALUE_AD_TYPE("AudioIconAd") {}
+OdeeoAnalytics::~OdeeoAnalytics() = default;
+
+void OdeeoAnalytics::Awake() {
+    _odeeoService = Engine::Handle<OdeeoService>(GetGameObject()->GetComponent<OdeeoService>());
+    if (OdeeoService* service = _odeeoService.Get()) {
+        _startSubscription = service->OnStartInitialize.Add(
+            [this] { Send(EVENT_INIT, {{KEY_MED, MEDIATION}, {KEY_VERSION, SDK_VERSION}}); });
+        _adInitializedSubscription =
+            service->OnAdInitialized.Add([this](const std::string& placement) { OnAdInitialized(placement); });
+    }
+    _failedSubscription = OdeeoSdk::OnInitializationFailed().Add([this](int32_t code, const std::string& text) {
+        Send(EVENT_INIT_ERROR, {{KEY_MED, MEDIATION}, {KEY_ERRCODE, code}, {KEY_ERRTEXT, text}});
+    });
+    _finishedSubscription = OdeeoSdk::OnInitializationFinished().Add([this] { Send(EVENT_INIT_SUCCESS, {{KEY_MED, MEDIATION}}); });
+}
+
+void OdeeoAnalytics::OnDestroy() {
+    if (OdeeoService* service = _odeeoService.Get()) {
+        service->OnStartInitialize.Remove(std::exchange(_startSubscription, 0));
+        service->OnAdInitialized.Remove(std::exchange(_adInitializedSubscription, 0));
+    }
+    OdeeoSdk::OnInitializationFailed().Remove(std::exchange(_failedSubscription, 0));
+    OdeeoSdk::OnInitializationFinished().Remove(std::exchange(_finishedSubscription, 0));
+}
+
+void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
+    _placementId = placement;
+    auto& callbacks = AdManager::AdUnitCallbacks(placement);
+    // These stay subscribed after this component goes; each reads it through a handle, so a
+    // callback that comes later does nothing.
+    Engine::Handle<OdeeoAnalytics> self(this);
+    callbacks.OnAvailabilityChanged.Add([self](bool status, Platform::Odeeo::AdData data) {
+        if (OdeeoAnalytics* a = self.Get())
+            a->Send(EVENT_AVAIL_CHANGED, {{KEY_MED, MEDIATION}, {KEY_STATUS, status}, {KEY_ECPM, data.eCPM}});
+    });
+    if (OdeeoService* service = _odeeoService.Get())
+        service->OnTryShowAd.Add([self] {
+            if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_TRY_SHOW, a->AdParameters());
+        });
+    callbacks.OnShow.Add([self] {
+        if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_SHOW, a->AdParameters());
+    });
+    callbacks.OnShowFailed.Add([self](const std::string&, Platform::Odeeo::ShowErrorReason reason,
+                                      const std::string& description) {
+        OdeeoAnalytics* a = self.Get();
+        if (!a) return;
+        nlohmann::ordered_json parameters = {{KEY_MED, MEDIATION}, {KEY_NUM, a->_adCounter}};
+        parameters[KEY_ERRCODE] = Platform::Odeeo::ToString(reason);
+        parameters[KEY_ERRTEXT] = description;
+        nlohmann::ordered_json rest = a->AdParameters();
+        parameters[KEY_PLACEMENT] = rest[KEY_PLACEMENT];
+        parameters[KEY_AD_TYPE] = rest[KEY_AD_TYPE];
+        a->Send(EVENT_SHOW_ERROR, parameters);
+    });
+    callbacks.OnClose.Add([self](Platform::Odeeo::CloseReason reason) {
+        OdeeoAnalytics* a = self.Get();
+        if (!a) return;
+        nlohmann::ordered_json parameters = a->AdParameters();
+        parameters[KEY_REASON] = Platform::Odeeo::ToString(reason);
+        a->Send(EVENT_CLOSE, parameters);
+    });
+    callbacks.OnImpression.Add([self](const Platform::Odeeo::ImpressionData& data) {
+        OdeeoAnalytics* a = self.Get();
+        if (!a) return;
+        nlohmann::ordered_json ad = a->AdParameters();
+        nlohmann::ordered_json parameters = {{KEY_MED, MEDIATION}, {KEY_NUM, a->_adCounter}};
+        parameters[KEY_PLACEMENT] = ad[KEY_PLACEMENT];
+        parameters[KEY_REVENUE] = data.payableAmount;
+        parameters[KEY_COUNTRY] = data.country;
+        parameters[KEY_AD_TYPE] = a->VALUE_AD_TYPE;
+        a->Send(EVENT_ILRD, parameters);
+    });
+    callbacks.OnClick.Add([self] {
+        if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_CLICK, a->AdParameters());
+    });
+    callbacks.OnClose.Add([self](Platform::Odeeo::CloseReason) {
+        if (OdeeoAnalytics* a = self.Get()) ++a->_adCounter;
+    });
+}
+
+nlohmann::ordered_json OdeeoAnalytics::AdParameters() const {
+    nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+    parameters[KEY_MED] = MEDIATION;
+    parameters[KEY_NUM] = _adCounter;
+    parameters[KEY_PLACEMENT] = Tarvix::TarvixAdvertising::InterstitialPlacement().value_or("");
+    parameters[KEY_AD_TYPE] = VALUE_AD_TYPE;
+    return parameters;
+}
+
+void OdeeoAnalytics::Send(const char* eventName, const nlohmann::ordered_json& parameters) {
+    if (!_veltricsService) _veltricsService = Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::IVeltricsService>();
+    if (_veltricsService) _veltricsService->SendEvent(eventName, parameters, false);
+}
+
+void OdeeoAnalytics::DumpFields(nlohmann::json& fields) const { fields["adCounter"] = _adCounter; }
+
+}  // namespace Woolvane
