@@ -64,11 +64,11 @@
 #include "sdk/core/Tarvix.h"
 #include "ui/LoadingPanelTemplate.h"
 #include "ui/MainPanelTemplate.h"
-#include "ui/MenuBuilder.h"
 #include "ui/PopupsTemplate.h"
 #include "ui/UICameraReference.h"
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
@@ -128,7 +128,7 @@ void BuildPanelManager(GameObject* root) {
     // Built switched off, so that the panel manager wakes with its templates in place.
     uiObject->SetActive(false);
     uiObject->AddComponent<Engine::Canvas>();
-    MenuBuilder::AddScreenScaler(*uiObject);
+    UIKnitParts::AddScreenScaler(*uiObject);
     auto* ui = uiObject->AddComponent<UI>();
     ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);

@@ -6,14 +6,14 @@
 #include "framework/UIStyle.h"
 #include "ui/LoadingCatGraphic.h"
 #include "ui/LoadingCatService.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UIWidgetLoadingCat.h"
 
 namespace Woolvane {
 
 namespace {
 
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 using Engine::GameObject;
 
 constexpr float TitleTop = 110.f;

@@ -10,7 +10,8 @@
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "ui/LoadingCatGraphic.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
 #include "ui/UIWidgetMainPanel.h"
 #include "ui/UIWidgetMetaKnitBeginGameplay.h"
@@ -26,7 +27,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::RectLayout;
 using Engine::Vector2;
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 
 constexpr Color SwitchOn{0.42f, 0.72f, 0.48f, 1.f};
 constexpr Color ChallengeYarn{0.55f, 0.47f, 0.78f, 1.f};
@@ -121,7 +122,7 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
 void BuildSettingsPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "SettingsPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
-    M::Backdrop(content);
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* safe = M::SafeArea(content, "SafeArea");
     GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 440})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetSettingsPopup>();
@@ -203,8 +204,8 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     GameObject* front = M::SafeArea(content, "SafeAreaFront");
     GameObject* knit = FeatureButton(front, "KnitButton", "Knit", KnitGlyph::Plus, KnitYarn, {0.f, 0.5f}, {14, 0}, nullptr);
     auto* enterKnit = knit->AddComponent<UIWidgetEnterMetaKnit>();
-    knit->FindChild("Button")->GetComponent<Engine::Button>()->OnClick().AddPersistentListener(
-        M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
+    UIWidgetButtonWrapper::ListenOnClick(knit->FindChild("Button")->GetComponent<Engine::Button>(),
+                                         M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
 
     BuildSettingsPopup(content);
 

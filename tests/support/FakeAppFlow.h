@@ -1,10 +1,12 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
 // rewarded advertisements that answer at once with `rewarded`, recording each placement asked
-// for, and counts of the begins, exits and restarts asked for.
+// for, counts of the begins, exits and restarts asked for, and a begin that runs on while
+// `holdBegin` is set.
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
 #include "framework/services/IAppFlow.h"
 
 class FakeAppFlow : public Woolvane::IAppFlow {
@@ -14,6 +16,7 @@ public:
     bool rewarded = false;
     std::vector<std::string> rewardedPlacements;
     int beginCalls = 0;
+    bool holdBegin = false;
     int exitCalls = 0;
     int restartCalls = 0;
 
@@ -25,7 +28,7 @@ public:
     }
     Engine::Task<void> AsyncBeginGameplay() override {
         ++beginCalls;
-        co_return;
+        if (holdBegin) co_await Engine::WaitUntil{[this] { return !holdBegin; }};
     }
     void ExitGameplay() override { ++exitCalls; }
     void RestartGameplay() override { ++restartCalls; }
