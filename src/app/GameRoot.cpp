@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,10 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Rope.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenScaler.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
@@ -58,6 +61,7 @@
 #include "meta/localization/PrivacyPolicyLocalizer.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
+#include "platform/android/WindowInsets.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
@@ -119,6 +123,28 @@ void BuildBackgrounds(GameObject* root) {
     references->SetGoGameplayBackgroundsParent(gameplay);
     references->SetGoCarousel(carousel);
     references->SetGameplayBackgroundList(std::move(list));
+}
+
+// The phone's window insets (a status bar, a notch, a navigation bar) make the screen's safe
+// area; without any, the whole screen is safe. Insets that leave no room are logged and dropped.
+void ApplyWindowInsets() {
+    using Platform::Android::WindowInsets;
+    WindowInsets::UpdateWindowInsets();
+    const int top = std::max(WindowInsets::GetWindowInsetTop(), 0);
+    const int right = std::max(WindowInsets::GetWindowInsetRight(), 0);
+    const int bottom = std::max(WindowInsets::GetWindowInsetBottom(), 0);
+    const int left = std::max(WindowInsets::GetWindowInsetLeft(), 0);
+    const int width = Engine::Screen::Width() - left - right;
+    const int height = Engine::Screen::Height() - top - bottom;
+    if (top + right + bottom + left == 0) {
+        Engine::Screen::SetSafeArea({});
+    } else if (width <= 0 || height <= 0) {
+        Engine::Log::Error("Window insets leave no room on the screen; the whole screen is used");
+        Engine::Screen::SetSafeArea({});
+    } else {
+        Engine::Screen::SetSafeArea(
+            {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width), static_cast<float>(height)});
+    }
 }
 
 // The panel manager with the menu's panels; the popups stand over the panels on a canvas of
@@ -273,6 +299,7 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     BuildLocalization(rootObject, mainScene);
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
+    ApplyWindowInsets();
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
     // While a second scene stands on top, the level's backgrounds and manikins are hidden.

@@ -45,10 +45,14 @@ void BuildPausePopup(GameObject* parent) {
     M::Patch(icon, UIStyle::Accent, 3);
     M::Glyph(M::Rect(icon, "Glyph", {0.24f, 0.26f}, {0.76f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), KnitGlyph::Pause,
              UIStyle::Wool);
-    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true);
+    M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true),
+                "PAUSED");
     const KnitGlyph play = KnitGlyph::Play;
-    M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue", UIStyle::Accent,
-                  UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue), &play);
+    M::Localize(M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue",
+                              UIStyle::Accent, UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue),
+                              &play)
+                    .label,
+                "CONTINUE");
     content->SetActive(false);
     popup->SetContent(content);
 }
@@ -78,14 +82,19 @@ void BuildRateUsPopup(GameObject* parent) {
     M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {440, 420})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetRateUsPopup>();
-    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -40}, {360, 60}), "Enjoying the game?", 36, UIStyle::Ink, true);
-    M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -100}, {360, 44}), "Tap a star to rate us", 24, UIStyle::InkSoft);
+    M::Localize(
+        M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -40}, {360, 60}), "Enjoying the game?", 36, UIStyle::Ink, true),
+        "RATE_US_TITLE");
+    M::Localize(
+        M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -100}, {360, 44}), "Tap a star to rate us", 24, UIStyle::InkSoft),
+        "RATE_US_TEXT");
     GameObject* row = M::At(card, "Stars", {0.5f, 1.f}, {0, -160}, {356, 72})->GetGameObject();
     row->GetComponent<RectLayout>()->SetPivot({0.5f, 1.f});
     std::vector<UIWidgetRateUsStar*> stars;
     for (int i = 0; i < 5; ++i) stars.push_back(BuildStar(row, i));
     M::KnitButton rate = M::PillButton(M::At(card, "RateButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Rate",
                                          UIStyle::Accent, UIStyle::Wool, 36, nullptr);
+    M::Localize(rate.label, "RATE");
     M::IconButton(M::At(card, "CloseButton", {1.f, 1.f}, {18, 18}, {72, 72}), KnitGlyph::Close, UIStyle::Accent,
                   UIStyle::Wool, M::Call(popup, &UIWidgetRateUsPopup::OnClickedClose));
     content->SetActive(false);

@@ -16,6 +16,7 @@
 #include "ui/UIWidgetExitGameplay.h"
 #include "ui/UIWidgetGridBarsService.h"
 #include "ui/UIWidgetLevelNumber.h"
+#include "ui/UIWidgetOpenStore.h"
 #include "ui/UIWidgetRestartGameplay.h"
 #include "ui/UIWidgetRollback.h"
 #include "ui/UIWidgetSkipLevel.h"
@@ -69,6 +70,12 @@ void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
                                   UIStyle::Wool, KnitGlyph::Home, UIStyle::Ink);
     exit.object->AddComponent<UIWidgetExitGameplay>();
     container->SetGoButtonExit(exit.object);
+
+    // The store: switched on and off with the level's other buttons.
+    KnitButton store = RoundButton(bar, "StoreButton", {1, 0.5f}, {-24 - SmallButton * 0.5f, 0}, SmallButton,
+                                   UIStyle::Wool, KnitGlyph::Store, UIStyle::Ink);
+    store.object->AddComponent<UIWidgetOpenStore>();
+    container->SetGoButtonStore(store.object);
 
     GameObject* level = Place(bar, "LevelNumber", {0.5f, 0.5f}, {0, 0}, {230, 76})->GetGameObject();
     Patch(level, UIStyle::Wool, 3);

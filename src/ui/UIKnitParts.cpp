@@ -6,6 +6,7 @@
 #include "engine/ui/ScreenScaler.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "meta/localization/LocalizedText.h"
 #include "ui/OffsetSafeArea.h"
 #include "ui/UICardGraphic.h"
 #include "ui/UIWidgetButtonWrapper.h"
@@ -85,6 +86,11 @@ Engine::Text* Label(RectLayout* rect, const std::string& text, int size, Color c
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+Engine::Text* Localize(Engine::Text* text, const std::string& term) {
+    if (text) text->GetGameObject()->AddComponent<LocalizedText>()->SetTerm(term);
+    return text;
 }
 
 Engine::UIImage* Blocker(GameObject* parent, const std::string& name, Color color) {

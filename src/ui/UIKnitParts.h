@@ -56,6 +56,9 @@ KnitGlyphGraphic* Glyph(Engine::RectLayout* rect, KnitGlyph glyph, Engine::Color
 // A text over the whole rectangle in the title or the text font; it shrinks to fit.
 Engine::Text* Label(Engine::RectLayout* rect, const std::string& text, int size, Engine::Color color,
                     bool title = false, Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter);
+// The text follows the language: it shows the term's translation, written again on every
+// language change.
+Engine::Text* Localize(Engine::Text* text, const std::string& term);
 
 // A full-screen layer of that colour that takes every press (clear: an invisible blocker).
 Engine::UIImage* Blocker(Engine::GameObject* parent, const std::string& name, Engine::Color color);

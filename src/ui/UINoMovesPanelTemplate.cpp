@@ -51,14 +51,17 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
                                ->GetGameObject();
         Patch(ball, Threads[i], 3);
     }
-    Label(Place(card, "Title", {0.5f, 0.5f}, {0, 62}, {380, 56}), "No moves left", 40, UIStyle::Ink, true);
-    Engine::Text* text = Label(Place(card, "Text", {0.5f, 0.5f}, {0, 6}, {400, 60}),
-                               "Undo a move or start the level again.", 22, UIStyle::InkSoft);
+    Localize(Label(Place(card, "Title", {0.5f, 0.5f}, {0, 62}, {380, 56}), "No moves left", 40, UIStyle::Ink, true),
+             "NO_MOVES_TITLE");
+    Engine::Text* text = Localize(Label(Place(card, "Text", {0.5f, 0.5f}, {0, 6}, {400, 60}),
+                                        "Undo a move or start the level again.", 22, UIStyle::InkSoft),
+                                  "NO_MOVES_TEXT");
     text->SetWordWrap(true);
 
     const KnitGlyph video = KnitGlyph::Video;
     KnitButton undo = PillButton(Place(card, "RollbackButton", {0.5f, 0.5f}, {0, -78}, ButtonSize), "UNDO",
                                  UIStyle::Accent, UIStyle::Wool, ButtonTextSize, nullptr, &video);
+    Localize(undo.label, "UNDO");
     // The spinner takes the video mark's place while no video is ready.
     const RectLayout* icon = undo.glyph->GetGameObject()->GetComponent<RectLayout>();
     GameObject* spinner = Glyph(Rect(undo.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
@@ -76,6 +79,7 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
     const KnitGlyph again = KnitGlyph::Restart;
     KnitButton restart = PillButton(Place(card, "RestartButton", {0.5f, 0.5f}, {0, -178}, ButtonSize), "RESTART",
                                     RestartYarn, UIStyle::Wool, ButtonTextSize, nullptr, &again);
+    Localize(restart.label, "RESTART");
 
     content->AddComponent<UIWidgetNoMoves>()->SetButtons(restart.button, undo.button);
     panel->SetContent(content);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "meta/sound/SoundKeys.h"
@@ -18,6 +19,7 @@
 #include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetBeginGameplay.h"
 #include "ui/UIWidgetButtonWrapper.h"
+#include "ui/UIWidgetOpenStore.h"
 #include "ui/UIWidgetSoundOnClick.h"
 #include "ui/UIWidgetVibrateOnClick.h"
 
@@ -41,10 +43,10 @@ TEST_F(UIKnitPartsTest, EveryButtonOfEveryScreenIsAGameButton) {
         std::set<std::string> buttons;  // at least these, by object name
     };
     const Case cases[] = {
-        {"game panel", &UIGamePanelTemplate::Build, {"ExitButton", "RestartButton", "RollbackButton", "SkipButton"}},
+        {"game panel", &UIGamePanelTemplate::Build, {"ExitButton", "StoreButton", "RestartButton", "RollbackButton", "SkipButton"}},
         {"no-moves panel", &UINoMovesPanelTemplate::Build, {"RollbackButton", "RestartButton"}},
         {"main panel", &MainPanelTemplate::Build,
-         {"SettingsButton", "PlayButton", "Button", "CloseButton", "PrivacySettingsButton", "PrivacyPolicyButton",
+         {"SettingsButton", "StoreButton", "PlayButton", "Button", "CloseButton", "PrivacySettingsButton", "PrivacyPolicyButton",
           "TermsOfUseButton"}},
         {"popups", &PopupsTemplate::Build, {"ContinueButton", "RateButton", "CloseButton", "Star_0", "Star_4"}},
     };
@@ -96,6 +98,56 @@ TEST_F(UIKnitPartsTest, TheBeginButtonHoldsUntilTheLevelStands) {
     RunFrames(2);
     TapObject("Screens/Play");
     EXPECT_EQ(flow.beginCalls, 2);
+}
+
+// Phones of two sizes and a wide window, each with and without a status bar (and a navigation
+// bar, which the screens leave alone): the game panel's top bar and the main panel's settings
+// button stand just under the status bar, the bottom bar stays on the screen's lower edge.
+TEST_F(UIKnitPartsTest, TheScreensKeepTheirTopUnderTheStatusBarOnEveryScreen) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float top, bottom;  // insets in pixels
+    };
+    const Case cases[] = {{"540x960", 540, 960, 0, 0},         {"540x960 insets", 540, 960, 48, 24},
+                          {"1080x1920", 1080, 1920, 0, 0},     {"1080x1920 insets", 1080, 1920, 96, 48},
+                          {"1600x900 insets", 1600, 900, 40, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Screen::SetSize(c.width, c.height);
+        Engine::Screen::SetSafeArea(c.top + c.bottom > 0 ? Engine::Rect{0, c.bottom, static_cast<float>(c.width),
+                                                                        c.height - c.top - c.bottom}
+                                                         : Engine::Rect{});
+        Engine::GameObject* screens = Canvas();
+        UIGamePanelTemplate::Build(screens)->SetActive(true);
+        MainPanelTemplate::Build(screens)->SetActive(true);
+        RunFrames(1);
+        const float scale = static_cast<float>(c.height) / 960.f;
+        auto box = [&](const char* path) {
+            return Find(std::string("Screens/") + path)->GetComponent<Engine::RectLayout>()->ScreenBox(nullptr);
+        };
+        EXPECT_NEAR(box("GamePanel/Content/SafeArea/TopBar").YMax(), c.height - c.top, 0.5f);
+        EXPECT_NEAR(box("GamePanel/Content/SafeArea/BottomBar").y, 0.f, 0.5f);
+        EXPECT_NEAR(box("MainPanel/SafeArea/SettingsButton").YMax(), c.height - c.top - 20.f * scale, 0.5f);
+        Engine::GameObject::Destroy(screens);
+        RunFrames(1);
+    }
+}
+
+// Without a store screen the store button only says so; with one, a press switches its root on.
+TEST_F(UIKnitPartsTest, TheStoreButtonSwitchesTheStoreOnWhereThereIsOne) {
+    Engine::GameObject* panel = MainPanelTemplate::Build(Canvas());
+    panel->SetActive(true);
+    RunFrames(1);
+    const std::string button = "Screens/MainPanel/SafeArea/StoreButton";
+    TapObject(button);
+    EXPECT_EQ(sound.played.size(), 1u);
+
+    auto* store = Engine::GameObject::Create("Store");
+    store->SetActive(false);
+    Find(button)->GetComponent<UIWidgetOpenStore>()->SetStoreRoot(store);
+    TapObject(button);
+    EXPECT_TRUE(store->ActiveSelf());
 }
 
 }  // namespace
