@@ -58,6 +58,7 @@
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/localization/AddLocalizationResources.h"
+#include "meta/localization/LanguageDropdown.h"
 #include "meta/localization/PrivacyPolicyLocalizer.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
@@ -168,10 +169,11 @@ void BuildPanelManager(GameObject* root) {
     PopupsTemplate::Build(root);
 }
 
-// The language's fonts for the interface's text roles, and, in the main scene, the consent
-// window's texts in the current language.
+// The language the player chose (else the system's), the language's fonts for the interface's
+// text roles, and, in the main scene, the consent window's texts in the current language.
 void BuildLocalization(GameObject* root, bool mainScene) {
     Engine::Localization::Load();
+    LanguageDropdown::ApplyStoredLanguage();
     auto* localization = GameObject::Create("Localization", root);
     for (const char* role : {UIStyle::FontText, UIStyle::FontTitle, UIStyle::FontLocalized})
         localization->AddComponent<AddLocalizationResources>()->Setup(role, Engine::Fonts::Regular, UIStyle::FontSymbols);

@@ -10,6 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "framework/FeatureMessages.h"
 #include "framework/MessageExt.h"
@@ -21,6 +22,7 @@
 #include "meta/localization/LocalizedText.h"
 #include "meta/localization/ToggleLocalizationContainer.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {
@@ -84,6 +86,32 @@ TEST_F(LocalizationTest, ALanguageSwitchRewritesALocalisedText) {
     EXPECT_EQ(text->GetText(), "レベル 12");
     text->GetGameObject()->SetActive(true);
     EXPECT_EQ(text->GetText(), "레벨 12");
+}
+
+// The player's choice is kept over a restart (the store closed and opened again, the terms loaded
+// again in the system's language); a kept choice the game no longer has leaves the language.
+TEST_F(LocalizationTest, TheChosenLanguageIsKeptForTheNextRun) {
+    struct Case {
+        const char* stored;  // null: chosen through the dropdown
+        const char* after;
+        bool warned;
+    };
+    const Case cases[] = {{nullptr, "Japanese", false}, {"Klingon", "English", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "chosen");
+        if (c.stored)
+            Engine::PreferenceStore::SetString(LanguageDropdown::StoredLanguageKey, c.stored);
+        else
+            dropDown->SetValue(IndexOf("Japanese"));
+        Engine::PreferenceStore::Close();
+        Engine::Localization::Load();
+        Engine::Localization::SetCurrentLanguage("English");
+        ::LogCapture log;
+        LanguageDropdown::ApplyStoredLanguage();
+        EXPECT_EQ(Engine::Localization::CurrentLanguage(), c.after);
+        EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {"Klingon"}), c.warned);
+        Engine::Localization::SetCurrentLanguage("English");
+    }
 }
 
 TEST_F(LocalizationTest, NextLanguageAfterTheLastIsTheFirst) {
