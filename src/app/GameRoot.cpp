@@ -176,7 +176,8 @@ void BuildLocalization(GameObject* root, bool mainScene) {
     LanguageDropdown::ApplyStoredLanguage();
     auto* localization = GameObject::Create("Localization", root);
     for (const char* role : {UIStyle::FontText, UIStyle::FontTitle, UIStyle::FontLocalized})
-        localization->AddComponent<AddLocalizationResources>()->Setup(role, Engine::Fonts::Regular, UIStyle::FontSymbols);
+        localization->AddComponent<AddLocalizationResources>()->Setup(
+            role, Engine::Fonts::Regular, UIStyle::FontSymbols, role == UIStyle::FontTitle ? UIStyle::TitleSuffix : "");
     if (mainScene) localization->AddComponent<PrivacyPolicyLocalizer>();
 }
 

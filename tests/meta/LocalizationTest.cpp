@@ -179,6 +179,34 @@ TEST_F(LocalizationTest, TheInterfaceFontFallsBackToTheLanguagesFontThenToTheSym
     EXPECT_EQ(Engine::Fonts::ForText(UIStyle::FontText, "Level", 24)->Name(), UIStyle::FontText);
 }
 
+// Titles take the bold weight of the language's font where one is installed, the regular one
+// where not; texts always the regular one.
+TEST_F(LocalizationTest, TitlesTakeTheBoldWeightOfTheLanguagesFont) {
+    UIStyle::RegisterFonts();
+    auto* object = Engine::GameObject::Create("Resources");
+    object->AddComponent<AddLocalizationResources>()->Setup(UIStyle::FontText, Engine::Fonts::Regular,
+                                                            UIStyle::FontSymbols);
+    object->AddComponent<AddLocalizationResources>()->Setup(UIStyle::FontTitle, Engine::Fonts::Regular,
+                                                            UIStyle::FontSymbols, UIStyle::TitleSuffix);
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {{"Japanese", UIStyle::FontCjk, UIStyle::FontCjkTitle},
+                          {"Hindi", UIStyle::FontDevanagari, UIStyle::FontDevanagariTitle},
+                          {"Thai", UIStyle::FontThai, UIStyle::FontThaiTitle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (!Engine::Fonts::Exists(c.text)) continue;  // the script's fonts are not installed
+        dropDown->SetValue(IndexOf(c.language));
+        RunFrames(4);
+        const std::string title = Engine::Fonts::Exists(c.title) ? c.title : c.text;
+        EXPECT_EQ(Engine::Fonts::Fallbacks(UIStyle::FontText).front(), c.text);
+        EXPECT_EQ(Engine::Fonts::Fallbacks(UIStyle::FontTitle).front(), title);
+    }
+}
+
 TEST_F(LocalizationTest, EveryTermIsTranslatedIntoEveryLanguage) {
     const nlohmann::json terms = Engine::Assets::LoadJson(Engine::Localization::TermsAsset)["terms"];
     for (const auto& [term, texts] : terms.items())
