@@ -1,5 +1,6 @@
 #include "app/GameRoot.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/Rope.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenScaler.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
@@ -56,9 +59,11 @@
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/localization/AddLocalizationResources.h"
+#include "meta/localization/LanguageDropdown.h"
 #include "meta/localization/PrivacyPolicyLocalizer.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
+#include "platform/android/WindowInsets.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/VideoAdsService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
@@ -68,12 +73,12 @@
 #include "sdk/events/VeltricsEvents.h"
 #include "ui/LoadingPanelTemplate.h"
 #include "ui/MainPanelTemplate.h"
-#include "ui/MenuBuilder.h"
 #include "ui/OdeeoIconAnchorReference.h"
 #include "ui/PopupsTemplate.h"
 #include "ui/UICameraReference.h"
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
@@ -126,6 +131,28 @@ void BuildBackgrounds(GameObject* root) {
     references->SetGameplayBackgroundList(std::move(list));
 }
 
+// The phone's window insets (a status bar, a notch, a navigation bar) make the screen's safe
+// area; without any, the whole screen is safe. Insets that leave no room are logged and dropped.
+void ApplyWindowInsets() {
+    using Platform::Android::WindowInsets;
+    WindowInsets::UpdateWindowInsets();
+    const int top = std::max(WindowInsets::GetWindowInsetTop(), 0);
+    const int right = std::max(WindowInsets::GetWindowInsetRight(), 0);
+    const int bottom = std::max(WindowInsets::GetWindowInsetBottom(), 0);
+    const int left = std::max(WindowInsets::GetWindowInsetLeft(), 0);
+    const int width = Engine::Screen::Width() - left - right;
+    const int height = Engine::Screen::Height() - top - bottom;
+    if (top + right + bottom + left == 0) {
+        Engine::Screen::SetSafeArea({});
+    } else if (width <= 0 || height <= 0) {
+        Engine::Log::Error("Window insets leave no room on the screen; the whole screen is used");
+        Engine::Screen::SetSafeArea({});
+    } else {
+        Engine::Screen::SetSafeArea(
+            {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width), static_cast<float>(height)});
+    }
+}
+
 // The panel manager with the menu's panels; the popups stand over the panels on a canvas of
 // their own.
 void BuildPanelManager(GameObject* root) {
@@ -133,7 +160,7 @@ void BuildPanelManager(GameObject* root) {
     // Built switched off, so that the panel manager wakes with its templates in place.
     uiObject->SetActive(false);
     uiObject->AddComponent<Engine::Canvas>();
-    MenuBuilder::AddScreenScaler(*uiObject);
+    UIKnitParts::AddScreenScaler(*uiObject);
     auto* ui = uiObject->AddComponent<UI>();
     ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
@@ -148,13 +175,15 @@ void BuildPanelManager(GameObject* root) {
     PopupsTemplate::Build(root);
 }
 
-// The language's fonts for the interface's text roles, and, in the main scene, the consent
-// window's texts in the current language.
+// The language the player chose (else the system's), the language's fonts for the interface's
+// text roles, and, in the main scene, the consent window's texts in the current language.
 void BuildLocalization(GameObject* root, bool mainScene) {
     Engine::Localization::Load();
+    LanguageDropdown::ApplyStoredLanguage();
     auto* localization = GameObject::Create("Localization", root);
     for (const char* role : {UIStyle::FontText, UIStyle::FontTitle, UIStyle::FontLocalized})
-        localization->AddComponent<AddLocalizationResources>()->Setup(role, Engine::Fonts::Regular, UIStyle::FontSymbols);
+        localization->AddComponent<AddLocalizationResources>()->Setup(
+            role, Engine::Fonts::Regular, UIStyle::FontSymbols, role == UIStyle::FontTitle ? UIStyle::TitleSuffix : "");
     if (mainScene) localization->AddComponent<PrivacyPolicyLocalizer>();
 }
 
@@ -290,6 +319,7 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     BuildLocalization(rootObject, mainScene);
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
+    ApplyWindowInsets();
     BuildPanelManager(rootObject);
     GameObject::Create("Manikins", rootObject);
     // While a second scene stands on top, the level's backgrounds and manikins are hidden.

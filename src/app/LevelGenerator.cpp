@@ -49,6 +49,7 @@ void LevelGenerator::Load() {
     _cachedMainCamera = Engine::Camera::Main();
     ServiceLocator::Register<LevelGenerator>(this);
     ServiceLocator::Register<ILevelManikins>(this);
+    ServiceLocator::Register<ILevelManikinsGroup>(this);
     MessageExt::RegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
     _manikinsSkinSubscription = Saves::ManikinsSkin().OnChanged().Add([this](int32_t v) { OnSkinChanged(v); });
     _ropeSkinSubscription = Saves::RopeSkin().OnChanged().Add([this](int32_t v) { OnSkinChanged(v); });
@@ -61,6 +62,7 @@ void LevelGenerator::UnLoad() {
     _ropeSkinSubscription = -1;
     MessageExt::UnRegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
     ServiceLocator::UnRegister<ILevelManikins>(this);
+    ServiceLocator::UnRegister<ILevelManikinsGroup>(this);
     ServiceLocator::UnRegister<LevelGenerator>(this);
 }
 

@@ -6,10 +6,11 @@
 // level when the template changes under it. A build or rebuild still running when the builder
 // goes ends there (whoever awaits it gets Engine::OwnerDestroyedException).
 //
-// A loadable service component, registered under its own type and under ILevelManikins from
-// Load to UnLoad. It needs the template source (IManikinPrefabsService), the level grid, the
-// extra-manikin service and, for hidden layers, the question-layer service; the palettes come
-// from the colour-scheme service (the classic look while none is registered).
+// A loadable service component, registered under its own type, under ILevelManikins and under
+// ILevelManikinsGroup (where the manikins stand) from Load to UnLoad. It needs the template
+// source (IManikinPrefabsService), the level grid, the extra-manikin service and, for hidden
+// layers, the question-layer service; the palettes come from the colour-scheme service (the
+// classic look while none is registered).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "gameplay/extramanikin/ExtraManikinConfig.h"
 #include "gameplay/grid/GridConfig.h"
 #include "gameplay/manikin/ILevelManikins.h"
+#include "gameplay/manikin/ILevelManikinsGroup.h"
 #include "gameplay/questions/LevelQuestionLayersConfig.h"
 #include "gameplay/manikin/Manikin.h"
 #include "meta/colorschemes/ColorPaletteGroup.h"
@@ -38,6 +40,7 @@ namespace Woolvane {
 
 class LevelGenerator : public Engine::Component,
                        public ILevelManikins,
+                       public ILevelManikinsGroup,
                        public ILoadableAppService,
                        public IUnLoadableAppService,
                        public IMessageHandler<AppMessages::MessageManikinPrefabWillBeReleased> {
@@ -78,7 +81,7 @@ public:
 
     const std::vector<Engine::Handle<Manikin>>& Manikins() const override { return _manikins; }
     Engine::Camera* CachedMainCamera() const { return _cachedMainCamera.Get(); }
-    Engine::Vector3 ManikinsGroupTopCenterPosition() const { return _manikinsGroupTopCenterPosition; }
+    Engine::Vector3 ManikinsGroupTopCenterPosition() const override { return _manikinsGroupTopCenterPosition; }
     const std::optional<LevelConfig>& CachedLevelConfig() const { return _cachedLevelConfig; }
     bool IsGenerating() const { return _isGenerating; }
 

@@ -25,6 +25,7 @@ std::atomic<int> nextFontId{1};
 struct FontRegistry {
     bool ttfStarted = false;
     std::map<std::string, std::string> paths;
+    std::map<std::string, std::string> scripts;  // the writing system a registered font is shaped for
     std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open;
     std::set<std::string> reported;  // names whose failure is already on the log
     std::map<std::string, std::vector<std::string>> fallbacks;
@@ -150,6 +151,10 @@ Font* Fonts::Get(const std::string& name, int pixelSize) {
                              " (text in it is not drawn)");
         return nullptr;
     }
+    if (auto script = registry.scripts.find(name); script != registry.scripts.end() && !script->second.empty())
+        if (TTF_SetFontScriptName(native, script->second.c_str()) != 0)
+            ReportOnce(name + "#script", "Font " + name + ": cannot shape for the script " + script->second + ": " +
+                                             TTF_GetError());
     auto font = std::make_unique<Font>(name, pixelSize, native);
     Font* result = font.get();
     registry.open[key] = std::move(font);
@@ -216,9 +221,10 @@ Font* Fonts::ForText(const std::string& name, std::string_view text, int pixelSi
     return best;
 }
 
-void Fonts::Register(const std::string& name, const std::string& path) {
+void Fonts::Register(const std::string& name, const std::string& path, const std::string& script) {
     FontRegistry& registry = Registry();
     registry.paths[name] = path;
+    registry.scripts[name] = script;
     ++registry.generation;
     registry.reported.erase(name);
     for (auto it = registry.open.begin(); it != registry.open.end();)
@@ -231,6 +237,7 @@ void Fonts::Reset() {
     FontRegistry& registry = Registry();
     registry.open.clear();
     registry.paths.clear();
+    registry.scripts.clear();
     registry.reported.clear();
     registry.fallbacks.clear();
     if (registry.ttfStarted) TTF_Quit();

@@ -88,7 +88,9 @@ public:
     // NAME.ttf in the system font folder. Missing or broken: logged once, nullptr.
     static Font* Get(const std::string& name, int pixelSize);
     // A font file under a name of our choosing; fonts already open under that name are closed.
-    static void Register(const std::string& name, const std::string& path);
+    // With a script (an ISO 15924 code such as "Deva" or "Thai") its texts are shaped for that
+    // writing system: vowel signs in their place, conjuncts joined.
+    static void Register(const std::string& name, const std::string& path, const std::string& script = "");
     // True when Get could open a font of that name (a registered one or a file in the font folder).
     static bool Exists(const std::string& name);
     // The fonts a text in font `name` is drawn with when `name` lacks some of its characters, in

@@ -21,9 +21,9 @@ void RegisterRole(const char* role, const std::string& file, const char* fallbac
     Engine::Fonts::Register(role, Engine::Fonts::Directory() + "/" + fallback + ".ttf");
 }
 
-void RegisterScriptRole(const char* role, const char* path) {
+void RegisterScriptRole(const char* role, const char* path, const char* script = "") {
     if (std::filesystem::exists(path)) {
-        Engine::Fonts::Register(role, path);
+        Engine::Fonts::Register(role, path, script);
         return;
     }
     Engine::Log::Warning(std::string("UI: the font ") + path + " is not installed; " + role + " is not available");
@@ -37,8 +37,10 @@ void RegisterFonts() {
     RegisterRole(FontLocalized, "Quicksand-Medium.ttf", Engine::Fonts::Regular);
     RegisterScriptRole(FontCjk, "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
     RegisterScriptRole(FontCjkTitle, "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
-    RegisterScriptRole(FontDevanagari, "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf");
-    RegisterScriptRole(FontThai, "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf");
+    RegisterScriptRole(FontDevanagari, "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf", "Deva");
+    RegisterScriptRole(FontThai, "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", "Thai");
+    RegisterScriptRole(FontDevanagariTitle, "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", "Deva");
+    RegisterScriptRole(FontThaiTitle, "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf", "Thai");
     Engine::Fonts::Register(FontSymbols, Engine::Fonts::Directory() + "/" + Engine::Fonts::Regular + ".ttf");
 }
 

@@ -30,11 +30,16 @@ inline constexpr const char* FontTitle = "Woolvane-Title";
 // The localised font that texts ask for by name: the text role's font.
 inline constexpr const char* FontLocalized = "LocalizedFont";
 // The scripts the rounded font lacks, from Debian's Noto fonts: Chinese, Japanese and Korean in
-// one; Devanagari (Hindi); Thai. The localisation names them per language (the term "FONT_TMP").
+// one; Devanagari (Hindi); Thai, each in a regular and a bold title weight; Devanagari and Thai
+// are shaped for their scripts. The localisation names them per language (the term "FONT_TMP").
 inline constexpr const char* FontCjk = "Woolvane-CJK";
+// A script font's bold weight for titles: its name with this suffix.
+inline constexpr const char* TitleSuffix = "-Title";
 inline constexpr const char* FontCjkTitle = "Woolvane-CJK-Title";
 inline constexpr const char* FontDevanagari = "Woolvane-Devanagari";
+inline constexpr const char* FontDevanagariTitle = "Woolvane-Devanagari-Title";
 inline constexpr const char* FontThai = "Woolvane-Thai";
+inline constexpr const char* FontThaiTitle = "Woolvane-Thai-Title";
 // Symbols and arrows no other role has: the engine's own font, always the last fallback.
 inline constexpr const char* FontSymbols = "Woolvane-Symbols";
 

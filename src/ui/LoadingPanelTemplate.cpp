@@ -6,14 +6,14 @@
 #include "framework/UIStyle.h"
 #include "ui/LoadingCatGraphic.h"
 #include "ui/LoadingCatService.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UIWidgetLoadingCat.h"
 
 namespace Woolvane {
 
 namespace {
 
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 using Engine::GameObject;
 
 constexpr float TitleTop = 110.f;
@@ -44,7 +44,9 @@ GameObject* LoadingPanelTemplate::Build(GameObject* parent) {
                           ->GetGameObject();
     cat->AddComponent<LoadingCatGraphic>();
     cat->SetActive(false);
-    M::Label(M::At(safe, "Text", {0.5f, 0.f}, {0, TextBottom}, {400, 60}), "Loading\u2026", 32, UIStyle::InkSoft, true);
+    M::Localize(
+        M::Label(M::At(safe, "Text", {0.5f, 0.f}, {0, TextBottom}, {400, 60}), "Loading\u2026", 32, UIStyle::InkSoft, true),
+        "LOADING");
 
     root->AddComponent<LoadingCatService>()->SetContent(cat);
     content->AddComponent<UIWidgetLoadingCat>();

@@ -11,11 +11,13 @@
 #include "framework/UIStyle.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/LoadingCatGraphic.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
 #include "ui/UIWidgetMainPanel.h"
 #include "ui/UIWidgetMetaKnitBeginGameplay.h"
 #include "ui/UIWidgetOpenSettingsPopup.h"
+#include "ui/UIWidgetOpenStore.h"
 #include "ui/UIWidgetSettingsPopup.h"
 #include "ui/UIWidgetSettingsSwitchToggleSound.h"
 #include "ui/UIWidgetSettingsSwitchToggleVibro.h"
@@ -27,7 +29,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::RectLayout;
 using Engine::Vector2;
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 
 constexpr Color SwitchOn{0.42f, 0.72f, 0.48f, 1.f};
 constexpr Color ChallengeYarn{0.55f, 0.47f, 0.78f, 1.f};
@@ -40,13 +42,14 @@ constexpr float CatBottom = 240.f;
 constexpr float CatTop = 220.f;
 
 // A round feature button with its caption under it, standing on the right or left edge.
-GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& caption, KnitGlyph glyph,
+GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& captionTerm, KnitGlyph glyph,
                           Color yarn, Vector2 anchor, Vector2 position, std::function<void()> onClick) {
     RectLayout* slot = M::At(parent, name, anchor, position, {FeatureButtonSize.x + 24.f, FeatureButtonSize.y + 34.f});
     RectLayout* button = M::At(slot->GetGameObject(), "Button", {0.5f, 1.f}, {0, 0}, FeatureButtonSize);
     M::IconButton(button, glyph, yarn, UIStyle::Wool, std::move(onClick));
-    M::Label(M::At(slot->GetGameObject(), "Caption", {0.5f, 0.f}, {0, 0}, {FeatureButtonSize.x + 24.f, 32.f}),
-             caption, 22, UIStyle::Wool, true);
+    M::Localize(M::Label(M::At(slot->GetGameObject(), "Caption", {0.5f, 0.f}, {0, 0}, {FeatureButtonSize.x + 24.f, 32.f}),
+                         "", 22, UIStyle::Wool, true),
+                captionTerm);
     return slot->GetGameObject();
 }
 
@@ -80,9 +83,11 @@ void BuildSwitch(GameObject* row) {
     on->SetColor(SwitchOn);
     on->SetCornerRadius(26);
     on->SetRaycastTarget(false);
-    Engine::Text* onText = M::Label(M::At(object, "OnText", {0.3f, 0.5f}, {0, 1}, {56, 40}), "ON", 20, UIStyle::Wool, true);
-    Engine::Text* offText =
-        M::Label(M::At(object, "OffText", {0.7f, 0.5f}, {0, 1}, {56, 40}), "OFF", 20, UIStyle::InkSoft, true);
+    Engine::Text* onText = M::Localize(
+        M::Label(M::At(object, "OnText", {0.3f, 0.5f}, {0, 1}, {56, 40}), "ON", 20, UIStyle::Wool, true), "SWITCH_ON");
+    Engine::Text* offText = M::Localize(
+        M::Label(M::At(object, "OffText", {0.7f, 0.5f}, {0, 1}, {56, 40}), "OFF", 20, UIStyle::InkSoft, true),
+        "SWITCH_OFF");
     RectLayout* knob = M::At(object, "Knob", {0.5f, 0.5f}, {-32, 0}, {48, 48});
     knob->SetPivot({0.5f, 0.5f});
     auto* knobImage = knob->GetGameObject()->AddComponent<Engine::UIImage>();
@@ -102,7 +107,7 @@ void BuildSwitch(GameObject* row) {
 }
 
 GameObject* SettingsRow(GameObject* card, const std::string& name, float y, KnitGlyph glyph, const std::string& text,
-                        Engine::Text** label) {
+                        const char* term, Engine::Text** label) {
     RectLayout* row = M::At(card, name, {0.5f, 1.f}, {0, y}, {380, 80});
     GameObject* object = row->GetGameObject();
     auto* chip = M::Stretch(object, "Chip")->GetGameObject()->AddComponent<Engine::UIImage>();
@@ -113,6 +118,7 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
     // Between the icon and the switch.
     Engine::Text* caption = M::Label(M::Rect(object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-37, 0}, {-226, 0}), text, 28,
                                      UIStyle::Ink, true, Engine::TextAnchor::MiddleLeft);
+    if (term) M::Localize(caption, term);
     if (label) *label = caption;
     // The switch stands a little in from the row's right end.
     RectLayout* end = M::Rect(object, "End", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-12, 0}, {-24, 0});
@@ -122,36 +128,45 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
 void BuildSettingsPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "SettingsPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
-    M::Backdrop(content);
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* safe = M::SafeArea(content, "SafeArea");
     GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 440})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetSettingsPopup>();
 
-    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -34}, {300, 64}), "Settings", 42, UIStyle::Ink, true);
+    M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -34}, {300, 64}), "Settings", 42, UIStyle::Ink, true),
+                "SETTINGS");
     M::IconButton(M::At(card, "CloseButton", {1.f, 1.f}, {18, 18}, {72, 72}), KnitGlyph::Close, UIStyle::Accent,
                   UIStyle::Wool, M::Call(popup, &UIWidgetSettingsPopup::OnCloseButtonClicked));
 
     BuildSwitch<UIWidgetSettingsSwitchToggleSound>(
-        SettingsRow(card, "SoundRow", -116, KnitGlyph::Sound, "Sound", nullptr));
+        SettingsRow(card, "SoundRow", -116, KnitGlyph::Sound, "Sound", "SOUND", nullptr));
     Engine::Text* vibroText = nullptr;
     BuildSwitch<UIWidgetSettingsSwitchToggleVibro>(
-        SettingsRow(card, "VibrationRow", -206, KnitGlyph::Vibration, UIWidgetSettingsPopup::VibroTextDefault, &vibroText));
+        SettingsRow(card, "VibrationRow", -206, KnitGlyph::Vibration, UIWidgetSettingsPopup::VibroTextDefault, nullptr,
+                    &vibroText));
 
     // The privacy-settings row only stands where a consent form can be shown; the links keep
     // the bottom of the card.
     GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -288}, {380, 60})->GetGameObject();
     RectLayout* privacy = M::Stretch(buttons, "PrivacySettingsButton");
-    M::PillButton(privacy, "Privacy settings", UIStyle::InkSoft, UIStyle::Wool, 24,
-                  M::Call(popup, &UIWidgetSettingsPopup::OnClickedPrivacySettings));
-    M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 34}, {184, 56}), "Privacy Policy", LinkYarn,
-                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink));
-    M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 34}, {184, 56}), "Terms of Use", LinkYarn,
-                  UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink));
+    M::Localize(M::PillButton(privacy, "Privacy settings", UIStyle::InkSoft, UIStyle::Wool, 24,
+                              M::Call(popup, &UIWidgetSettingsPopup::OnClickedPrivacySettings))
+                    .label,
+                "PRIVACY_SETTINGS");
+    M::Localize(M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 34}, {184, 56}), "Privacy Policy",
+                              LinkYarn, UIStyle::AccentDark, 20,
+                              M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink))
+                    .label,
+                "PRIVACY_POLICY_LINK");
+    M::Localize(M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 34}, {184, 56}), "Terms of Use",
+                              LinkYarn, UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink))
+                    .label,
+                "TERMS_OF_USE_LINK");
 
     popup->SetContent(content);
     popup->SetButtonsContent(buttons);
     popup->SetPrivacySettings(privacy->GetGameObject());
-    popup->SetVibroText(vibroText, "Settings/Vibration");
+    popup->SetVibroText(vibroText, "VIBRATION");
 }
 
 }  // namespace
@@ -170,6 +185,11 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     M::IconButton(settings->GetComponent<RectLayout>(), KnitGlyph::Settings, UIStyle::Wool, UIStyle::Ink,
                   M::Call(openSettings, &UIWidgetOpenSettingsPopup::OnClicked));
 
+    // The store, mirroring the settings button.
+    GameObject* store = M::At(safe, "StoreButton", {1.f, 1.f}, {-20, -20}, {84, 84})->GetGameObject();
+    M::IconButton(store->GetComponent<RectLayout>(), KnitGlyph::Store, UIStyle::Wool, UIStyle::Ink);
+    store->AddComponent<UIWidgetOpenStore>();
+
     // The title with a stitched shadow.
     RectLayout* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -80}, {480, 130});
     M::Label(M::At(title->GetGameObject(), "Shadow", {0.5f, 0.5f}, {3, -6}, {480, 130}), "Woolvane", 84, UIStyle::Ink,
@@ -184,33 +204,36 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
         ->AddComponent<LoadingCatGraphic>();
 
     // New challenges and challenges never show together: they share a place.
-    GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "New", KnitGlyph::Star, UIStyle::Accent,
+    GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "NEW_CHALLENGES", KnitGlyph::Star, UIStyle::Accent,
                                               {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::NewChallengesPanel));
-    GameObject* challenges = FeatureButton(safe, "ChallengesButton", "Challenges", KnitGlyph::Star, ChallengeYarn,
+    GameObject* challenges = FeatureButton(safe, "ChallengesButton", "CHALLENGES", KnitGlyph::Star, ChallengeYarn,
                                            {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::ChallengesPanel));
-    GameObject* daily = FeatureButton(safe, "DailyBonusButton", "Daily", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
+    GameObject* daily = FeatureButton(safe, "DailyBonusButton", "DAILY", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
                                       {-14, 0}, OpenPanel(PanelId::DailyBonusesPanel));
 
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});
     auto* begin = playRect->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
-    M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56,
-                  M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play);
+    M::Localize(M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56,
+                              M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play)
+                    .label,
+                "PLAY");
 
     // The tutorial dims everything but the knitting button, which stands over it.
     auto* overlay = M::Stretch(content, "TutorialOverlay")->GetGameObject()->AddComponent<Engine::UIImage>();
     overlay->SetColor(Color(0.08f, 0.06f, 0.12f, 0.f));
     overlay->GetGameObject()->SetActive(false);
     GameObject* front = M::SafeArea(content, "SafeAreaFront");
-    GameObject* knit = FeatureButton(front, "KnitButton", "Knit", KnitGlyph::Plus, KnitYarn, {0.f, 0.5f}, {14, 0}, nullptr);
+    GameObject* knit = FeatureButton(front, "KnitButton", "KNIT", KnitGlyph::Plus, KnitYarn, {0.f, 0.5f}, {14, 0}, nullptr);
     auto* enterKnit = knit->AddComponent<UIWidgetEnterMetaKnit>();
-    knit->FindChild("Button")->GetComponent<Engine::Button>()->OnClick().AddPersistentListener(
-        M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
+    UIWidgetButtonWrapper::ListenOnClick(knit->FindChild("Button")->GetComponent<Engine::Button>(),
+                                         M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
 
     BuildSettingsPopup(content);
 
     auto* analytics = root->AddComponent<MainPanelAnalyticsHandler>();
     BindAnalytics(settings, analytics, &MainPanelAnalyticsHandler::OnSettingsClicked);
+    BindAnalytics(store, analytics, &MainPanelAnalyticsHandler::OnStoreClicked);
     BindAnalytics(challenges->FindChild("Button"), analytics, &MainPanelAnalyticsHandler::OnChallengeClicked);
     BindAnalytics(daily->FindChild("Button"), analytics, &MainPanelAnalyticsHandler::OnDailyBonusClicked);
     BindAnalytics(playRect->GetGameObject(), analytics, &MainPanelAnalyticsHandler::OnPlayClicked);

@@ -5,11 +5,11 @@
 #include "engine/Routine.h"
 #include "engine/ui/RectLayout.h"
 #include "framework/ServiceLocator.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
 
 namespace Woolvane {
 
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 
 OdeeoIconAnchorReference* OdeeoIconAnchorReference::Build(Engine::GameObject* canvas) {
     Engine::GameObject* root = M::Stretch(canvas, "AudioIconAd")->GetGameObject();

@@ -6,7 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "framework/UIStyle.h"
-#include "ui/MenuBuilder.h"
+#include "ui/UIKnitParts.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetLoadingPopup.h"
 #include "ui/UIWidgetPausePopup.h"
 #include "ui/UIWidgetRateUsPopup.h"
@@ -18,14 +19,14 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::RectLayout;
-namespace M = MenuBuilder;
+namespace M = UIKnitParts;
 
 constexpr Color StarGold{1.f, 0.78f, 0.3f, 1.f};
 
 void BuildLoadingPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "LoadingPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
-    M::Backdrop(content);
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* inner = M::Card(content, "Default", {0, 0}, {170, 170})->GetGameObject();
     M::Glyph(M::At(inner, "Spinner", {0.5f, 0.5f}, {0, 0}, {96, 96}), KnitGlyph::Spinner, UIStyle::Accent);
     content->SetActive(false);
@@ -37,15 +38,21 @@ void BuildLoadingPopup(GameObject* parent) {
 void BuildPausePopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "PausePopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
-    M::Backdrop(content);
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {400, 380})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetPausePopup>();
-    RectLayout* icon = M::At(card, "Icon", {0.5f, 1.f}, {0, -36}, {110, 110});
-    M::IconButton(icon, KnitGlyph::Pause, UIStyle::Accent, UIStyle::Wool, nullptr)->SetInteractable(false);
-    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true);
+    GameObject* icon = M::At(card, "Icon", {0.5f, 1.f}, {0, -36}, {110, 110})->GetGameObject();
+    M::Patch(icon, UIStyle::Accent, 3);
+    M::Glyph(M::Rect(icon, "Glyph", {0.24f, 0.26f}, {0.76f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), KnitGlyph::Pause,
+             UIStyle::Wool);
+    M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true),
+                "PAUSED");
     const KnitGlyph play = KnitGlyph::Play;
-    M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue", UIStyle::Accent,
-                  UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue), &play);
+    M::Localize(M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue",
+                              UIStyle::Accent, UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue),
+                              &play)
+                    .label,
+                "CONTINUE");
     content->SetActive(false);
     popup->SetContent(content);
 }
@@ -57,6 +64,7 @@ UIWidgetRateUsStar* BuildStar(GameObject* row, int index) {
     hit->SetColor(Color::Clear());
     auto* button = object->AddComponent<Engine::Button>();
     button->SetTargetGraphic(hit);
+    UIWidgetButtonWrapper* wrapper = M::WrapButton(button);
     M::Glyph(M::Stretch(object, "Off"), KnitGlyph::Star, UIStyle::Stitch);
     RectLayout* onRect = M::Stretch(object, "On");
     M::Glyph(onRect, KnitGlyph::Star, StarGold);
@@ -64,30 +72,35 @@ UIWidgetRateUsStar* BuildStar(GameObject* row, int index) {
     on->SetActive(false);
     auto* star = object->AddComponent<UIWidgetRateUsStar>();
     star->SetParts(button, on);
-    button->OnClick().AddPersistentListener(M::Call(star, &UIWidgetRateUsStar::OnClicked));
+    M::OnClick(wrapper, M::Call(star, &UIWidgetRateUsStar::OnClicked));
     return star;
 }
 
 void BuildRateUsPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "RateUsPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
-    M::Backdrop(content);
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {440, 420})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetRateUsPopup>();
-    M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -40}, {360, 60}), "Enjoying the game?", 36, UIStyle::Ink, true);
-    M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -100}, {360, 44}), "Tap a star to rate us", 24, UIStyle::InkSoft);
+    M::Localize(
+        M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -40}, {360, 60}), "Enjoying the game?", 36, UIStyle::Ink, true),
+        "RATE_US_TITLE");
+    M::Localize(
+        M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -100}, {360, 44}), "Tap a star to rate us", 24, UIStyle::InkSoft),
+        "RATE_US_TEXT");
     GameObject* row = M::At(card, "Stars", {0.5f, 1.f}, {0, -160}, {356, 72})->GetGameObject();
     row->GetComponent<RectLayout>()->SetPivot({0.5f, 1.f});
     std::vector<UIWidgetRateUsStar*> stars;
     for (int i = 0; i < 5; ++i) stars.push_back(BuildStar(row, i));
-    Engine::Button* rate = M::PillButton(M::At(card, "RateButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Rate",
+    M::KnitButton rate = M::PillButton(M::At(card, "RateButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Rate",
                                          UIStyle::Accent, UIStyle::Wool, 36, nullptr);
+    M::Localize(rate.label, "RATE");
     M::IconButton(M::At(card, "CloseButton", {1.f, 1.f}, {18, 18}, {72, 72}), KnitGlyph::Close, UIStyle::Accent,
                   UIStyle::Wool, M::Call(popup, &UIWidgetRateUsPopup::OnClickedClose));
     content->SetActive(false);
     popup->SetContent(content);
     popup->SetStars(stars);
-    popup->SetButtonRateUs(rate);
+    popup->SetButtonRateUs(rate.wrapper);
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/UIKnitParts.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
 #include "ui/UIWidgetContainerGameplay.h"
 #include "ui/UIWidgetExitGameplay.h"
 #include "ui/UIWidgetGridBarsService.h"
 #include "ui/UIWidgetLevelNumber.h"
+#include "ui/UIWidgetOpenStore.h"
 #include "ui/UIWidgetRestartGameplay.h"
 #include "ui/UIWidgetRollback.h"
 #include "ui/UIWidgetSkipLevel.h"
@@ -39,13 +41,8 @@ constexpr float BadgeSize = 44.f;
 
 // A strip of the given height along the top (top = true) or the bottom of the parent.
 RectLayout* Bar(GameObject* parent, const char* name, bool top, float height) {
-    auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
     const float y = top ? 1.f : 0.f;
-    rect->SetAnchors({0, y}, {1, y});
-    rect->SetPivot({0.5f, y});
-    rect->SetSizeDelta({0, height});
-    rect->SetAnchoredPosition({0, 0});
-    return rect;
+    return Rect(parent, name, {0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, height});
 }
 
 // A small round badge at the button's upper right.
@@ -56,35 +53,51 @@ GameObject* Badge(GameObject* button, const char* name, float diameter, Color ya
     return badge;
 }
 
+// A pictogram of that size centred on the parent.
+GameObject* BadgeGlyph(GameObject* parent, const char* name, KnitGlyph glyph, float size, Color ink, Color accent) {
+    return Glyph(Place(parent, name, {0.5f, 0.5f}, {0, 0}, {size, size}), glyph, ink, accent)->GetGameObject();
+}
+
+// A round button of that diameter at the bar's point.
+KnitButton RoundButton(GameObject* bar, const char* name, Vector2 anchor, Vector2 position, float diameter, Color yarn,
+                       KnitGlyph glyph, Color ink) {
+    return IconButton(Place(bar, name, anchor, position, {diameter, diameter}), glyph, yarn, ink);
+}
+
 void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
     GameObject* bar = Bar(safeArea, "TopBar", true, UIGamePanelTemplate::TopBarHeight)->GetGameObject();
 
-    RoundButton exit = MakeRoundButton(bar, "ExitButton", {0, 0.5f}, {24 + SmallButton * 0.5f, 0}, SmallButton,
-                                       UIStyle::Wool, KnitGlyph::Home, UIStyle::Ink);
+    KnitButton exit = RoundButton(bar, "ExitButton", {0, 0.5f}, {24 + SmallButton * 0.5f, 0}, SmallButton,
+                                  UIStyle::Wool, KnitGlyph::Home, UIStyle::Ink);
     exit.object->AddComponent<UIWidgetExitGameplay>();
     container->SetGoButtonExit(exit.object);
 
+    // The store: switched on and off with the level's other buttons.
+    KnitButton store = RoundButton(bar, "StoreButton", {1, 0.5f}, {-24 - SmallButton * 0.5f, 0}, SmallButton,
+                                   UIStyle::Wool, KnitGlyph::Store, UIStyle::Ink);
+    store.object->AddComponent<UIWidgetOpenStore>();
+    container->SetGoButtonStore(store.object);
+
     GameObject* level = Place(bar, "LevelNumber", {0.5f, 0.5f}, {0, 0}, {230, 76})->GetGameObject();
     Patch(level, UIStyle::Wool, 3);
-    Engine::Text* text = Label(level, "Text", "", {0, 2}, {200, 60}, 34,
-                               UIStyle::Ink, UIStyle::FontTitle);
+    Engine::Text* text = Label(Place(level, "Text", {0.5f, 0.5f}, {0, 2}, {200, 60}), "", 34, UIStyle::Ink, true);
     auto* number = level->AddComponent<UIWidgetLevelNumber>();
     number->SetTextLevelNumber(text);
 }
 
 void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
-    RoundButton undo = MakeRoundButton(bar, "RollbackButton", {0.5f, 0.5f}, {0, 0}, UndoButton, UIStyle::Accent,
-                                       KnitGlyph::Undo, UIStyle::Wool);
+    KnitButton undo = RoundButton(bar, "RollbackButton", {0.5f, 0.5f}, {0, 0}, UndoButton, UIStyle::Accent,
+                                  KnitGlyph::Undo, UIStyle::Wool);
     undo.button->SetInteractable(false);
     container->SetGoButtonRollback(undo.object);
 
     GameObject* counter = Badge(undo.object, "ContentCounter", UndoButton, UIStyle::AccentDark);
     Engine::Text* count =
-        Label(counter, "Count", "0", {0, 1}, {BadgeSize, BadgeSize}, 24, UIStyle::Wool, UIStyle::FontTitle);
+        Label(Place(counter, "Count", {0.5f, 0.5f}, {0, 1}, {BadgeSize, BadgeSize}), "0", 24, UIStyle::Wool, true);
 
     GameObject* ads = Badge(undo.object, "ContentAds", UndoButton, VideoYarn);
-    GameObject* adsIcon = Glyph(ads, "AdsIcon", KnitGlyph::Video, {0, 0}, 30, UIStyle::Wool, VideoYarn)->GetGameObject();
-    GameObject* spinner = Glyph(ads, "Spinner", KnitGlyph::Spinner, {0, 0}, 28, UIStyle::Wool, VideoYarn)->GetGameObject();
+    GameObject* adsIcon = BadgeGlyph(ads, "AdsIcon", KnitGlyph::Video, 30, UIStyle::Wool, VideoYarn);
+    GameObject* spinner = BadgeGlyph(ads, "Spinner", KnitGlyph::Spinner, 28, UIStyle::Wool, VideoYarn);
     spinner->SetActive(false);
     ads->SetActive(false);
 
@@ -97,7 +110,7 @@ void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
     availability->SetEnabled(false);
 
     UIWidgetRollback::Parts parts;
-    parts.buttonRollback = undo.button;
+    parts.buttonRollback = undo.wrapper;
     parts.textCounter = count;
     parts.contentCounter = counter;
     parts.counterUnderlay = counter->GetComponent<KnitPatchGraphic>();
@@ -115,11 +128,11 @@ void BuildSkipLevel(GameObject* bar) {
     // Off the right edge of any screen the panel is laid out for.
     GameObject* hidden = Place(holder, "SpotHidden", {0.5f, 0.5f}, {ButtonSpacing + 1200, 0}, {0, 0})->GetGameObject();
 
-    RoundButton skip = MakeRoundButton(holder, "SkipButton", {0.5f, 0.5f}, {ButtonSpacing, 0}, SmallButton, VideoYarn,
-                                       KnitGlyph::Skip, UIStyle::Wool);
+    KnitButton skip = RoundButton(holder, "SkipButton", {0.5f, 0.5f}, {ButtonSpacing, 0}, SmallButton, VideoYarn,
+                                  KnitGlyph::Skip, UIStyle::Wool);
     GameObject* badge = Badge(skip.object, "VideoBadge", SmallButton, UIStyle::Wool);
-    GameObject* adsIcon = Glyph(badge, "AdsIcon", KnitGlyph::Video, {0, 0}, 30, VideoYarn, UIStyle::Wool)->GetGameObject();
-    GameObject* spinner = Glyph(badge, "Spinner", KnitGlyph::Spinner, {0, 0}, 28, VideoYarn, UIStyle::Wool)->GetGameObject();
+    GameObject* adsIcon = BadgeGlyph(badge, "AdsIcon", KnitGlyph::Video, 30, VideoYarn, UIStyle::Wool);
+    GameObject* spinner = BadgeGlyph(badge, "Spinner", KnitGlyph::Spinner, 28, VideoYarn, UIStyle::Wool);
     spinner->SetActive(false);
     skip.object->SetActive(false);
 
@@ -137,8 +150,8 @@ void BuildSkipLevel(GameObject* bar) {
 void BuildBottomBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
     GameObject* bar = Bar(safeArea, "BottomBar", false, UIGamePanelTemplate::BottomBarHeight)->GetGameObject();
 
-    RoundButton restart = MakeRoundButton(bar, "RestartButton", {0.5f, 0.5f}, {-ButtonSpacing, 0}, SmallButton,
-                                          UIStyle::Wool, KnitGlyph::Restart, UIStyle::Ink);
+    KnitButton restart = RoundButton(bar, "RestartButton", {0.5f, 0.5f}, {-ButtonSpacing, 0}, SmallButton,
+                                     UIStyle::Wool, KnitGlyph::Restart, UIStyle::Ink);
     restart.object->AddComponent<UIWidgetRestartGameplay>();
     container->SetGoButtonRestart(restart.object);
 
@@ -158,13 +171,13 @@ GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
     auto* container = root->AddComponent<UIWidgetContainerGameplay>();
 
     GameObject* content = Stretch(root, "Content")->GetGameObject();
-    RectLayout* safeArea = Stretch(content, "SafeArea");
-    FitSafeArea(*safeArea);
-    BuildTopBar(safeArea->GetGameObject(), container);
-    BuildBottomBar(safeArea->GetGameObject(), container);
+    GameObject* safeArea = SafeArea(content, "SafeArea");
+    BuildTopBar(safeArea, container);
+    BuildBottomBar(safeArea, container);
     auto* analytics = root->AddComponent<GamePanelAnalyticsHandler>();
-    BindAnalytics(safeArea->GetGameObject()->FindChild("TopBar/ExitButton"), analytics, &GamePanelAnalyticsHandler::OnHomeClicked);
-    BindAnalytics(safeArea->GetGameObject()->FindChild("BottomBar/RollbackButton"), analytics,
+    BindAnalytics(safeArea->FindChild("TopBar/ExitButton"), analytics, &GamePanelAnalyticsHandler::OnHomeClicked);
+    BindAnalytics(safeArea->FindChild("TopBar/StoreButton"), analytics, &GamePanelAnalyticsHandler::OnStoreClicked);
+    BindAnalytics(safeArea->FindChild("BottomBar/RollbackButton"), analytics,
                   &GamePanelAnalyticsHandler::OnStepBackClicked);
 
     GameObject* blocker = Blocker(content, "Blocker", Color::Clear())->GetGameObject();
@@ -180,11 +193,9 @@ GameObject* UIGamePanelTemplate::BuildGridBars(GameObject* canvas) {
     auto* root = GameObject::Create("GridBars", canvas);
     root->SetActive(false);
     RectLayout::Ensure(*root)->StretchToParent();
-    RectLayout* safeArea = Stretch(root, "SafeArea");
-    FitSafeArea(*safeArea);
-    GameObject* top = Place(safeArea->GetGameObject(), "SpotTopBar", {0.5f, 1.f}, {0, -TopBarHeight}, {0, 0})->GetGameObject();
-    GameObject* bottom =
-        Place(safeArea->GetGameObject(), "SpotBottomBar", {0.5f, 0.f}, {0, BottomBarHeight}, {0, 0})->GetGameObject();
+    GameObject* safeArea = SafeArea(root, "SafeArea");
+    GameObject* top = Place(safeArea, "SpotTopBar", {0.5f, 1.f}, {0, -TopBarHeight}, {0, 0})->GetGameObject();
+    GameObject* bottom = Place(safeArea, "SpotBottomBar", {0.5f, 0.f}, {0, BottomBarHeight}, {0, 0})->GetGameObject();
     root->AddComponent<UIWidgetGridBarsService>()->SetSpots(top, bottom);
     root->SetActive(true);
     return root;

@@ -6,7 +6,8 @@
 //                             panel shows and hides this whole object
 //     Content
 //       SafeArea              the screen's safe area
-//         TopBar              the exit button (ExitButton) and the level number (LevelNumber)
+//         TopBar              the exit button (ExitButton), the level number (LevelNumber) and
+//                             the store button (StoreButton)
 //         BottomBar           restart (RestartButton), undo (RollbackButton, its stock or video
 //                             badge) and skip level (SkipLevel, away unless the skip is offered)
 //       Blocker               swallows every touch while input is blocked

@@ -1,14 +1,17 @@
 #include "ui/UIKnitParts.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/Screen.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIImage.h"
+#include "engine/ui/ScreenScaler.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "meta/localization/LocalizedText.h"
+#include "ui/OffsetSafeArea.h"
+#include "ui/UICardGraphic.h"
+#include "ui/UIWidgetButtonWrapper.h"
+#include "ui/UIWidgetSoundOnClick.h"
+#include "ui/UIWidgetVibrateOnClick.h"
 
 namespace Woolvane::UIKnitParts {
 
@@ -17,43 +20,39 @@ using Engine::GameObject;
 using Engine::RectLayout;
 using Engine::Vector2;
 
-namespace {
-
-// A button over the whole rectangle: a clear image takes the press, a knitted face is drawn on it.
-Engine::Button* HitArea(GameObject* object) {
-    auto* hit = object->AddComponent<Engine::UIImage>();
-    hit->SetColor(Color::Clear());
-    auto* button = object->AddComponent<Engine::Button>();
-    button->SetTargetGraphic(hit);
-    return button;
+void AddScreenScaler(GameObject& canvasObject) {
+    auto* scaler = canvasObject.AddComponent<Engine::ScreenScaler>();
+    scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(ReferenceResolution);
+    scaler->SetMatchWidthOrHeight(1.f);
 }
 
-}  // namespace
-
-RectLayout* Place(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+RectLayout* Rect(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                 Vector2 position, Vector2 size) {
     auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetPivot(pivot);
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
     return rect;
 }
 
-RectLayout* Stretch(GameObject* parent, const std::string& name) {
-    auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
-    rect->StretchToParent();
-    return rect;
+RectLayout* At(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    return Rect(parent, name, anchor, anchor, anchor, position, size);
 }
 
-void FitSafeArea(RectLayout& rect) {
-    const float width = static_cast<float>(std::max(Engine::Screen::Width(), 1));
-    const float height = static_cast<float>(std::max(Engine::Screen::Height(), 1));
-    const Engine::Rect area = Engine::Screen::SafeArea();
-    rect.SetAnchors({std::clamp(area.x / width, 0.f, 1.f), std::clamp(area.y / height, 0.f, 1.f)},
-                    {std::clamp((area.x + area.width) / width, 0.f, 1.f),
-                     std::clamp((area.y + area.height) / height, 0.f, 1.f)});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
+RectLayout* Place(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    return Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, size);
+}
+
+RectLayout* Stretch(GameObject* parent, const std::string& name) {
+    return Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+}
+
+GameObject* SafeArea(GameObject* parent, const std::string& name) {
+    GameObject* object = Stretch(parent, name)->GetGameObject();
+    object->AddComponent<OffsetSafeArea>();
+    return object;
 }
 
 KnitPatchGraphic* Patch(GameObject* object, Color yarn, int rows, float roundness) {
@@ -65,10 +64,8 @@ KnitPatchGraphic* Patch(GameObject* object, Color yarn, int rows, float roundnes
     return patch;
 }
 
-KnitGlyphGraphic* Glyph(GameObject* parent, const std::string& name, KnitGlyph glyph, Vector2 position, float size,
-                        Color ink, Color accent) {
-    auto* graphic =
-        Place(parent, name, {0.5f, 0.5f}, position, {size, size})->GetGameObject()->AddComponent<KnitGlyphGraphic>();
+KnitGlyphGraphic* Glyph(RectLayout* rect, KnitGlyph glyph, Color ink, Color accent) {
+    auto* graphic = rect->GetGameObject()->AddComponent<KnitGlyphGraphic>();
     graphic->SetGlyph(glyph);
     graphic->SetColor(ink);
     graphic->SetAccent(accent);
@@ -76,17 +73,24 @@ KnitGlyphGraphic* Glyph(GameObject* parent, const std::string& name, KnitGlyph g
     return graphic;
 }
 
-Engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
-                    Vector2 box, int size, Color color, const char* font) {
-    auto* label = Place(parent, name, {0.5f, 0.5f}, position, box)->GetGameObject()->AddComponent<Engine::Text>();
+KnitGlyphGraphic* Glyph(RectLayout* rect, KnitGlyph glyph, Color ink) { return Glyph(rect, glyph, ink, UIStyle::Accent); }
+
+Engine::Text* Label(RectLayout* rect, const std::string& text, int size, Color color, bool title,
+                    Engine::TextAnchor alignment) {
+    auto* label = rect->GetGameObject()->AddComponent<Engine::Text>();
     label->SetText(text);
-    label->SetFontName(font);
+    label->SetFontName(title ? UIStyle::FontTitle : UIStyle::FontText);
     label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
     label->SetBestFitMinSize(std::max(size / 2, 8));
+    label->SetColor(color);
+    label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+Engine::Text* Localize(Engine::Text* text, const std::string& term) {
+    if (text) text->GetGameObject()->AddComponent<LocalizedText>()->SetTerm(term);
+    return text;
 }
 
 Engine::UIImage* Blocker(GameObject* parent, const std::string& name, Color color) {
@@ -95,31 +99,68 @@ Engine::UIImage* Blocker(GameObject* parent, const std::string& name, Color colo
     return image;
 }
 
-RoundButton MakeRoundButton(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position,
-                            float diameter, Color yarn, KnitGlyph glyph, Color ink) {
-    RoundButton made;
-    made.object = Place(parent, name, anchor, position, {diameter, diameter})->GetGameObject();
-    made.button = HitArea(made.object);
-    GameObject* face = Stretch(made.object, "Face")->GetGameObject();
-    made.patch = Patch(face, yarn, 3);
-    made.glyph = Glyph(face, "Icon", glyph, {0, 2}, diameter * 0.5f, ink, UIStyle::Accent);
+RectLayout* Card(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
+    RectLayout* rect = Place(parent, name, {0.5f, 0.5f}, position, size);
+    rect->GetGameObject()->AddComponent<UICardGraphic>()->SetColor(UIStyle::Wool);
+    return rect;
+}
+
+UIWidgetButtonWrapper* WrapButton(Engine::Button* button) {
+    GameObject* object = button->GetGameObject();
+    auto* wrapper = object->AddComponent<UIWidgetButtonWrapper>();
+    wrapper->Setup(button);
+    object->AddComponent<UIWidgetSoundOnClickPushButton>()->SetTargetButton(button);
+    object->AddComponent<UIWidgetVibrateOnClickEasy>()->SetTargetButton(button);
+    return wrapper;
+}
+
+void OnClick(UIWidgetButtonWrapper* wrapper, std::function<void()> action) {
+    if (wrapper && action) wrapper->AddListenerOnClick(std::move(action));
+}
+
+void OnClickFlow(UIWidgetButtonWrapper* wrapper, std::function<Engine::Task<void>()> flow) {
+    if (wrapper && flow) wrapper->AddFlowOnClick(std::move(flow));
+}
+
+namespace {
+
+// The knitted face on the rectangle takes the presses; the wrapper and its click widgets on it.
+KnitButton MakeButton(RectLayout* rect, Color yarn, std::function<void()> onClick) {
+    KnitButton made;
+    made.object = rect->GetGameObject();
+    made.patch = made.object->AddComponent<KnitPatchGraphic>();
+    made.patch->SetColor(yarn);
+    made.patch->SetRows(3);
+    made.button = made.object->AddComponent<Engine::Button>();
+    made.button->SetTargetGraphic(made.patch);
+    made.wrapper = WrapButton(made.button);
+    OnClick(made.wrapper, std::move(onClick));
     return made;
 }
 
+}  // namespace
 
-PillButton MakePillButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color yarn,
-                          KnitGlyph glyph, const std::string& text, Color ink) {
-    PillButton made;
-    made.object = Place(parent, name, {0.5f, 0.5f}, position, size)->GetGameObject();
-    made.button = HitArea(made.object);
-    GameObject* face = Stretch(made.object, "Face")->GetGameObject();
-    made.patch = Patch(face, yarn, 3);
-    const float icon = size.y * 0.52f;
-    const float labelWidth = size.x - icon - size.y * 0.9f;
-    const float left = -(icon + 12.f + labelWidth) * 0.5f;
-    made.glyph = Glyph(face, "Icon", glyph, {left + icon * 0.5f, 1}, icon, ink, yarn);
-    made.label = Label(face, "Label", text, {left + icon + 12.f + labelWidth * 0.5f, 1}, {labelWidth, size.y * 0.6f},
-                       static_cast<int>(size.y * 0.38f), ink, UIStyle::FontTitle);
+KnitButton IconButton(RectLayout* rect, KnitGlyph glyph, Color yarn, Color ink, std::function<void()> onClick) {
+    KnitButton made = MakeButton(rect, yarn, std::move(onClick));
+    RectLayout* icon = Rect(made.object, "Icon", {0.24f, 0.26f}, {0.76f, 0.78f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    made.glyph = Glyph(icon, glyph, ink);
+    return made;
+}
+
+KnitButton PillButton(RectLayout* rect, const std::string& text, Color yarn, Color ink, int textSize,
+                      std::function<void()> onClick, const KnitGlyph* glyph) {
+    KnitButton made = MakeButton(rect, yarn, std::move(onClick));
+    const float h = rect->SizeDelta().y;
+    float left = h * 0.3f;
+    if (glyph) {
+        RectLayout* icon =
+            Rect(made.object, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {h * 0.35f, h * 0.03f}, {h * 0.5f, h * 0.5f});
+        made.glyph = Glyph(icon, *glyph, ink, yarn);
+        left = h * 0.75f;
+    }
+    RectLayout* labelRect = Rect(made.object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                 {(left - h * 0.3f) * 0.5f, h * 0.03f}, {-(left + h * 0.3f), 0});
+    made.label = Label(labelRect, text, textSize, ink, true);
     return made;
 }
 

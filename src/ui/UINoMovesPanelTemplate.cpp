@@ -29,6 +29,7 @@ const Color Threads[] = {{0.93f, 0.42f, 0.45f}, {0.98f, 0.78f, 0.33f}, {0.36f, 0
 
 constexpr Vector2 CardSize{440, 480};
 constexpr Vector2 ButtonSize{300, 84};
+constexpr int ButtonTextSize = 32;
 
 }  // namespace
 
@@ -50,16 +51,23 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
                                ->GetGameObject();
         Patch(ball, Threads[i], 3);
     }
-    Label(card, "Title", "No moves left", {0, 62}, {380, 56}, 40, UIStyle::Ink, UIStyle::FontTitle);
-    Engine::Text* text = Label(card, "Text", "Undo a move or start the level again.", {0, 6}, {400, 60}, 22,
-                               UIStyle::InkSoft, UIStyle::FontText);
+    Localize(Label(Place(card, "Title", {0.5f, 0.5f}, {0, 62}, {380, 56}), "No moves left", 40, UIStyle::Ink, true),
+             "NO_MOVES_TITLE");
+    Engine::Text* text = Localize(Label(Place(card, "Text", {0.5f, 0.5f}, {0, 6}, {400, 60}),
+                                        "Undo a move or start the level again.", 22, UIStyle::InkSoft),
+                                  "NO_MOVES_TEXT");
     text->SetWordWrap(true);
 
-    PillButton undo = MakePillButton(card, "RollbackButton", {0, -78}, ButtonSize, UIStyle::Accent, KnitGlyph::Video,
-                                     "UNDO", UIStyle::Wool);
-    const Vector2 iconAt = undo.glyph->GetGameObject()->GetComponent<RectLayout>()->AnchoredPosition();
-    GameObject* spinner =
-        Glyph(undo.object, "Spinner", KnitGlyph::Spinner, iconAt, 40, UIStyle::Wool, UIStyle::Accent)->GetGameObject();
+    const KnitGlyph video = KnitGlyph::Video;
+    KnitButton undo = PillButton(Place(card, "RollbackButton", {0.5f, 0.5f}, {0, -78}, ButtonSize), "UNDO",
+                                 UIStyle::Accent, UIStyle::Wool, ButtonTextSize, nullptr, &video);
+    Localize(undo.label, "UNDO");
+    // The spinner takes the video mark's place while no video is ready.
+    const RectLayout* icon = undo.glyph->GetGameObject()->GetComponent<RectLayout>();
+    GameObject* spinner = Glyph(Rect(undo.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
+                                     icon->AnchoredPosition(), icon->SizeDelta()),
+                                KnitGlyph::Spinner, UIStyle::Wool, UIStyle::Accent)
+                              ->GetGameObject();
     spinner->SetActive(false);
     auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
     availability->SetButton(undo.button);
@@ -68,8 +76,10 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
     availability->SetUnderlay(undo.patch, UIStyle::Accent, WaitingYarn);
     availability->SetupAdsPlacement(StepRollbackModule::RewardedPlacement);
 
-    PillButton restart = MakePillButton(card, "RestartButton", {0, -178}, ButtonSize, RestartYarn, KnitGlyph::Restart,
-                                        "RESTART", UIStyle::Wool);
+    const KnitGlyph again = KnitGlyph::Restart;
+    KnitButton restart = PillButton(Place(card, "RestartButton", {0.5f, 0.5f}, {0, -178}, ButtonSize), "RESTART",
+                                    RestartYarn, UIStyle::Wool, ButtonTextSize, nullptr, &again);
+    Localize(restart.label, "RESTART");
 
     content->AddComponent<UIWidgetNoMoves>()->SetButtons(restart.button, undo.button);
     panel->SetContent(content);

@@ -4,13 +4,24 @@
 #include "engine/ui/Button.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppFlow.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
 void UIWidgetBeginGameplay::OnClickedBegin() { ServiceLocator::Resolve<IAppFlow>()->AsyncBeginGameplay(); }
 
 void UIWidgetBeginGameplay::Awake() {
-    if (auto* button = GetGameObject()->GetComponent<Engine::Button>()) button->OnClick().AddListener([this] { OnClickedBegin(); });
+    // Through the button's wrapper the level's start holds the button until the level stands,
+    // so a second press meanwhile begins nothing.
+    if (auto* wrapper = GetGameObject()->GetComponent<UIWidgetButtonWrapper>(); wrapper && wrapper->TargetButton()) {
+        wrapper->AddFlowOnClick([] { return ServiceLocator::Resolve<IAppFlow>()->AsyncBeginGameplay(); });
+        return;
+    }
+    const Engine::Handle<UIWidgetBeginGameplay> self(this);
+    if (auto* button = GetGameObject()->GetComponent<Engine::Button>())
+        button->OnClick().AddListener([self] {
+            if (self) self->OnClickedBegin();
+        });
 }
 
 }  // namespace Woolvane

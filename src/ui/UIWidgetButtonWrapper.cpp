@@ -73,6 +73,15 @@ Engine::Task<void> UIWidgetButtonWrapper::RunLocked(std::function<Engine::Task<v
     SetInteractable(true);
 }
 
+void UIWidgetButtonWrapper::ListenOnClick(Engine::Button* button, std::function<void()> action) {
+    if (!button || !action) return;
+    if (auto* wrapper = button->GetGameObject()->GetComponent<UIWidgetButtonWrapper>();
+        wrapper && wrapper->TargetButton() == button)
+        wrapper->AddListenerOnClick(std::move(action));
+    else
+        button->OnClick().AddListener(std::move(action));
+}
+
 void UIWidgetButtonWrapper::RemoveAllListenersOnClick() {
     if (Engine::Button* button = _targetButton.Get()) button->OnClick().RemoveAllListeners();
 }

@@ -54,6 +54,10 @@ public:
     void AddFlowOnClick(std::function<Engine::Task<void>()> flow);
     void RemoveAllListenersOnClick();
 
+    // A widget's click action on the button: through the button's wrapper when its object has
+    // one (so a locked wrapper takes no press), else on the button itself.
+    static void ListenOnClick(Engine::Button* button, std::function<void()> action);
+
     void Awake() override;
 
 protected:

@@ -4,13 +4,17 @@
 #include "engine/ui/Button.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppFlow.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
 void UIWidgetExitGameplay::OnClicked() { ServiceLocator::Resolve<IAppFlow>()->ExitGameplay(); }
 
 void UIWidgetExitGameplay::Awake() {
-    if (auto* button = GetGameObject()->GetComponent<Engine::Button>()) button->OnClick().AddListener([this] { OnClicked(); });
+    const Engine::Handle<UIWidgetExitGameplay> self(this);
+    UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
+        if (self) self->OnClicked();
+    });
 }
 
 }  // namespace Woolvane

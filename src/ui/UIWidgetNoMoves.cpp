@@ -8,12 +8,18 @@
 #include "framework/services/IAppFlow.h"
 #include "gameplay/modules/InputModule.h"
 #include "gameplay/modules/StepRollbackModule.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
 void UIWidgetNoMoves::SetButtons(Engine::Button* restart, Engine::Button* rollback) {
-    if (restart) restart->OnClick().AddListener([this] { OnClickedRestart(); });
-    if (rollback) rollback->OnClick().AddListener([this] { OnClickedRollback(); });
+    const Engine::Handle<UIWidgetNoMoves> self(this);
+    UIWidgetButtonWrapper::ListenOnClick(restart, [self] {
+        if (self) self->OnClickedRestart();
+    });
+    UIWidgetButtonWrapper::ListenOnClick(rollback, [self] {
+        if (self) self->OnClickedRollback();
+    });
 }
 
 void UIWidgetNoMoves::OnClickedRestart() { ServiceLocator::Resolve<IAppFlow>()->RestartGameplay(); }

@@ -13,7 +13,7 @@ void UIWidgetRateUsPopup::Show(bool status) {
                 star->SetInteractable(true);
             }
         }
-        if (Engine::Button* rate = _buttonRateUs.Get()) rate->SetInteractable(false);
+        if (UIWidgetButtonWrapper* rate = _buttonRateUs.Get()) rate->SetInteractable(false, false);
     }
     if (Engine::GameObject* content = _content.Get()) content->SetActive(status);
 }
@@ -26,7 +26,7 @@ void UIWidgetRateUsPopup::OnStarClicked(int32_t index) {
             star->EnableStar(star->Index() <= index);
         }
     }
-    if (Engine::Button* rate = _buttonRateUs.Get()) rate->SetInteractable(index > 2);
+    if (UIWidgetButtonWrapper* rate = _buttonRateUs.Get()) rate->SetInteractable(index > 2, false);
     Report(index + 1);
 }
 

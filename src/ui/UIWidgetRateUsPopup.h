@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetRateUsStar.h"
 
 namespace Woolvane {
@@ -25,7 +26,7 @@ public:
 
     void SetContent(Engine::GameObject* content) { _content = content; }
     void SetStars(const std::vector<UIWidgetRateUsStar*>& stars) { _stars.assign(stars.begin(), stars.end()); }
-    void SetButtonRateUs(Engine::Button* button) { _buttonRateUs = button; }
+    void SetButtonRateUs(UIWidgetButtonWrapper* button) { _buttonRateUs = button; }
     bool IsShown() const { return _content && _content->ActiveSelf(); }
 
     void Show(bool status);
@@ -41,7 +42,7 @@ private:
 
     Engine::Handle<Engine::GameObject> _content;
     std::vector<Engine::Handle<UIWidgetRateUsStar>> _stars;
-    Engine::Handle<Engine::Button> _buttonRateUs;
+    Engine::Handle<UIWidgetButtonWrapper> _buttonRateUs;
     std::vector<std::pair<Engine::Handle<UIWidgetRateUsStar>, int>> _subscriptions;
     bool _isAnswered = false;
 };

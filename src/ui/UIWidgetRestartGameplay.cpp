@@ -4,14 +4,17 @@
 #include "engine/ui/Button.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppFlow.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
 void UIWidgetRestartGameplay::OnClickedRestart() { ServiceLocator::Resolve<IAppFlow>()->RestartGameplay(); }
 
 void UIWidgetRestartGameplay::Awake() {
-    if (auto* button = GetGameObject()->GetComponent<Engine::Button>())
-        button->OnClick().AddListener([this] { OnClickedRestart(); });
+    const Engine::Handle<UIWidgetRestartGameplay> self(this);
+    UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
+        if (self) self->OnClickedRestart();
+    });
 }
 
 }  // namespace Woolvane

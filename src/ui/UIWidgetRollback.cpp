@@ -8,6 +8,7 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UIWidgetAdsAvailability.h"
 #include "gameplay/modules/StepRollbackModule.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
@@ -21,7 +22,13 @@ void UIWidgetRollback::SetParts(const Parts& parts) {
     _underlayInactive = parts.underlayInactive;
     _colorCounterTextActive = parts.colorCounterTextActive;
     _colorCounterTextInactive = parts.colorCounterTextInactive;
-    if (parts.buttonRollback) parts.buttonRollback->OnClick().AddListener([this] { OnClickedRollback(); });
+    // On the button itself: the wrapper stays locked while the counter shows.
+    if (Engine::Button* button = parts.buttonRollback ? parts.buttonRollback->TargetButton() : nullptr) {
+        const Engine::Handle<UIWidgetRollback> self(this);
+        button->OnClick().AddListener([self] {
+            if (self) self->OnClickedRollback();
+        });
+    }
 }
 
 void UIWidgetRollback::UpdateView(int count, bool hasStepsBack) {
@@ -29,6 +36,7 @@ void UIWidgetRollback::UpdateView(int count, bool hasStepsBack) {
     if (count <= 0) {
         if (Engine::GameObject* counter = _contentCounter.Get()) counter->SetActive(false);
         if (Engine::GameObject* ads = _contentAds.Get()) ads->SetActive(true);
+        if (UIWidgetButtonWrapper* wrapper = _buttonRollback.Get()) wrapper->Lock(false);
         if (availability) availability->SetEnabled(true);
         return;
     }
@@ -41,7 +49,10 @@ void UIWidgetRollback::UpdateView(int count, bool hasStepsBack) {
     if (Engine::Graphic* underlay = _counterUnderlay.Get())
         underlay->SetColor(hasStepsBack ? _underlayActive : _underlayInactive);
     if (Engine::GameObject* ads = _contentAds.Get()) ads->SetActive(false);
-    if (Engine::Button* button = _buttonRollback.Get()) button->SetInteractable(hasStepsBack);
+    if (UIWidgetButtonWrapper* wrapper = _buttonRollback.Get()) {
+        wrapper->SetInteractable(hasStepsBack, true);
+        wrapper->Lock(true);
+    }
     if (availability) availability->SetEnabled(false);
 }
 

@@ -3,7 +3,8 @@
 // the stock, in its active colours when there is a move to undo and its inactive ones when not,
 // and the button can be pressed exactly when there is a move to undo. With an empty stock a
 // video badge shows instead and the rewarded-availability widget on the same object (placement
-// "step_back") alone decides whether the button can be pressed. A press asks the undo module to
+// "step_back") alone decides whether the button can be pressed. While the counter shows, the
+// button's wrapper is locked, so that nothing but this widget changes the button. A press asks the undo module to
 // undo (or, with an empty stock, to offer the video).
 //
 // The view follows GpMessageRollbacksStateUpdated while enabled; when enabled during a level
@@ -24,11 +25,12 @@
 namespace Woolvane {
 
 class UIWidgetAdsAvailability;
+class UIWidgetButtonWrapper;
 
 class UIWidgetRollback : public Engine::Component, public IMessageHandler<Gameplay::GpMessageRollbacksStateUpdated> {
 public:
     struct Parts {
-        Engine::Button* buttonRollback = nullptr;
+        UIWidgetButtonWrapper* buttonRollback = nullptr;
         Engine::Text* textCounter = nullptr;
         Engine::GameObject* contentCounter = nullptr;
         Engine::Graphic* counterUnderlay = nullptr;
@@ -53,7 +55,7 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
-    Engine::Handle<Engine::Button> _buttonRollback;
+    Engine::Handle<UIWidgetButtonWrapper> _buttonRollback;
     Engine::Handle<Engine::Text> _textCounter;
     Engine::Handle<Engine::GameObject> _contentCounter;
     Engine::Handle<Engine::Graphic> _counterUnderlay;

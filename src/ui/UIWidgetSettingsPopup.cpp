@@ -1,8 +1,12 @@
 #include "ui/UIWidgetSettingsPopup.h"
 
+#include <string>
+
+#include "engine/Localization.h"
 #include "framework/MessageExt.h"
 #include "framework/PanelId.h"
 #include "framework/ServiceLocator.h"
+#include "meta/localization/LocalizationUtility.h"
 #include "sdk/events/VeltricsEvents.h"
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
 
@@ -29,8 +33,12 @@ void UIWidgetSettingsPopup::OnCloseButtonClicked() {
 }
 
 void UIWidgetSettingsPopup::UpdateVibroText() {
-    // The game has no translations yet: every language shows the default text.
-    if (Engine::Text* text = _vibroText.Get()) text->SetText(VibroTextDefault);
+    Engine::Text* text = _vibroText.Get();
+    if (!text) return;
+    // A term the game has no translation of shows the default label rather than nothing.
+    text->SetText(!_localizedVibro.empty() && Engine::Localization::HasTerm(_localizedVibro)
+                      ? LocalizationUtility::GetLocalizedString(_localizedVibro)
+                      : std::string(VibroTextDefault));
 }
 
 void UIWidgetSettingsPopup::Handle(const Localization::MessageLanguageChanged&) { UpdateVibroText(); }

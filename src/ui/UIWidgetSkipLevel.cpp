@@ -8,6 +8,7 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UIWidgetAdsAvailability.h"
 #include "framework/services/ISkipLevelService.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 namespace {
@@ -35,7 +36,10 @@ void UIWidgetSkipLevel::ShowSkipContent(bool status, bool isInstant) {
 }
 
 void UIWidgetSkipLevel::SetButton(Engine::Button* button) {
-    if (button) button->OnClick().AddListener([this] { OnClickedSkipLevel(); });
+    const Engine::Handle<UIWidgetSkipLevel> self(this);
+    UIWidgetButtonWrapper::ListenOnClick(button, [self] {
+        if (self) self->OnClickedSkipLevel();
+    });
 }
 
 void UIWidgetSkipLevel::OnClickedSkipLevel() { ServiceLocator::Resolve<ISkipLevelService>()->TrySkipLevel(); }

@@ -57,9 +57,10 @@ TEST_F(VeltricsRunTest, ScreenEventsFollowThePlayerFromTheMainPanelIntoTheLevel)
     Click("Main/UI/MainPanel/SafeArea/PlayButton");
     ASSERT_TRUE(RunUntil([] { return Session().HasActiveSession(); }));
     RunFrames(5);
-    // A button's own work runs before its analytics: the popup shows, then the gear's action.
-    EXPECT_EQ(ScreenEvents(), (std::vector<std::string>{"screen_show main", "screen_show settings",
-                                                        "screen_action main settings",
+    // A button's analytics comes with the press; its work (a popup, a level) follows through the
+    // button's wrapper.
+    EXPECT_EQ(ScreenEvents(), (std::vector<std::string>{"screen_show main", "screen_action main settings",
+                                                        "screen_show settings",
                                                         "screen_action settings vibration_off",
                                                         "screen_show main", "screen_action main play",
                                                         "screen_show game 4"}));

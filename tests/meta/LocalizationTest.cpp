@@ -10,6 +10,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "framework/FeatureMessages.h"
 #include "framework/MessageExt.h"
@@ -21,6 +22,7 @@
 #include "meta/localization/LocalizedText.h"
 #include "meta/localization/ToggleLocalizationContainer.h"
 #include "support/GameTest.h"
+#include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {
@@ -86,6 +88,32 @@ TEST_F(LocalizationTest, ALanguageSwitchRewritesALocalisedText) {
     EXPECT_EQ(text->GetText(), "레벨 12");
 }
 
+// The player's choice is kept over a restart (the store closed and opened again, the terms loaded
+// again in the system's language); a kept choice the game no longer has leaves the language.
+TEST_F(LocalizationTest, TheChosenLanguageIsKeptForTheNextRun) {
+    struct Case {
+        const char* stored;  // null: chosen through the dropdown
+        const char* after;
+        bool warned;
+    };
+    const Case cases[] = {{nullptr, "Japanese", false}, {"Klingon", "English", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "chosen");
+        if (c.stored)
+            Engine::PreferenceStore::SetString(LanguageDropdown::StoredLanguageKey, c.stored);
+        else
+            dropDown->SetValue(IndexOf("Japanese"));
+        Engine::PreferenceStore::Close();
+        Engine::Localization::Load();
+        Engine::Localization::SetCurrentLanguage("English");
+        ::LogCapture log;
+        LanguageDropdown::ApplyStoredLanguage();
+        EXPECT_EQ(Engine::Localization::CurrentLanguage(), c.after);
+        EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {"Klingon"}), c.warned);
+        Engine::Localization::SetCurrentLanguage("English");
+    }
+}
+
 TEST_F(LocalizationTest, NextLanguageAfterTheLastIsTheFirst) {
     const auto names = Engine::Localization::EnabledLanguageNames();
     dropDown->SetValue(static_cast<int>(names.size()) - 1);
@@ -149,6 +177,34 @@ TEST_F(LocalizationTest, TheInterfaceFontFallsBackToTheLanguagesFontThenToTheSym
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->Name(), UIStyle::FontThai);
     EXPECT_EQ(Engine::Fonts::ForText(UIStyle::FontText, "Level", 24)->Name(), UIStyle::FontText);
+}
+
+// Titles take the bold weight of the language's font where one is installed, the regular one
+// where not; texts always the regular one.
+TEST_F(LocalizationTest, TitlesTakeTheBoldWeightOfTheLanguagesFont) {
+    UIStyle::RegisterFonts();
+    auto* object = Engine::GameObject::Create("Resources");
+    object->AddComponent<AddLocalizationResources>()->Setup(UIStyle::FontText, Engine::Fonts::Regular,
+                                                            UIStyle::FontSymbols);
+    object->AddComponent<AddLocalizationResources>()->Setup(UIStyle::FontTitle, Engine::Fonts::Regular,
+                                                            UIStyle::FontSymbols, UIStyle::TitleSuffix);
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* title;
+    };
+    const Case cases[] = {{"Japanese", UIStyle::FontCjk, UIStyle::FontCjkTitle},
+                          {"Hindi", UIStyle::FontDevanagari, UIStyle::FontDevanagariTitle},
+                          {"Thai", UIStyle::FontThai, UIStyle::FontThaiTitle}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (!Engine::Fonts::Exists(c.text)) continue;  // the script's fonts are not installed
+        dropDown->SetValue(IndexOf(c.language));
+        RunFrames(4);
+        const std::string title = Engine::Fonts::Exists(c.title) ? c.title : c.text;
+        EXPECT_EQ(Engine::Fonts::Fallbacks(UIStyle::FontText).front(), c.text);
+        EXPECT_EQ(Engine::Fonts::Fallbacks(UIStyle::FontTitle).front(), title);
+    }
 }
 
 TEST_F(LocalizationTest, EveryTermIsTranslatedIntoEveryLanguage) {

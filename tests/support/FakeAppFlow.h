@@ -1,7 +1,8 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
-// rewarded advertisements that answer with `rewarded` (at once, or when let), recording each placement asked
-// for, and counts of the begins, exits, restarts and skips asked for.
+// rewarded advertisements that answer with `rewarded` (at once, or when let), recording each
+// placement asked for, counts of the begins, exits, restarts and skips asked for, and a begin
+// that runs on while `holdBegin` is set.
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     bool answer = false;
     std::vector<std::string> rewardedPlacements;
     int beginCalls = 0;
+    bool holdBegin = false;
     int exitCalls = 0;
     int restartCalls = 0;
     int skipCalls = 0;
@@ -31,7 +33,7 @@ public:
     }
     Engine::Task<void> AsyncBeginGameplay() override {
         ++beginCalls;
-        co_return;
+        if (holdBegin) co_await Engine::WaitUntil{[this] { return !holdBegin; }};
     }
     void ExitGameplay() override { ++exitCalls; }
     void RestartGameplay() override { ++restartCalls; }

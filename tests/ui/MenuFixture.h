@@ -28,8 +28,8 @@
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/GameTest.h"
 #include "ui/MainPanelTemplate.h"
-#include "ui/MenuBuilder.h"
 #include "ui/PopupsTemplate.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
 namespace Woolvane::Testing {
@@ -93,7 +93,7 @@ protected:
     void BuildMenu(bool featureScreens = true) {
         auto* uiObject = Engine::GameObject::Create("UI");
         uiObject->AddComponent<Engine::Canvas>();
-        MenuBuilder::AddScreenScaler(*uiObject);
+        UIKnitParts::AddScreenScaler(*uiObject);
         uiObject->SetActive(false);
         ui = uiObject->AddComponent<UI>();
         ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);

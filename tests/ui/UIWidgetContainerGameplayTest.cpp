@@ -24,11 +24,11 @@ protected:
 
     bool ButtonsShown() const {
         return Part("TopBar/ExitButton")->ActiveSelf() && Part("BottomBar/RestartButton")->ActiveSelf() &&
-               Part("BottomBar/RollbackButton")->ActiveSelf();
+               Part("BottomBar/RollbackButton")->ActiveSelf() && Part("TopBar/StoreButton")->ActiveSelf();
     }
     bool ButtonsHidden() const {
         return !Part("TopBar/ExitButton")->ActiveSelf() && !Part("BottomBar/RestartButton")->ActiveSelf() &&
-               !Part("BottomBar/RollbackButton")->ActiveSelf();
+               !Part("BottomBar/RollbackButton")->ActiveSelf() && !Part("TopBar/StoreButton")->ActiveSelf();
     }
 };
 

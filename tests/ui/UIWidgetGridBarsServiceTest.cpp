@@ -24,6 +24,7 @@ TEST_F(UIWidgetGridBarsServiceTest, TheBarsCoverTheSameShareOfAnyScreenBelowTheS
         Engine::Screen::SetSafeArea({0, 0, static_cast<float>(c.width), c.height - c.notch});
         canvas->UpdateRect();
         Engine::GameObject* bars = UIGamePanelTemplate::BuildGridBars(canvas->GetGameObject());
+        Engine::FrameLoop::RunFrame();  // the safe-area adjustment is made on the first frame
         const IUIWidgetGridBarsService* service = ServiceLocator::Resolve<IUIWidgetGridBarsService>();
         ASSERT_EQ(service, static_cast<const IUIWidgetGridBarsService*>(bars->GetComponent<UIWidgetGridBarsService>()));
         const float scale = static_cast<float>(c.height) / 960.f;

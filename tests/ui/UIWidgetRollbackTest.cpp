@@ -9,6 +9,7 @@
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "ui/GamePanelFixture.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
+#include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetRollback.h"
 
 namespace Woolvane::Testing {
@@ -29,6 +30,8 @@ protected:
     Engine::Text* Count() const { return Counter()->FindChild("Count")->GetComponent<Engine::Text>(); }
     bool Interactable() const { return Button()->GetComponent<Engine::Button>()->Interactable(); }
     bool Polling() const { return Button()->GetComponent<UIWidgetAdsAvailabilityRollback>()->Enabled(); }
+    // While the counter shows, nothing but the undo widget changes the button.
+    bool Locked() const { return Button()->GetComponent<UIWidgetButtonWrapper>()->IsLocked(); }
 
     static void Send(int count, bool hasStepsBack) {
         MessageExt::DispatchMessage(nullptr, GpMessageRollbacksStateUpdated{.CurrentCount = count, .HasStepsBack = hasStepsBack});
@@ -57,6 +60,7 @@ TEST_F(UIWidgetRollbackTest, AStockShowsItsCountActiveExactlyWhenThereIsAMoveToU
         EXPECT_EQ(Counter()->GetComponent<KnitPatchGraphic>()->GetColor(), c.badge);
         EXPECT_EQ(Interactable(), c.hasStepsBack);
         EXPECT_FALSE(Polling());
+        EXPECT_TRUE(Locked());
     }
     Send(3, true);
     const Engine::Color active = Count()->GetColor();
@@ -73,6 +77,7 @@ TEST_F(UIWidgetRollbackTest, AnEmptyStockShowsTheVideoBadgeAndLeavesTheButtonToT
     EXPECT_FALSE(Counter()->ActiveSelf());
     EXPECT_TRUE(Ads()->ActiveSelf());
     EXPECT_TRUE(Polling());
+    EXPECT_FALSE(Locked());
     EXPECT_EQ(Button()->GetComponent<UIWidgetAdsAvailabilityRollback>()->AdsPlacement(), "step_back");
     Engine::FrameLoop::RunFrame();
     EXPECT_FALSE(Interactable());

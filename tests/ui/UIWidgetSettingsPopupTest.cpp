@@ -22,6 +22,10 @@ protected:
         RunFrames(2);
         TapObject("UI/MainPanel/SafeArea/SettingsButton");
         ASSERT_TRUE(IsShown(std::string(Card) + "Title"));
+        // The settings button clicks as every button does; the switches' own clicks follow.
+        ASSERT_EQ(sound.played, std::vector<std::string>{std::string(SoundKeys::PUSH_BUTTON)});
+        sound.played.clear();
+        vibration.vibrated.clear();
     }
     Engine::Toggle* Switch(const char* row) const {
         return Find(std::string(Card) + row + "/End/Switch")->GetComponent<Engine::Toggle>();

@@ -10,16 +10,19 @@
 
 namespace Woolvane {
 
-void AddLocalizationResources::Setup(std::string fontDynamic, std::string fontLatin, std::string fontExtraSymbols) {
+void AddLocalizationResources::Setup(std::string fontDynamic, std::string fontLatin, std::string fontExtraSymbols,
+                                     std::string weightSuffix) {
     _fontDynamic = std::move(fontDynamic);
     _fontLatin = std::move(fontLatin);
     _fontExtraSymbols = std::move(fontExtraSymbols);
+    _weightSuffix = std::move(weightSuffix);
     UpdateFallbacks();
 }
 
 void AddLocalizationResources::UpdateFallbacks() const {
     if (_fontDynamic.empty()) return;
-    const std::string named = Engine::Localization::Translate(FontTerm).value_or("");
+    std::string named = Engine::Localization::Translate(FontTerm).value_or("");
+    if (!named.empty() && !_weightSuffix.empty() && Engine::Fonts::Exists(named + _weightSuffix)) named += _weightSuffix;
     const bool exists = !named.empty() && Engine::Fonts::Exists(named);
     Engine::Fonts::SetFallbacks(_fontDynamic, {exists ? named : _fontLatin, _fontExtraSymbols});
 }

@@ -3,7 +3,9 @@
 // the term "FONT_TMP" names in that language (the Latin fallback when it names none that the
 // engine has), then the extra-symbols font. Done when created and on every
 // MessageLanguageChanged while enabled; after a change every interface text of the scene, shown
-// or not, is set empty and back so that it is laid out again with the new fallbacks.
+// or not, is set empty and back so that it is laid out again with the new fallbacks. A shared
+// font of another weight (titles) asks for the named font's variant of that weight, its name
+// with the variant's suffix (such as "-Title"), where the engine has one.
 #include <string>
 
 #include "engine/Component.h"
@@ -17,7 +19,8 @@ class AddLocalizationResources : public Engine::Component,
 public:
     static constexpr const char* FontTerm = "FONT_TMP";
 
-    void Setup(std::string fontDynamic, std::string fontLatin, std::string fontExtraSymbols);
+    void Setup(std::string fontDynamic, std::string fontLatin, std::string fontExtraSymbols,
+               std::string weightSuffix = "");
     // Sets the fallbacks now (the step done at creation and on a change).
     void UpdateFallbacks() const;
 
@@ -30,6 +33,7 @@ private:
     std::string _fontDynamic;
     std::string _fontLatin;
     std::string _fontExtraSymbols;
+    std::string _weightSuffix;
 };
 
 }  // namespace Woolvane

@@ -1,8 +1,11 @@
 #include "meta/localization/LanguageDropdown.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 
 namespace Woolvane {
 
@@ -17,8 +20,20 @@ void LanguageDropdown::SetValue(int index) {
     if (names.empty()) return;
     index = std::clamp(index, 0, static_cast<int>(names.size()) - 1);
     if (index == Value()) return;
-    Engine::Localization::SetCurrentLanguage(names[static_cast<size_t>(index)]);
+    const std::string& name = names[static_cast<size_t>(index)];
+    Engine::Localization::SetCurrentLanguage(name);
+    Engine::PreferenceStore::SetString(StoredLanguageKey, name);
+    Engine::PreferenceStore::Save();
     _onValueChanged.Invoke(index);
+}
+
+void LanguageDropdown::ApplyStoredLanguage() {
+    if (!Engine::PreferenceStore::HasKey(StoredLanguageKey)) return;
+    const std::string name = Engine::PreferenceStore::GetString(StoredLanguageKey);
+    const auto names = Engine::Localization::EnabledLanguageNames();
+    if (std::find(names.begin(), names.end(), name) == names.end() || !Engine::Localization::SetCurrentLanguage(name))
+        Engine::Log::Warning("Localization: the chosen language \"" + name + "\" is not one of the game's; " +
+                             Engine::Localization::CurrentLanguage() + " is kept");
 }
 
 }  // namespace Woolvane
