@@ -200,6 +200,20 @@ public:
     void LevelRestart(int levelNumber, const std::string& result) override {
         sent.push_back({"level_restart", {{"level_number", levelNumber}, {"result", result}}});
     }
+    // The flow sends none of the others.
+    void StoreSkinChange(int) override {}
+    void StoreSkinBuy(int) override {}
+    void AdsCompletedInterstitial(const std::string&) override {}
+    void AdsCompletedRewarded(const std::string&) override {}
+    void ChallengeLevelStart(int) override {}
+    void ChallengeLevelComplete(int) override {}
+    void ChallengeLevelFail(int) override {}
+    void DailyBonusClaimed(int) override {}
+    void ChestCollected(int) override {}
+    void MetaEnterKnitMode() override {}
+    void MetaStartKnit() override {}
+    void MetaSuitCompleted(int) override {}
+    void MetaTutorialShow() override {}
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& s : sent) names.push_back(s.name);

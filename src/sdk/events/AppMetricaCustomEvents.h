@@ -1,0 +1,57 @@
+#pragma once
+// The game's custom AppMetrica events (IAppMetricaCustomEvents), sent straight to AppMetrica
+// whether or not the SDK's AppMetrica back end is on:
+//   LevelRestart "level_restart" (level_number, result)   HintsWin "hints_win" (level_number, hints_number)
+//   HintsFail "hints_fail" (level_number, hints_number)   StoreSkinChange "shop" (skin_change)
+//   StoreSkinBuy "shop" (skin_buy)                        AdsCompletedInterstitial "complete_show_interstitial" (place)
+//   AdsCompletedRewarded "complete_show_rewarded" (place) ChallengeLevelStart "challenge_start_level" (level_number)
+//   ChallengeLevelComplete "challenge_complete_level"     ChallengeLevelFail "challenge_fail_level" (level_number)
+//   DailyBonusClaimed "claim_daily_bonus" (day_id)        ChestCollected "prize_panel" (prize_box_open)
+//   MetaEnterKnitMode "meta_enter" (level_number: current) MetaStartKnit "press_knit_button" (level_number: current)
+//   MetaSuitCompleted "complete_thing" (type_id = index + 1) MetaTutorialShow "tutor_shown" (shown = 1)
+// Store pages are sent as "object" (0), "rope" (1) or "" (anything else); the current level is
+// the completed levels + 1.
+//
+// Each event writes one log line per parameter ("LogEvent: <event> key: <k> value: <v>"; an event
+// without parameters the single line "LogEvent: <event>"), is reported with its parameters as
+// JSON text and is followed by exactly one flush of AppMetrica's buffer. Process-wide; the
+// composition root registers Instance(). Main thread only.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/services/IAppMetricaCustomEvents.h"
+
+namespace Woolvane {
+
+class AppMetricaCustomEvents final : public IAppMetricaCustomEvents {
+public:
+    static AppMetricaCustomEvents& Instance();
+
+    void LevelRestart(int levelNumber, const std::string& result) override;
+    void HintsWin(int levelNumber, int hintsNumber) override;
+    void HintsFail(int levelNumber, int hintsNumber) override;
+    void StoreSkinChange(int storeType) override;
+    void StoreSkinBuy(int storeType) override;
+    void AdsCompletedInterstitial(const std::string& place) override;
+    void AdsCompletedRewarded(const std::string& place) override;
+    void ChallengeLevelStart(int levelNumber) override;
+    void ChallengeLevelComplete(int levelNumber) override;
+    void ChallengeLevelFail(int levelNumber) override;
+    void DailyBonusClaimed(int dayNumber) override;
+    void ChestCollected(int chestNumber) override;
+    void MetaEnterKnitMode() override;
+    void MetaStartKnit() override;
+    void MetaSuitCompleted(int suitIndex) override;
+    void MetaTutorialShow() override;
+
+    static void LogEvent(const std::string& id, const nlohmann::ordered_json& data);
+    static void SendEventsBuffer();
+    static int GetCurrentLevelNumber();
+    static std::string GetStoreStrByType(int storeType);
+
+private:
+    static void Send(const std::string& id, const nlohmann::ordered_json& data);
+};
+
+}  // namespace Woolvane
