@@ -1,14 +1,12 @@
 #pragma once
 // The game's custom AppMetrica events (IAppMetricaCustomEvents), sent straight to AppMetrica
-// whether or not the SDK's AppMetrica back end is on:
-//   LevelRestart "level_restart" (level_number, result)   HintsWin "hints_win" (level_number, hints_number)
-//   HintsFail "hints_fail" (level_number, hints_number)   StoreSkinChange "shop" (skin_change)
-//   StoreSkinBuy "shop" (skin_buy)                        AdsCompletedInterstitial "complete_show_interstitial" (place)
-//   AdsCompletedRewarded "complete_show_rewarded" (place) ChallengeLevelStart "challenge_start_level" (level_number)
-//   ChallengeLevelComplete "challenge_complete_level"     ChallengeLevelFail "challenge_fail_level" (level_number)
-//   DailyBonusClaimed "claim_daily_bonus" (day_id)        ChestCollected "prize_panel" (prize_box_open)
-//   MetaEnterKnitMode "meta_enter" (level_number: current) MetaStartKnit "press_knit_button" (level_number: current)
-//   MetaSuitCompleted "complete_thing" (type_id = index + 1) MetaTutorialShow "tutor_shown" (shown = 1)
+// whether or not the SDK's AppMetrica back end is on. Events and their parameters:
+//   "level_restart" (level_number, result), "hints_win" / "hints_fail" (level_number,
+//   hints_number), "shop" (skin_change or skin_buy: the store page), "complete_show_interstitial"
+//   and "complete_show_rewarded" (place), "challenge_start_level", "challenge_complete_level",
+//   "challenge_fail_level" (level_number), "claim_daily_bonus" (day_id), "prize_panel"
+//   (prize_box_open), "meta_enter" and "press_knit_button" (level_number: the current level),
+//   "complete_thing" (type_id = suit index + 1), "tutor_shown" (shown = 1).
 // Store pages are sent as "object" (0), "rope" (1) or "" (anything else); the current level is
 // the completed levels + 1.
 //
