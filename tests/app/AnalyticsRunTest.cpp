@@ -49,7 +49,7 @@ TEST(AnalyticsRunTest, WinningTheFirstLevelReportsItsStartAndWinWithTheirParamet
         ASSERT_NE(start, nullptr) << run.stderrText;
         ASSERT_NE(won, nullptr) << run.stderrText;
         EXPECT_EQ((*start)["params"], nlohmann::json({{"level_number", 1}, {"level_id", "1"}}));
-        const nlohmann::json& params = (*won)["params"];
+        nlohmann::json params = won->value("params", nlohmann::json::object());  // a copy: a missing key fails cleanly
         EXPECT_EQ(params["level_number"], 1);
         EXPECT_EQ(params["level_id"], "1");
         EXPECT_EQ(params["steps_count"], 1);
@@ -65,7 +65,7 @@ TEST(AnalyticsRunTest, WinningTheFirstLevelReportsItsStartAndWinWithTheirParamet
     const auto custom = TestSupport::ReadTrace(dir / "data/sinks/appmetrica.jsonl");
     bool hints = false;
     for (size_t i = 0; i + 1 < custom.size(); ++i)
-        if (custom[i]["event"] == "hints_win") {
+        if (custom[i].value("event", "") == "hints_win") {
             hints = true;
             EXPECT_EQ(custom[i]["params"], nlohmann::json({{"level_number", 1}, {"hints_number", 0}}));
             EXPECT_EQ(custom[i + 1]["call"], "sendEventsBuffer");
