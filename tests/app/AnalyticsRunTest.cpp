@@ -43,7 +43,7 @@ TEST(AnalyticsRunTest, WinningTheFirstLevelReportsItsStartAndWinWithTheirParamet
     };
     for (const Backend& backend : {Backend{"veltrics", "logEvent"}, Backend{"appmetrica", "reportEvent"}}) {
         SCOPED_TRACE(backend.sink);
-        const auto events = Events(dir / ("data/sinks/" + std::string(backend.sink) + ".jsonl"), backend.call);
+        auto events = Events(dir / ("data/sinks/" + std::string(backend.sink) + ".jsonl"), backend.call);
         const nlohmann::json* start = Find(events, "game_start_level");
         const nlohmann::json* won = Find(events, "game_complete_level");
         ASSERT_NE(start, nullptr) << run.stderrText;
@@ -62,7 +62,7 @@ TEST(AnalyticsRunTest, WinningTheFirstLevelReportsItsStartAndWinWithTheirParamet
         EXPECT_EQ(Find(events, "game_fail_level"), nullptr);
     }
     // The custom event of the win went straight to AppMetrica, flushed at once.
-    const auto custom = TestSupport::ReadTrace(dir / "data/sinks/appmetrica.jsonl");
+    auto custom = TestSupport::ReadTrace(dir / "data/sinks/appmetrica.jsonl");
     bool hints = false;
     for (size_t i = 0; i + 1 < custom.size(); ++i)
         if (custom[i].value("event", "") == "hints_win") {

@@ -46,9 +46,9 @@ TEST_F(AnalyticsGameServiceTest, EachBackEndReportsLevelsByItsOwnRule) {
         CommonEvents::Instance().NotifyLevelCompleted(c.level, std::to_string(c.level), c.won, LevelData);
         for (const char* vendor : {"veltrics", "appmetrica"}) {
             SCOPED_TRACE(vendor);
-            const auto events = Events(vendor);
+            auto events = Events(vendor);
             ASSERT_EQ(EventNames(vendor), c.everyLevel);
-            const nlohmann::json& params = events[0].params;
+            nlohmann::json& params = events[0].params;
             EXPECT_EQ(params["level_number"], c.level);
             EXPECT_EQ(params["level_id"], std::to_string(c.level));
             EXPECT_EQ(params["steps_count"], 12);
@@ -80,7 +80,7 @@ TEST_F(AnalyticsGameServiceTest, ADataKeyAlreadyThereKeepsTheFirstValueAndIsAnEr
     LogCapture log;
     CommonEvents::Instance().NotifyLevelCompleted(4, "4", false, {{"level_number", 99}, {"steps_count", 3}});
     for (const char* vendor : {"veltrics", "appmetrica"}) {
-        const auto events = Events(vendor);
+        auto events = Events(vendor);
         ASSERT_EQ(events.size(), 1u) << vendor;
         EXPECT_EQ(events[0].params["level_number"], 4) << vendor;
         EXPECT_EQ(events[0].params["steps_count"], 3) << vendor;

@@ -76,7 +76,7 @@ TEST_F(AnalyticsMediationAdsTest, MilestonesComeAtTheFifthsUpToTheirMaximumForAp
     EXPECT_EQ(Milestones(EventNames("firebase")), expected);
     EXPECT_EQ(AdsHub()->GetFullViewsCount(AdType::RewardedVideo), 15);
     EXPECT_EQ(AdsHub()->GetFullViewsCount(AdType::Interstitial), 20);
-    for (const auto& event : Events("appsflyer")) EXPECT_TRUE(event.params.empty()) << event.name;
+    for (auto& event : Events("appsflyer")) EXPECT_TRUE(event.params.empty()) << event.name;
 
     LogCapture log;
     EXPECT_EQ(AdsHub()->GetFullViewsCount(AdType::Banner), 0);
@@ -264,7 +264,7 @@ TEST_F(AnalyticsMediationAdsTest, VeltricsAndAppMetricaGetTheCountingEventsAndFi
     AdsHub()->MediationSucceeded("AppLovin", 1.5);
     for (const char* vendor : {"veltrics", "appmetrica"}) {
         SCOPED_TRACE(vendor);
-        const auto events = Events(vendor);
+        auto events = Events(vendor);
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events[0].name, "ad_inter_ilrd");
         EXPECT_EQ(events[0].params["country"], "DE");
@@ -272,7 +272,7 @@ TEST_F(AnalyticsMediationAdsTest, VeltricsAndAppMetricaGetTheCountingEventsAndFi
         EXPECT_EQ(events[1].name, "med_sdk_init_success");
         EXPECT_EQ(events[1].params["time"], 1.5);
     }
-    const auto firebase = Events("firebase");
+    auto firebase = Events("firebase");
     ASSERT_EQ(firebase.size(), 2u);
     EXPECT_EQ(firebase[0].name, "ad_impression");
     EXPECT_EQ(firebase[1].name, "custom_ad_impression");
@@ -280,7 +280,7 @@ TEST_F(AnalyticsMediationAdsTest, VeltricsAndAppMetricaGetTheCountingEventsAndFi
     EXPECT_EQ(firebase[0].params["currency"], "USD");
     EXPECT_EQ(firebase[0].params["ad_format"], "INTER");
     bool revenue = false;
-    for (const auto& line : Sink("appsflyer"))
+    for (auto& line : Sink("appsflyer"))
         if (line["call"] == "AdRevenue.logAdRevenue") {
             revenue = true;
             EXPECT_EQ(line["mediation"], "ApplovinMax");

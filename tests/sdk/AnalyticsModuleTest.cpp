@@ -36,7 +36,7 @@ TEST_F(AnalyticsModuleTest, AFacebookThatIsNotInitialisedFailsAndTheOthersStartA
     for (const char* name : {"Veltrics", "AppsFlyer", "AppMetrica", "Firebase", "GameAnalytics"})
         EXPECT_EQ(available.count(name), 1u) << name;
     bool activated = false;
-    for (const auto& line : Sink("facebook")) activated = activated || line["call"] == "activateApp";
+    for (auto& line : Sink("facebook")) activated = activated || line["call"] == "activateApp";
     EXPECT_FALSE(activated);
 }
 

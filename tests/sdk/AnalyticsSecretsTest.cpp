@@ -52,11 +52,11 @@ TEST_F(AnalyticsSecretsTest, NoKeyTokenOrAppIdIsLoggedOrRecorded) {
     }
     EXPECT_GE(sinks, 6);
     // The keys did reach the starts (as "given").
-    for (const auto& line : Sink("veltrics"))
+    for (auto& line : Sink("veltrics"))
         if (line["call"] == "init") {
             EXPECT_EQ(line["api_key_set"], true);
         }
-    for (const auto& line : Sink("facebook"))
+    for (auto& line : Sink("facebook"))
         if (line["call"] == "init") {
             EXPECT_EQ(line["client_token_set"], true);
         }

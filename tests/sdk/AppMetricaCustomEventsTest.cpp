@@ -50,7 +50,7 @@ TEST_F(AppMetricaCustomEventsTest, EachOperationSendsItsEventWithItsParametersAn
         ClearSinks();
         LogCapture log;
         c.send();
-        const auto lines = Sink("appmetrica");
+        auto lines = Sink("appmetrica");
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0]["call"], "reportEvent");
         EXPECT_EQ(lines[0]["event"], c.event);
@@ -68,7 +68,7 @@ TEST_F(AppMetricaCustomEventsTest, AnEventWithoutParametersLogsOneLineAndIsRepor
     LogCapture log;
     AppMetricaCustomEvents::LogEvent("bare", nlohmann::ordered_json::object());
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"LogEvent: bare"}));
-    const auto lines = Sink("appmetrica");
+    auto lines = Sink("appmetrica");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(lines[0].contains("params"));
 }

@@ -52,7 +52,7 @@ TEST_F(AppsFlyerAnalyticsServiceTest, ScriptedConversionDataReachesVeltricsAsCon
     WriteScript("appsflyer", R"({"conversion_data": {"media_source": "ads", "campaign": "c1", "idfa": "ID"}})");
     StartAnalytics();
     bool found = false;
-    for (const auto& event : Events("veltrics")) {
+    for (auto& event : Events("veltrics")) {
         if (event.name != "conversion_info") continue;
         found = true;
         EXPECT_EQ(event.params, nlohmann::json({{"campaign", "c1"}, {"media_source", "ads"}, {"_service", "AppsFlyer"}}));
@@ -75,7 +75,7 @@ TEST_F(AppsFlyerAnalyticsServiceTest, EveryBackEndTypesAMixedPropertyMapItsOwnWa
     EXPECT_EQ(Events("appsflyer")[0].params, nlohmann::json({{"f", "0.5"}, {"n", "5"}, {"s", "x"}}));
     EXPECT_EQ(Events("appmetrica")[0].params, nlohmann::json({{"n", 5}, {"s", "x"}, {"f", 0.5}}));
     EXPECT_EQ(Events("firebase")[0].params, nlohmann::json({{"n", 5}, {"s", "x"}, {"f", 0.5}}));
-    const auto appMetrica = Sink("appmetrica");
+    auto appMetrica = Sink("appmetrica");
     ASSERT_EQ(appMetrica.size(), 2u);
     EXPECT_EQ(appMetrica[1]["call"], "sendEventsBuffer");
 }

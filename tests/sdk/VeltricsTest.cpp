@@ -36,7 +36,7 @@ TEST_F(VeltricsTest, EachCallReachesTheLibraryWithItsInstanceAndAnEventWithoutPr
     second.SendEvent("plain");
     second.SendEvent("with", {{"a", 1}, {"b", "x"}}, true);
     second.SetPrivacyRestrictionCoppa(true);
-    const auto lines = Sink("veltrics");
+    auto lines = Sink("veltrics");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["call"], "setLibraryName");
     EXPECT_EQ(lines[1]["call"], "logEvent");
@@ -63,7 +63,7 @@ TEST_F(VeltricsTest, ThisBuildLogsOnlyAfterEnableLogAndNeverTheApiKey) {
     EXPECT_TRUE(log.Has(Engine::LogLevel::Debug, {"VELTRICS:  SetServer EU1"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Debug, {"1.8.4"}));
     EXPECT_FALSE(log.Has(Engine::LogLevel::Debug, {"KEY-0123456789"}));
-    for (const auto& line : Sink("veltrics")) EXPECT_EQ(line.dump().find("KEY-0123456789"), std::string::npos);
+    for (auto& line : Sink("veltrics")) EXPECT_EQ(line.dump().find("KEY-0123456789"), std::string::npos);
 }
 
 TEST_F(VeltricsTest, TheServiceDropsBlankNamesAndForcedEventsAreFlushed) {
@@ -75,7 +75,7 @@ TEST_F(VeltricsTest, TheServiceDropsBlankNamesAndForcedEventsAreFlushed) {
     service->SendEvent("  ", {});
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Veltrics : has empty event name"}));
     service->SendEvent("forced", {{"k", "v"}}, true);
-    const auto lines = Sink("veltrics");
+    auto lines = Sink("veltrics");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "forced");
     EXPECT_EQ(lines[1]["call"], "forceSendEvents");
@@ -86,7 +86,7 @@ TEST_F(VeltricsTest, TheSdksStartSendsTheUserTheStartTimesAndTheIdsOnce) {
     const auto names = EventNames("veltrics");
     for (const char* expected : {"tx_sdk_init", "application_start", "appsflyer_sdk_init", "sdk_fbs_app_instance_id"})
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
-    for (const auto& event : Events("veltrics")) {
+    for (auto& event : Events("veltrics")) {
         if (event.name == "tx_sdk_init") {
             EXPECT_TRUE(event.params["modules_info"].contains("Analytics")) << event.params.dump();
             EXPECT_TRUE(event.params.contains("sdk_init_time_no_user"));
@@ -104,7 +104,7 @@ TEST_F(VeltricsTest, TheSdksStartSendsTheUserTheStartTimesAndTheIdsOnce) {
     ClearSinks();
     WriteScript("appsflyer", R"({"appsflyer_id": "another-id"})");
     RunFrames(31 * 60);
-    const auto changed = Events("veltrics");
+    auto changed = Events("veltrics");
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0].name, "appsflyer_id_changed");
     EXPECT_EQ(changed[0].params["appsflyer_device_id"], "another-id");
@@ -112,7 +112,7 @@ TEST_F(VeltricsTest, TheSdksStartSendsTheUserTheStartTimesAndTheIdsOnce) {
     // The Firebase id went once for this installation.
     Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::AnalyticsServicesEvents>()->SendFirebaseIdIfNeeded();
     RunFrames(2);
-    for (const auto& event : Events("veltrics")) EXPECT_NE(event.name, "sdk_fbs_app_instance_id");
+    for (auto& event : Events("veltrics")) EXPECT_NE(event.name, "sdk_fbs_app_instance_id");
 }
 
 TEST_F(VeltricsTest, ConsentResultsAndTheReturnFromTheBackgroundAreReported) {
@@ -125,7 +125,7 @@ TEST_F(VeltricsTest, ConsentResultsAndTheReturnFromTheBackgroundAreReported) {
     user->OnApplicationPause(true);
     RunFrames(120);
     user->OnApplicationPause(false);
-    const auto events = Events("veltrics");
+    auto events = Events("veltrics");
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].name, "cmp_choice");
     EXPECT_EQ(events[0].params["num"], 3);
