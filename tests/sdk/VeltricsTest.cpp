@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "sdk/AnalyticsFixture.h"
 #include "sdk/analytics/AnalyticsServicesEvents.h"
 #include "sdk/analytics/AnalyticsUserService.h"
@@ -134,6 +136,27 @@ TEST_F(VeltricsTest, ConsentResultsAndTheReturnFromTheBackgroundAreReported) {
     EXPECT_EQ(events[1].params["num"], 4);
     EXPECT_EQ(events[2].name, "app_fg");
     EXPECT_NEAR(events[2].params["time_in_bg"].get<double>(), 2.0, 0.05);
+}
+
+TEST_F(VeltricsTest, AConsentFormClosedBeforeAnalyticsStartedIsReportedOnceItHas) {
+    WriteScript("consent", R"({"status": "Required", "tc_string": "TCF-1"})");
+    StoreAccepted();
+    Engine::PreferenceStore::SetInt("TarvixTcfGDPR", 1);
+    BuildSdk();
+    StartSdk();
+    ASSERT_TRUE(RunUntil([] { return Engine::GameObject::Find("ConsentForm/Card/ConsentButton") != nullptr; }));
+    EXPECT_TRUE(Sink("veltrics").empty()) << "the analytics module starts after the privacy module";
+    Engine::GameObject::Find("ConsentForm/Card/ConsentButton")->GetComponent<Engine::Button>()->Press();
+    ASSERT_TRUE(RunUntil([this] { return initialized == 1; }));
+    RunFrames(2);
+    int choices = 0;
+    for (auto& event : Events("veltrics")) {
+        if (event.name != "cmp_choice") continue;
+        ++choices;
+        EXPECT_EQ(event.params["num"], 1);
+        EXPECT_EQ(event.params["tcf_string"], "TCF-1");
+    }
+    EXPECT_EQ(choices, 1);
 }
 
 TEST(VeltricsUserTest, SecondsAreInvariantTextWithAtMostTwoDecimals) {
