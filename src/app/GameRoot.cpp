@@ -69,6 +69,8 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
+#include "sdk/events/AppMetricaCustomEvents.h"
+#include "sdk/events/CommonEvents.h"
 #include "sdk/events/StoreAnalyticsHandler.h"
 #include "sdk/events/VeltricsEvents.h"
 #include "ui/LoadingPanelTemplate.h"
@@ -308,6 +310,11 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     const bool mainScene = !choice.IsSet();
     if (mainScene) {
         Tarvix::SdkConfiguration::Configure();
+        // The level analytics and the custom events, unless a test put its own in place.
+        if (!ServiceLocator::IsRegistered<ICommonEvents>())
+            ServiceLocator::Register<ICommonEvents>(&CommonEvents::Instance());
+        if (!ServiceLocator::IsRegistered<IAppMetricaCustomEvents>())
+            ServiceLocator::Register<IAppMetricaCustomEvents>(&AppMetricaCustomEvents::Instance());
         Tarvix::RemoteConfigService::BeforeSceneLoaded(Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady);
     }
 

@@ -26,8 +26,8 @@
 //   TarvixSDK                 the maker's SDK (main scene only)
 //
 // Before any object exists it puts the optional services' do-nothing stand-ins in place and,
-// for the main scene, registers the SDK's modules and has the remote configuration start once
-// Firebase's dependencies are available. Developer scenes pass a level of their own, which the
+// for the main scene, registers the SDK's modules, the level analytics and the custom AppMetrica
+// events, and has the remote configuration start once Firebase's dependencies are available. Developer scenes pass a level of their own, which the
 // flow begins at once; they go without the SDK and the notifications, so their entry point
 // starts the remote configuration and the flow on its first frame.
 #include <memory>

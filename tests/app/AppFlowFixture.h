@@ -33,7 +33,7 @@
 #include "framework/UI.h"
 #include "framework/UIMessages.h"
 #include "framework/UIPanel.h"
-#include "framework/services/IAppMetricaCustomEvents.h"
+#include "framework/services/OptionalServices.h"
 #include "framework/services/IAutoSkinSwitcherService.h"
 #include "framework/services/ICommonEvents.h"
 #include "framework/services/IDailyBonusesService.h"
@@ -175,7 +175,7 @@ public:
 };
 
 // The analytics events as name and parameters.
-class FakeAnalytics : public ICommonEvents, public IAppMetricaCustomEvents {
+class FakeAnalytics : public ICommonEvents, public NoAppMetricaCustomEvents {
 public:
     struct Sent {
         std::string name;

@@ -21,7 +21,7 @@
 #include "framework/IMessageHandler.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
-#include "framework/services/IAppMetricaCustomEvents.h"
+#include "framework/services/OptionalServices.h"
 #include "framework/services/ILoadingPopup.h"
 #include "sdk/VideoAdsService.h"
 #include "sdk/advertising/TarvixAdvertising.h"
@@ -83,12 +83,9 @@ public:
     void Answer(AdActionResultType result) { shows.back().callback(result); }
 };
 
-class FakeCustomEvents : public Woolvane::IAppMetricaCustomEvents {
+class FakeCustomEvents : public Woolvane::NoAppMetricaCustomEvents {
 public:
     std::vector<std::string> sent;
-    void HintsWin(int, int) override {}
-    void HintsFail(int, int) override {}
-    void LevelRestart(int, const std::string&) override {}
     void AdsCompletedInterstitial(const std::string& place) override { sent.push_back("complete_show_interstitial " + place); }
     void AdsCompletedRewarded(const std::string& place) override { sent.push_back("complete_show_rewarded " + place); }
 };

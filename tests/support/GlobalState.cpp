@@ -37,14 +37,20 @@
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/advertising/TarvixAdvertising.h"
+#include "sdk/analytics/AbstractAnalyticsService.h"
+#include "sdk/analytics/AnalyticsEventsOverrideSettings.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/anr/AnrChecker.h"
 #include "sdk/core/Tarvix.h"
+#include "sdk/events/CommonEvents.h"
+#include "sdk/veltrics/Veltrics.h"
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
 #include "sdk/events/VeltricsEvents.h"
 #include "platform/android/AndroidPreferences.h"
 #include "platform/android/WindowInsets.h"
+#include "platform/appsflyer/AppsFlyerSdk.h"
 #include "platform/consent/ConsentPlatform.h"
+#include "platform/facebook/FacebookSdk.h"
 #include "platform/firebase/FirebaseApp.h"
 #include "platform/network/NetworkReachability.h"
 #include "platform/odeeo/OdeeoSdk.h"
@@ -95,11 +101,17 @@ void ResetGlobalState() {
     VeltricsEvents::Reset();
     Tarvix::TarvixPrivacyPolicy::Reset();
     Tarvix::FirebaseAnalyticsService::Reset();
+    Woolvane::CommonEvents::Instance().Reset();
     Tarvix::Tarvix::Reset();
+    Tarvix::Veltrics::ResetInstances();
+    Tarvix::AnalyticsFilter::Reset();
+    Tarvix::AnalyticsEventsOverrideSettings::ResetInstance();
     Tarvix::AnrChecker::SetKill({});
     Platform::Consent::ConsentPlatform::ResetForTests();
     Platform::Firebase::FirebaseApp::Reset();
     Platform::Odeeo::OdeeoSdk::Reset();
+    Platform::AppsFlyer::AppsFlyerSdk::Reset();
+    Platform::Facebook::FacebookSdk::Reset();
     Platform::Android::AndroidPreferences::Reset();
     Platform::Android::WindowInsets::Reset();
     Platform::Network::NetworkReachability::Reset();

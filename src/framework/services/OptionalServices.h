@@ -161,13 +161,25 @@ public:
     void NotifyLevelCompleted(int, const std::string&, bool, const nlohmann::ordered_json&) override {}
 };
 
-class NoAppMetricaCustomEvents final : public IAppMetricaCustomEvents {
+// Not final: a test records the events it cares about on top of it.
+class NoAppMetricaCustomEvents : public IAppMetricaCustomEvents {
 public:
+    void LevelRestart(int, const std::string&) override {}
     void HintsWin(int, int) override {}
     void HintsFail(int, int) override {}
-    void LevelRestart(int, const std::string&) override {}
+    void StoreSkinChange(int) override {}
+    void StoreSkinBuy(int) override {}
     void AdsCompletedInterstitial(const std::string&) override {}
     void AdsCompletedRewarded(const std::string&) override {}
+    void ChallengeLevelStart(int) override {}
+    void ChallengeLevelComplete(int) override {}
+    void ChallengeLevelFail(int) override {}
+    void DailyBonusClaimed(int) override {}
+    void ChestCollected(int) override {}
+    void MetaEnterKnitMode() override {}
+    void MetaStartKnit() override {}
+    void MetaSuitCompleted(int) override {}
+    void MetaTutorialShow() override {}
 };
 
 class NoSkipLevelService final : public ISkipLevelService {

@@ -1,8 +1,16 @@
 #include "sdk/analytics/AnalyticsModuleInstaller.h"
 
-#include "sdk/analytics/FirebaseAnalyticsService.h"
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "sdk/analytics/AnalyticsCrossPromoAdsService.h"
+#include "sdk/analytics/AnalyticsGameService.h"
+#include "sdk/analytics/AnalyticsManager.h"
+#include "sdk/analytics/AnalyticsMediationAdsService.h"
+#include "sdk/analytics/AnalyticsServicesEvents.h"
+#include "sdk/analytics/AnalyticsUserService.h"
+#include "sdk/core/EngineEventsDispatcher.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/ServicesInitializer.h"
 #include "sdk/core/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/IAttService.h"
@@ -13,16 +21,48 @@ AnalyticsModuleInstaller::AnalyticsModuleInstaller() = default;
 AnalyticsModuleInstaller::~AnalyticsModuleInstaller() = default;
 
 void AnalyticsModuleInstaller::InstallModule() {
-    _services.clear();
-    if (Tarvix::Settings().Analytics().IsFirebaseEnabled()) _services.push_back(std::make_shared<FirebaseAnalyticsService>());
+    ServiceLocator& container = Locator();
+    auto user = std::make_shared<AnalyticsUserService>();
+    container.Bind<AnalyticsUserService>().FromInstance(user);
+    container.Bind<IAnalyticsUserService>().FromInstance(user);
+    container.Bind<AnalyticsGameService>().FromInstance(std::make_shared<AnalyticsGameService>());
+    container.Bind<AnalyticsManager>().FromInstance(std::make_shared<AnalyticsManager>());
+    container.Bind<AnalyticsManagerSettings>().FromInstance(std::make_shared<AnalyticsManagerSettings>());
+    auto ads = std::make_shared<AnalyticsMediationAdsService>();
+    container.Bind<AnalyticsMediationAdsService>().FromInstance(ads);
+    container.Bind<IAnalyticsMediationAdsService>().FromInstance(ads);
+    container.Bind<AnalyticsCrossPromoAdsService>().FromInstance(std::make_shared<AnalyticsCrossPromoAdsService>());
+    container.Bind<AnalyticsServicesEvents>().FromInstance(std::make_shared<AnalyticsServicesEvents>());
 }
 
 Engine::Routine AnalyticsModuleInstaller::Initialize() {
-    std::shared_ptr<IAttService> att = Locator().Resolve<IAttService>();
-    const bool isTrackingEnabled = att && att->IsTrackingEnabled();
-    _servicesInitializer = std::make_unique<ServicesInitializer>();
-    _servicesInitializer->Initialize(_services, isTrackingEnabled);
-    co_await Engine::WaitUntil([this] { return _servicesInitializer->IsInitialized(); });
+    ServiceLocator& container = Locator();
+    std::shared_ptr<IAttService> att = container.Resolve<IAttService>();
+    std::shared_ptr<AnalyticsManagerSettings> settings = container.Resolve<AnalyticsManagerSettings>();
+    std::shared_ptr<AnalyticsManager> manager = container.Resolve<AnalyticsManager>();
+    if (!settings || !manager) co_return;
+    settings->SetTrackingEnabled(att && att->IsTrackingEnabled());
+    settings->SetUseLegacyEventSystem(Tarvix::Settings().Analytics().UseLegacyEventSystem());
+    Engine::GameObject* sdkObject = Tarvix::Instance() ? Tarvix::Instance()->GetGameObject() : nullptr;
+    settings->SetParent(Engine::GameObject::Create("AnalyticsManager", sdkObject));
+
+    if (std::shared_ptr<IEngineEventsDispatcher> events = container.Resolve<IEngineEventsDispatcher>()) {
+        std::weak_ptr<AnalyticsUserService> user = container.Resolve<AnalyticsUserService>();
+        events->OnPause().Add([user](bool paused) {
+            if (auto alive = user.lock()) alive->OnApplicationPause(paused);
+        });
+    }
+
+    manager->Start(*settings);
+    // The container keeps the manager; the wait holds it by plain pointer, as a shared one in the
+    // awaited expression is released twice by this compiler's coroutines.
+    const AnalyticsManager* running = manager.get();
+    co_await Engine::WaitUntil([running] { return running->IsInitialized(); });
+}
+
+void AnalyticsModuleInstaller::PostInitialize() {
+    if (auto user = Locator().Resolve<AnalyticsUserService>()) user->SendUserInfo();
+    if (auto events = Locator().Resolve<AnalyticsServicesEvents>()) events->SendFirebaseIdIfNeeded();
 }
 
 }  // namespace Tarvix

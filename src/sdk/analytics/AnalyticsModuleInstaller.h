@@ -1,18 +1,17 @@
 #pragma once
-// The analytics module, as far as the SDK's start needs it: when it initialises it starts the
-// enabled back ends (for now Firebase, by its switch in the analytics settings) through a
-// ServicesInitializer, with tracking enabled only when a tracking-permission service is bound and
-// allows it, and waits until each has reported. The hubs and the other back ends are not built
-// yet.
-#include <memory>
-#include <vector>
-
+// The analytics module. Installing it binds in the SDK's container the four hubs (the user hub
+// also as IAnalyticsUserService, the mediated-ads hub also as IAnalyticsMediationAdsService), the
+// analytics manager with its settings, and AnalyticsServicesEvents; the back ends' installers,
+// which come after it in the same pass, add their services to the manager's settings.
+//
+// Initialising it reads the tracking permission (off when no tracking-permission service is
+// bound), puts the object "AnalyticsManager" under the SDK's object, sends the user hub the
+// application's pauses, starts the manager and waits until every back end has reported. After
+// every module (PostInitialize) it sends the user's facts and, once per installation,
+// Firebase's app instance id.
 #include "sdk/core/AbstractModuleInstaller.h"
 
 namespace Tarvix {
-
-class AbstractInitializable;
-class ServicesInitializer;
 
 class AnalyticsModuleInstaller final : public AbstractModuleInstaller {
 public:
@@ -21,13 +20,10 @@ public:
 
     ModuleType Module() const override { return ModuleType::Analytics; }
     Engine::Routine Initialize() override;
+    void PostInitialize() override;
 
 protected:
     void InstallModule() override;
-
-private:
-    std::vector<std::shared_ptr<AbstractInitializable>> _services;
-    std::unique_ptr<ServicesInitializer> _servicesInitializer;
 };
 
 }  // namespace Tarvix

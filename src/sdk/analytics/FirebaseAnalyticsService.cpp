@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "platform/firebase/FirebaseAnalytics.h"
 #include "sdk/core/ILogger.h"
 #include "sdk/core/Settings.h"
 #include "sdk/core/Tarvix.h"
@@ -58,6 +60,38 @@ void FirebaseAnalyticsService::OnDependenciesChecked(DependencyStatus status) {
         RaiseReady(status);
         alive->InvokeOnServiceInitialized(available ? InitializationStatus::Success : InitializationStatus::Failed);
     });
+}
+
+void FirebaseAnalyticsService::SendEventToService(std::string_view name, const AnalyticsProperties& properties, bool) {
+    std::vector<Platform::Firebase::Parameter> parameters;
+    if (properties.is_object()) {
+        for (const auto& [key, value] : properties.items()) {
+            if (value.is_number_integer()) {
+                parameters.push_back({key, value.get<long long>()});
+            } else if (value.is_number_float()) {
+                parameters.push_back({key, value.get<double>()});
+            } else {
+                parameters.push_back({key, value.is_string() ? value.get<std::string>() : value.dump()});
+            }
+        }
+    }
+    if (parameters.empty()) {
+        Platform::Firebase::FirebaseAnalytics::LogEvent(std::string(name));
+    } else {
+        Platform::Firebase::FirebaseAnalytics::LogEvent(std::string(name), parameters);
+    }
+    Tarvix::Logger().LogEvent(Name, name, std::string_view(parameters.empty() ? std::string() : properties.dump()));
+}
+
+void FirebaseAnalyticsService::GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> callback) {
+    Platform::Firebase::FirebaseAnalytics::GetAnalyticsInstanceIdAsync(
+        [callback = std::move(callback)](bool ok, const std::string& id) {
+            if (!ok) {
+                Tarvix::Logger().LogError("Failed to get analytics instance id");
+                return;
+            }
+            if (callback) callback(id);
+        });
 }
 
 void FirebaseAnalyticsService::Reset() { OnFirebaseDependenciesReady.Clear(); }

@@ -1,8 +1,8 @@
 #pragma once
-// The part of the analytics module's user hub that the consent manager reports to: a closed
-// consent form ("cmp_choice") and an attempt to show the update form ("cmp_update_try_show").
-// Bound in the SDK's container by the analytics module that provides the hub; while none is bound
-// the reports go nowhere.
+// The analytics module's user hub as the SDK's other modules reach it: a closed consent form
+// ("cmp_choice") and an attempt to show the update form ("cmp_update_try_show"). Bound in the
+// SDK's container by the analytics module (AnalyticsUserService); while none is bound the reports
+// go nowhere.
 namespace Tarvix {
 
 class CmpInfo;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "sdk/advertising/AdvertisingModuleInstaller.h"
+#include "sdk/analytics/AnalyticsInstallers.h"
 #include "sdk/analytics/AnalyticsModuleInstaller.h"
 #include "sdk/core/ServiceLocator.h"
 #include "sdk/core/Tarvix.h"
@@ -19,6 +20,12 @@ void SdkConfiguration::Configure() {
     container.Bind<IConsentManager>().AsSingleton<AdMobConsentManager>();
     container.AddInstaller(std::make_unique<AdvertisingModuleInstaller>());
     container.AddInstaller(std::make_unique<AnalyticsModuleInstaller>());
+    container.AddInstaller(std::make_unique<VeltricsInstaller>());
+    container.AddInstaller(std::make_unique<FacebookInstaller>());
+    container.AddInstaller(std::make_unique<AppsFlyerInstaller>());
+    container.AddInstaller(std::make_unique<AppMetricaInstaller>());
+    container.AddInstaller(std::make_unique<FirebaseInstaller>());
+    container.AddInstaller(std::make_unique<GameAnalyticsInstaller>());
     container.AddInstaller(std::make_unique<PrivacyPolicyModuleInstaller>());
     container.AddInstaller(std::make_unique<AttModuleInstaller>());
     container.AddInstaller(std::make_unique<WebPresenterModuleInstaller>());

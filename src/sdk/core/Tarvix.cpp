@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "sdk/analytics/AnalyticsUserService.h"
 #include "sdk/core/AppUtility.h"
 #include "sdk/core/CoreInstallers.h"
 #include "sdk/core/EngineEventsDispatcher.h"
@@ -148,6 +149,13 @@ Engine::Routine Tarvix::CoInitialize() {
     co_await Engine::EndOfFrame{};
 
     observer->MarkComplete();
+    if (auto user = ServiceLocator().Resolve<AnalyticsUserService>()) {
+        try {
+            user->SendTarvixSdkInited(SdkInitInfo::From(*observer));
+        } catch (...) {
+            Engine::Log::CurrentException("Tarvix: SDK start report");
+        }
+    }
     State().isInitialized = true;
     RaiseOnce(OnInitialized, "OnInitialized");
 }

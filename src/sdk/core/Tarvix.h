@@ -10,9 +10,9 @@
 // Initialisation runs once, when the entry point asks for it with StartInitialization (after it
 // subscribed to OnInitialized), from the component's first frame on: OnInitializationStarted, the
 // installers by priority, every module in order (see ModulesInitializer), the end of that frame,
-// then IsInitialized and OnInitialized. Both events are one-shot: raised once and cleared, so a
-// later subscriber is not called. A module that fails is logged and the others go on, so
-// OnInitialized always comes. Main thread only.
+// the start times to the analytics user hub ("tx_sdk_init"), then IsInitialized and OnInitialized.
+// Both events are one-shot: raised once and cleared, so a later subscriber is not called. A
+// module that fails is logged and the others go on, so OnInitialized always comes. Main thread.
 #include <memory>
 #include <string_view>
 
