@@ -91,6 +91,23 @@ TEST(AdsRunTest, AWonLevelShowsTheInterstitialOfTheWinWhenOneFills) {
     ASSERT_GT(won, 0) << run.stderrText;
     EXPECT_NEAR(shown - won, 1.0, 0.1) << "the placeholder's second";
     EXPECT_GE(TimeOf(trace, "PanelOpened", "MainPanel", won), shown);
+    // The analytics back ends heard the level and the advertisement: the win with its parameters,
+    // then the interstitial's show and close for its placement.
+    for (const char* vendor : {"veltrics", "appmetrica"}) {
+        std::vector<std::string> events;
+        nlohmann::json completed;
+        for (const auto& line : Sink(dir, vendor)) {
+            const std::string event = line.value("event", "");
+            if (event == "game_complete_level") completed = line["params"];
+            if (event == "game_complete_level" || event == "ad_inter_show" || event == "ad_inter_close")
+                events.push_back(event + " " + line["params"].value("placement", ""));
+        }
+        EXPECT_EQ(events, (std::vector<std::string>{"game_complete_level ", "ad_inter_show int_win", "ad_inter_close int_win"}))
+            << vendor;
+        EXPECT_EQ(completed, nlohmann::json::parse(R"({"level_number":4,"level_id":"4","steps_count":2,"rollback_count":0,
+            "step_back_rewarded":0,"get_object_rewarded":0,"rewarded_used":0,"coins_amount":5,"steps_to_knit_ball":5})"))
+            << vendor;
+    }
     // No key or unit identifier reaches a sink.
     for (const char* vendor : {"mediation", "crosspromo"}) {
         std::ifstream file(dir / ("data/sinks/" + std::string(vendor) + ".jsonl"));
