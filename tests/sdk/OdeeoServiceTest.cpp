@@ -63,9 +63,9 @@ protected:
     static void RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds * 60.f + 0.5f)); }
     static void Interstitial() { MessageExt::DispatchMessage(nullptr, AppMessages::MessageVideoAdsShownInterstitialSuccessfully{}); }
 
-    std::vector<nlohmann::json> Sink(const std::string& call) const {
+    std::vector<nlohmann::json> Sink(const std::string& call, const std::string& vendor = "odeeo") const {
         std::vector<nlohmann::json> lines;
-        std::ifstream in(_dir / "sinks/odeeo.jsonl");
+        std::ifstream in(_dir / ("sinks/" + vendor + ".jsonl"));
         for (std::string line; std::getline(in, line);) {
             auto json = nlohmann::json::parse(line);
             if (json["call"] == call) lines.push_back(json);
@@ -213,6 +213,19 @@ TEST_F(OdeeoServiceTest, AdEventsCarryTheAdNumberWhichEachCloseRaises) {
                                                         .dump()));
     EXPECT_EQ(Sent("ad_audioads_close")[0].dump(),
               (J{{"med", "Odeeo"}, {"num", 1}, {"placement", ""}, {"ad_type", "AudioIconAd"}, {"reason", "Completed"}}.dump()));
+    // Each impression's revenue also reaches the attribution service's connector and Firebase.
+    const auto revenue = Sink("AdRevenue.logAdRevenue", "appsflyer");
+    ASSERT_EQ(revenue.size(), 2u);
+    EXPECT_EQ(revenue[0]["network"], "Odeeo");
+    EXPECT_EQ(revenue[0]["revenue"], 0.01);
+    EXPECT_EQ(revenue[0]["currency"], "USD");
+    const auto firebase = Sink("Analytics.LogEvent", "firebase");
+    ASSERT_EQ(firebase.size(), 4u);
+    EXPECT_EQ(firebase[0]["event"], "ad_impression");
+    EXPECT_EQ(firebase[1]["event"], "custom_ad_impression");
+    EXPECT_EQ(firebase[1]["params"], (nlohmann::json{{"ad_platform", "Odeeo"}, {"ad_source", "Odeeo"},
+                                                     {"ad_unit_name", "AudioIconAd"}, {"ad_format", "AudioIconAd"},
+                                                     {"currency", "USD"}, {"value", 0.01}}));
     EXPECT_EQ(Sent("ad_audioads_show")[1]["num"], 2);
     EXPECT_EQ(analytics->AdCounter(), 3);
 }

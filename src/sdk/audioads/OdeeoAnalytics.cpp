@@ -2,8 +2,11 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "platform/appsflyer/AppsFlyerSdk.h"
+#include "platform/firebase/FirebaseAnalytics.h"
 #include "platform/odeeo/OdeeoSdk.h"
 #include "sdk/advertising/TarvixAdvertising.h"
 #include "sdk/analytics/IAnalytics.h"
@@ -81,6 +84,7 @@ void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
     callbacks.OnImpression.Add([self](const Platform::Odeeo::ImpressionData& data) {
         OdeeoAnalytics* a = self.Get();
         if (!a) return;
+        a->ReportRevenue(data.payableAmount);
         nlohmann::ordered_json ad = a->AdParameters();
         nlohmann::ordered_json parameters = {{KEY_MED, MEDIATION}, {KEY_NUM, a->_adCounter}};
         parameters[KEY_PLACEMENT] = ad[KEY_PLACEMENT];
@@ -95,6 +99,19 @@ void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
     callbacks.OnClose.Add([self](Platform::Odeeo::CloseReason) {
         if (OdeeoAnalytics* a = self.Get()) ++a->_adCounter;
     });
+}
+
+// The icon ad's revenue goes to the attribution service's revenue connector and to Firebase, as
+// the mediated ads' impressions do.
+void OdeeoAnalytics::ReportRevenue(double revenue) const {
+    Platform::AppsFlyer::AppsFlyerSdk::LogAdRevenue(MEDIATION, Platform::AppsFlyer::MediationNetwork::Custom, revenue,
+                                                    "USD");
+    const std::vector<Platform::Firebase::Parameter> parameters = {
+        {"ad_platform", std::string(MEDIATION)}, {"ad_source", std::string(MEDIATION)},
+        {"ad_unit_name", VALUE_AD_TYPE},         {"ad_format", VALUE_AD_TYPE},
+        {"currency", std::string("USD")},        {"value", revenue}};
+    Platform::Firebase::FirebaseAnalytics::LogEvent("ad_impression", parameters);
+    Platform::Firebase::FirebaseAnalytics::LogEvent("custom_ad_impression", parameters);
 }
 
 nlohmann::ordered_json OdeeoAnalytics::AdParameters() const {

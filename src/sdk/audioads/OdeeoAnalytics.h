@@ -4,7 +4,9 @@
 // or the success) and, once the icon ad exists, its availability, every try to show, show, failed
 // show, close, impression and click. The ad events carry the ad's number (from 1, one more after
 // each close), the current interstitial placement and the ad type. The Veltrics service is looked
-// up at the first send that finds one and kept; until then events are dropped.
+// up at the first send that finds one and kept; until then events are dropped. An impression's
+// revenue also goes, before its event, to the attribution service's revenue connector and to
+// Firebase ("ad_impression", "custom_ad_impression").
 #include <memory>
 #include <string>
 
@@ -62,6 +64,7 @@ private:
     void OnAdInitialized(const std::string& placement);
     // med, num, placement, ad_type: the start of every ad event.
     nlohmann::ordered_json AdParameters() const;
+    void ReportRevenue(double revenue) const;
     void Send(const char* eventName, const nlohmann::ordered_json& parameters);
 
     Engine::Handle<OdeeoService> _odeeoService;
