@@ -180,6 +180,8 @@ struct AudioState {
     bool muted = false;
     std::uint32_t nextHandle = 1;
     int outputResets = 0;
+    // The loops playing, handle → clip and volume: an output reset starts them again.
+    std::map<std::uint32_t, std::pair<std::string, float>> loops;
 };
 
 AudioState& State() {
@@ -263,6 +265,13 @@ void Audio::ResetOutput() {
     }
     s.backend = std::move(mixer);
     s.backend->SetGain(Gain());
+    for (auto it = s.loops.begin(); it != s.loops.end();) {
+        const auto& [clip, volume] = it->second;
+        if (EnsureClip(clip) && s.backend->Play(clip, true, volume, SoundHandle{it->first}))
+            ++it;
+        else
+            it = s.loops.erase(it);
+    }
 }
 
 int Audio::OutputResets() { return State().outputResets; }
@@ -278,14 +287,20 @@ SoundHandle Audio::PlayLoop(std::string_view clip, float volume) {
     SoundHandle handle{s.nextHandle++};
     if (s.nextHandle == 0) s.nextHandle = 1;
     if (!s.backend->Play(std::string(clip), true, Clamp01(volume), handle)) return {};
+    s.loops[handle.id] = {std::string(clip), Clamp01(volume)};
     return handle;
 }
 
 void Audio::Stop(SoundHandle handle) {
-    if (handle.IsValid()) State().backend->Stop(handle);
+    if (!handle.IsValid()) return;
+    State().backend->Stop(handle);
+    State().loops.erase(handle.id);
 }
 
-void Audio::StopAll() { State().backend->StopAll(); }
+void Audio::StopAll() {
+    State().backend->StopAll();
+    State().loops.clear();
+}
 
 bool Audio::IsPlaying(SoundHandle handle) { return handle.IsValid() && State().backend->IsPlaying(handle); }
 
@@ -311,6 +326,7 @@ std::string Audio::SoundFolder() {
 void Audio::SetSoundFolder(const std::string& folder) {
     AudioState& s = State();
     s.backend->StopAll();
+    s.loops.clear();
     s.backend->UnloadAll();
     s.clips.clear();
     s.folder = folder;

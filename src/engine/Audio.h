@@ -38,9 +38,10 @@ public:
     static void Shutdown();
     // True while sound goes to a real audio device.
     static bool UsesDevice();
-    // Closes and reopens the audio device with the same volume, mute and folder (sound that
-    // played stops; clips load again on use), as after another application (an advertisement)
-    // held the output. Without a device nothing changes. Counted by OutputResets.
+    // Closes and reopens the audio device with the same volume, mute and folder, as after another
+    // application (an advertisement) held the output: one-shots that played stop, loops start
+    // again under their handles, clips load again on use. Without a device nothing changes.
+    // Counted by OutputResets.
     static void ResetOutput();
     static int OutputResets();
 

@@ -207,6 +207,25 @@ TEST_F(AudioTest, MixerBackendPlaysAndStopsLoops) {
     EXPECT_FALSE(Audio::UsesDevice());
 }
 
+// After an advertisement held the output, the device is opened again: a loop that played (the
+// rope's hum) plays on under its handle, one that was stopped stays stopped.
+TEST_F(AudioTest, LoopsPlayOnAfterTheOutputIsReset) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Audio::Init(false);
+    if (!Audio::UsesDevice()) GTEST_SKIP() << "no dummy audio driver";
+    SoundHandle rope = Audio::PlayLoop("ROPE");
+    SoundHandle timer = Audio::PlayLoop("TIMER");
+    ASSERT_TRUE(rope.IsValid() && timer.IsValid());
+    Audio::Stop(timer);
+    Audio::ResetOutput();
+    EXPECT_TRUE(Audio::UsesDevice());
+    EXPECT_TRUE(Audio::IsPlaying(rope));
+    EXPECT_FALSE(Audio::IsPlaying(timer));
+    Audio::Stop(rope);
+    EXPECT_FALSE(Audio::IsPlaying(rope));
+    Audio::Shutdown();
+}
+
 TEST_F(AudioTest, DeviceThatCannotOpenFallsBackToSilence) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     Audio::Init(false);
