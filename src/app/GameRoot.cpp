@@ -32,6 +32,7 @@
 #include "engine/ui/ScreenScaler.h"
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
+#include "framework/IsChallengeModuleDecorator.h"
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
@@ -45,6 +46,7 @@
 #include "gameplay/grid/LevelGridService.h"
 #include "gameplay/manikin/ManikinTemplates.h"
 #include "gameplay/modules/InputModule.h"
+#include "gameplay/modules/KeyChestModule.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
 #include "gameplay/modules/NoMovesTrackingModule.h"
 #include "gameplay/modules/ResultTrackingModule.h"
@@ -255,6 +257,10 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     auto* dragTutorial = GameObject::Create("TutorialModuleB", sessionObject);
     dragTutorial->AddComponent<ABModuleDecoratorTutorialDrag>();
     dragTutorial->AddComponent<TutorialModuleB>();
+    // Keys hide in ordinary levels only: the key chest opens after an ordinary win.
+    auto* keyChest = GameObject::Create("KeyChestModule", sessionObject);
+    keyChest->AddComponent<IsChallengeModuleDecorator>(false);
+    keyChest->AddComponent<KeyChestModule>();
 }
 
 void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {

@@ -12,6 +12,7 @@
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
 #include "gameplay/manikin/IColorPalette.h"
+#include "gameplay/manikin/ManikinCollider.h"
 #include "gameplay/extramanikin/IExtraManikinService.h"
 #include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
 #include "framework/services/ISoundService.h"
@@ -47,6 +48,14 @@ Engine::Vector3 Manikin::TopPoint() const {
     Engine::Vector3 position = GetTransform().Position();
     if (const Engine::Collider* collider = _collider.Get()) position.y = collider->Bounds().YMax();
     return position;
+}
+
+Engine::Vector3 Manikin::GetLayerPosition(int32_t layerIndex) const {
+    const Engine::Vector3 position = GetTransform().Position();
+    const Engine::Transform* view = TrView();
+    const ManikinCollider* offsets = GetGameObject()->GetComponent<ManikinCollider>();
+    return {view ? view->Position().x : position.x,
+            position.y + (offsets ? offsets->GetRopeStartOffset(layerIndex).y : 0.f), 0.f};
 }
 
 Engine::Vector3 Manikin::BottomPoint() const {

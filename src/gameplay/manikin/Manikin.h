@@ -92,6 +92,10 @@ public:
     // the manikin's own position without a collider.
     Engine::Vector3 TopPoint() const;
     Engine::Vector3 BottomPoint() const;
+    // Where that layer sits in the world: (x of the view, y of the manikin + the height of the
+    // rope's start at that layer, 0). Without a view the manikin's own x; without rope offsets
+    // the manikin's own y.
+    Engine::Vector3 GetLayerPosition(int32_t layerIndex) const;
 
     // Set-up, in the level builder's order.
     void Setup(std::span<const int32_t> colors, const IColorPalette* palette,

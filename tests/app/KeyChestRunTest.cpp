@@ -1,0 +1,102 @@
+// The game binary run headless on stored progress at level index 12 (a key level) with the key
+// chests switched on remotely: the key hides in a layer of the level, and the move that takes
+// that layer announces the find and stores the level before the level is won; the win sequence
+// then asks for the key-chest panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/PreferenceStore.h"
+#include "support/RunGame.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+using TestSupport::ReadTrace;
+
+// Two manikins of 1 1 and two empty ones: winning moves every coloured layer of the level, so
+// wherever the key hides, the player finds it.
+const char* EveryLayerMoves = R"({"Manikins":[[1,1,0,0],[1,1,0,0],[0,0,0,0],[0,0,0,0]]})";
+
+const char* PlayAndWin = "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
+                         "4.0 tap-object Main/Manikins/Manikin_0\n"
+                         "4.2 tap-object Main/Manikins/Manikin_2\n"
+                         "5.6 tap-object Main/Manikins/Manikin_1\n"
+                         "5.8 tap-object Main/Manikins/Manikin_2\n";
+
+void Store(const ScratchDir& dir) {
+    Engine::Files::SetDataDir(dir / "data");
+    Engine::PreferenceStore::SetInt("Level", 12);
+    Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
+    Engine::PreferenceStore::SetString("CachedLevelConfig", EveryLayerMoves);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+    std::filesystem::create_directories(dir / "data/platform");
+    std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"prize_panel_on": true})";
+}
+
+int StoredKeyLevel(const ScratchDir& dir) {
+    Engine::Files::SetDataDir(dir / "data");
+    const int level = Engine::PreferenceStore::GetInt("KeyChestLastLevelFound", -1);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+    return level;
+}
+
+// The key module's fields in a scene dump (null when it is not there).
+nlohmann::json KeyChestFields(const std::string& dumpPath) {
+    std::ifstream file(dumpPath);
+    const auto dump = nlohmann::json::parse(file);
+    for (const auto& object : dump["objects"])
+        for (const auto& component : object["components"])
+            if (component["type"] == "KeyChestModule") return component["fields"];
+    return nullptr;
+}
+
+TEST(KeyChestRunTest, AKeyLevelHidesTheKey) {
+    ScratchDir dir;
+    Store(dir);
+    std::ofstream(dir / "taps.txt") << "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n";
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "3.5", "--input-script",
+                                     dir / "taps.txt", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    const nlohmann::json fields = KeyChestFields(dir / "d.json");
+    ASSERT_TRUE(fields.is_object()) << run.stderrText;
+    EXPECT_EQ(fields["CurrentKeyChestState"], "Hidden") << run.stderrText;
+    EXPECT_TRUE(fields["ManikinIndex"] == 0 || fields["ManikinIndex"] == 1) << fields;
+    EXPECT_TRUE(fields["LayerIndex"] == 0 || fields["LayerIndex"] == 1) << fields;
+}
+
+TEST(KeyChestRunTest, TheMoveThatTakesTheKeysLayerFindsItBeforeTheWin) {
+    ScratchDir dir;
+    Store(dir);
+    std::ofstream(dir / "taps.txt") << PlayAndWin;
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12", "--input-script",
+                                     dir / "taps.txt", "--trace-messages", dir / "t.jsonl", "--dump-scene",
+                                     dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    std::vector<std::string> steps;
+    nlohmann::json foundFields;
+    for (const auto& line : ReadTrace(dir / "t.jsonl")) {
+        const std::string type = line["type"];
+        if (type == "GpMessageKeyChestFound") foundFields = line["fields"];
+        if (type == "GpMessageKeyChestFound" || type == "GpMessageLevelCompleted") steps.push_back(type);
+        if (type == "PanelOpened" && line["fields"]["Name"] == "KeyChestPanel") steps.push_back("KeyChestPanel");
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"GpMessageKeyChestFound", "GpMessageLevelCompleted", "KeyChestPanel"}))
+        << run.stderrText;
+    ASSERT_TRUE(foundFields.is_object());
+    EXPECT_TRUE(foundFields.contains("DelayInSec")) << foundFields;
+    EXPECT_TRUE(foundFields.contains("WorldPosition")) << foundFields;
+    EXPECT_EQ(StoredKeyLevel(dir), 12);
+    EXPECT_EQ(KeyChestFields(dir / "d.json")["CurrentKeyChestState"], "Found");
+}
+
+}  // namespace
