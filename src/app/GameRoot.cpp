@@ -60,6 +60,7 @@
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
+#include "meta/leaderboard/LeaderboardService.h"
 #include "meta/localization/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
 #include "meta/localization/PrivacyPolicyLocalizer.h"
@@ -280,6 +281,9 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
         ->AddComponent<VideoAdsService>()
         ->SetSkipAdsSwitch(&GameSettings::IsSkipAds, &GameSettings::SetIsSkipAds);
     GameObject::Create("ColorSchemeService", app)->AddComponent<ColorSchemeService>()->LoadColorSchemes();
+    GameObject::Create("LeaderboardService", app)
+        ->AddComponent<Leaderboard::LeaderboardService>()
+        ->SetSettings(Leaderboard::LeaderboardSettings::Load());
     GameObject::Create("LevelGridService", app)
         ->AddComponent<LevelGridService>()
         ->SetLayoutsConfig(LevelGridLayoutsConfig::Load());

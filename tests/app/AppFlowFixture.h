@@ -265,10 +265,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         ServiceLocator::Register<IOdeeoService>(&odeeo);  // in place of the one the bootstrap made
         flow = ServiceLocator::Resolve<AppFlow>();
-        // In place of the scene's own connectivity check and video advertisements, loaded with
-        // the flow.
+        // In place of the scene's own connectivity check, video advertisements and leaderboard,
+        // loaded with the flow.
         ServiceLocator::Register<IInternetConnectionCheck>(&connection);
         ServiceLocator::Register<IVideoAdsService>(&ads);
+        ServiceLocator::Register<ILeaderboardService>(&leaderboard);  // in place of the scene's board
         RunUntil([this] { return !opened.empty(); });
     }
 

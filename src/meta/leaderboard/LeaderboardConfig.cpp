@@ -1,0 +1,102 @@
+#include "meta/leaderboard/LeaderboardConfig.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "framework/LogStream.h"
+
+namespace Woolvane::Leaderboard {
+namespace {
+
+using Engine::Assets;
+
+RecalculateConfig ReadRecalculate(const nlohmann::json& obj, std::string_view field, std::string_view file) {
+    const nlohmann::json& value = Assets::RequireObject(obj, field, file);
+    return {Assets::Require<int32_t>(value, "PlaysCountMax", file),
+            Assets::Require<int32_t>(value, "DiffTimeInSeconds", file)};
+}
+
+template <class Enum>
+Enum ReadKind(const nlohmann::json& value, std::string_view field, std::string_view file, int32_t last) {
+    const int32_t kind = Assets::As<int32_t>(value, field, file);
+    if (kind < 0 || kind > last) throw Engine::AssetError(file, std::string(field) + ": unknown kind " + std::to_string(kind));
+    return static_cast<Enum>(kind);
+}
+
+LeaderboardSettings Parse(const nlohmann::json& json, std::string_view file) {
+    LeaderboardSettings settings;
+    const nlohmann::json& board = Assets::RequireObject(json, "Leaderboard", file);
+    LeaderboardConfig& c = settings.Leaderboard;
+    c.PlayerName = Assets::Require<std::string>(board, "PlayerName", file);
+    c.UsersCount = Assets::Require<int32_t>(board, "UsersCount", file);
+    if (c.UsersCount < 1 || c.UsersCount > static_cast<int32_t>(LeaderboardData::MaxRows) / 2)
+        throw Engine::AssetError(file, "UsersCount: expected 1 to " + std::to_string(LeaderboardData::MaxRows / 2));
+    c.UserBasePointsOnCreate = Assets::Require<MinMaxConfigInt>(board, "UserBasePointsOnCreate", file);
+    c.UserPointsRandomAdd = Assets::Require<MinMaxConfigInt>(board, "UserPointsRandomAdd", file);
+    c.RecalculateConfigShort = ReadRecalculate(board, "RecalculateConfigShort", file);
+    c.RecalculateConfigLong = ReadRecalculate(board, "RecalculateConfigLong", file);
+    c.RecalculateWinProbability = Assets::Require<int32_t>(board, "RecalculateWinProbability", file);
+    c.RecalculatePointsLose = Assets::Require<MinMaxConfigInt>(board, "RecalculatePointsLose", file);
+    c.RecalculatePointsWin = Assets::Require<MinMaxConfigInt>(board, "RecalculatePointsWin", file);
+    c.LeagueConfigs.clear();
+    const nlohmann::json& leagues = Assets::RequireArray(board, "LeagueConfigs", file);
+    for (size_t i = 0; i < leagues.size(); ++i) {
+        const std::string at = "LeagueConfigs[" + std::to_string(i) + "]";
+        const nlohmann::json& league = Assets::AsObject(leagues[i], at, file);
+        const auto type = ReadKind<LeagueType>(Assets::Require<nlohmann::json>(league, "LeagueType", file),
+                                               at + ".LeagueType", file, static_cast<int32_t>(LeagueType::Diamond));
+        if (type == LeagueType::None) throw Engine::AssetError(file, at + ".LeagueType: None is no league");
+        c.LeagueConfigs.push_back({type, Assets::Require<int32_t>(league, "RequiredPoints", file)});
+    }
+
+    settings.Names = NamesConfig(Assets::Require<std::vector<std::string>>(json, "Names", file));
+    const nlohmann::json& flags = Assets::RequireObject(json, "Flags", file);
+    const int32_t lastFlag = static_cast<int32_t>(FlagType::Vietnam);
+    const auto player = ReadKind<FlagType>(Assets::Require<nlohmann::json>(flags, "Player", file), "Flags.Player",
+                                           file, lastFlag);
+    std::vector<FlagType> list;
+    for (const nlohmann::json& flag : Assets::RequireArray(flags, "List", file))
+        list.push_back(ReadKind<FlagType>(flag, "Flags.List", file, lastFlag));
+    settings.Flags = FlagsConfig(player, std::move(list));
+    return settings;
+}
+
+}  // namespace
+
+std::string NamesConfig::GetRandomName() const {
+    if (_namesList.empty()) return {};
+    return _namesList[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(_namesList.size())))];
+}
+
+FlagType FlagsConfig::GetRandomFlagType() const {
+    if (_flagConfigList.empty()) return FlagType::None;
+    return _flagConfigList[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(_flagConfigList.size())))];
+}
+
+int FlagsConfig::GetFlagIndex(FlagType flag) const {
+    if (flag == _flagConfigPlayer || _flagConfigList.empty()) return -1;
+    return std::clamp(static_cast<int>(flag) - 1, 0, static_cast<int>(_flagConfigList.size()) - 1);
+}
+
+LeaderboardSettings LeaderboardSettings::BuiltIn() {
+    LeaderboardSettings settings;
+    settings.Names = NamesConfig({"Alex", "Maria", "Kenji", "Priya", "Lukas", "Chloe", "Mateo", "Anya", "Minh", "Sofia"});
+    std::vector<FlagType> list;
+    for (int32_t f = 1; f <= static_cast<int32_t>(FlagType::Vietnam); ++f) list.push_back(static_cast<FlagType>(f));
+    settings.Flags = FlagsConfig(FlagType::England, std::move(list));
+    return settings;
+}
+
+LeaderboardSettings LeaderboardSettings::Load(std::string_view asset) {
+    try {
+        return Parse(Assets::LoadJson(asset), asset);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string(LogStream::Leaderboard) + ": " + e.what() + "; using the built-in settings");
+        return BuiltIn();
+    }
+}
+
+}  // namespace Woolvane::Leaderboard

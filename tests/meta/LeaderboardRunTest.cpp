@@ -1,0 +1,47 @@
+// The game binary run headless: the composition root builds the leaderboard service, so the two
+// won tutorial levels add their leader points to the stored total.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "engine/PreferenceStore.h"
+#include "support/RunGame.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+TEST(LeaderboardRunTest, WonLevelsAddLeaderPointsThroughTheRealService) {
+    ScratchDir dir;
+    std::ofstream(dir / "taps.txt") << "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
+                                       "4.0 tap-object Main/Manikins/Manikin_0\n"
+                                       "4.2 tap-object Main/Manikins/Manikin_1\n"
+                                       "6.0 tap-object Main/Manikins/Manikin_0\n"
+                                       "6.2 tap-object Main/Manikins/Manikin_2\n"
+                                       "7.0 tap-object Main/Manikins/Manikin_1\n"
+                                       "7.2 tap-object Main/Manikins/Manikin_0\n"
+                                       "8.0 tap-object Main/Manikins/Manikin_2\n"
+                                       "8.2 tap-object Main/Manikins/Manikin_1\n";
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--clock",
+                                     "2026-03-01T10:00:00", "--input-script", dir / "taps.txt", "--dump-scene",
+                                     dir / "d.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    std::ifstream dumpFile(dir / "d.json");
+    const nlohmann::json dump = nlohmann::json::parse(dumpFile);
+    bool found = false;
+    for (const auto& object : dump["objects"])
+        for (const auto& component : object["components"])
+            found = found || component["type"] == "LeaderboardService";
+    EXPECT_TRUE(found);
+
+    Engine::Files::SetDataDir(dir / "data");
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("LeaderPoints", -1), 70) << run.stderrText;
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+}
+
+}  // namespace
