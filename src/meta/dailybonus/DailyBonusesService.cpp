@@ -65,7 +65,7 @@ void DailyBonusesService::ClaimReward() {
         return;
     }
     const int32_t dayNumber = _dailyBonusesData.PreviouslyClaimedDayNumber + 1;
-    if (dayNumber > static_cast<int32_t>(_config.DaysDescription.size())) {
+    if (dayNumber >= DailyBonusesSaveData::MaxDayNumber) {
         for (const BonusDescription& bonus : _dailyBonusesData.LastDayBonuses.Bonuses) ApplyBonus(dayNumber, bonus);
     } else {
         for (const UsualDayDescription& day : _config.DaysDescription) {
