@@ -58,6 +58,7 @@
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
+#include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/leaderboard/LeaderboardService.h"
@@ -277,6 +278,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("CheckInternetConnectionService", app)
         ->AddComponent<CheckInternetConnectionService>()
         ->SetUrls(CheckInternetConnectionConfig::LoadUrls(Engine::Application::IsHeadless()));
+    GameObject::Create("DailyBonusesService", app)->AddComponent<DailyBonusesService>()->SetConfig(DailyBonusesConfig::Load());
     GameObject::Create("VideoAdsService", app)
         ->AddComponent<VideoAdsService>()
         ->SetSkipAdsSwitch(&GameSettings::IsSkipAds, &GameSettings::SetIsSkipAds);

@@ -147,7 +147,7 @@ private:
     Events& _events;
 };
 
-class FakeDailyBonuses : public IDailyBonusesService {
+class FakeDailyBonuses : public NoDailyBonusesService {
 public:
     bool claimed = true;
     bool IsCurrentDayBonusClaimed() const override { return claimed; }
@@ -265,11 +265,12 @@ protected:
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         ServiceLocator::Register<IOdeeoService>(&odeeo);  // in place of the one the bootstrap made
         flow = ServiceLocator::Resolve<AppFlow>();
-        // In place of the scene's own connectivity check, video advertisements and leaderboard,
-        // loaded with the flow.
+        // In place of the scene's own connectivity check, daily bonuses, video advertisements and
+        // leaderboard, loaded with the flow.
         ServiceLocator::Register<IInternetConnectionCheck>(&connection);
+        ServiceLocator::Register<IDailyBonusesService>(&dailyBonuses);
         ServiceLocator::Register<IVideoAdsService>(&ads);
-        ServiceLocator::Register<ILeaderboardService>(&leaderboard);  // in place of the scene's board
+        ServiceLocator::Register<ILeaderboardService>(&leaderboard);
         RunUntil([this] { return !opened.empty(); });
     }
 

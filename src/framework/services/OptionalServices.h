@@ -10,6 +10,7 @@
 // Install puts them in place as the ServiceLocator's fallbacks; the composition root calls it
 // before anything resolves a service.
 #include <string_view>
+#include <vector>
 
 #include "framework/services/IAppMetricaCustomEvents.h"
 #include "framework/services/IAutoSkinSwitcherService.h"
@@ -120,9 +121,19 @@ public:
     std::shared_ptr<UIWinLeaderboardData> CreateUIWinLeaderboardData(int32_t) override { return nullptr; }
 };
 
-class NoDailyBonusesService final : public IDailyBonusesService {
+class NoDailyBonusesService : public IDailyBonusesService {
 public:
+    const std::vector<UsualDayDescription>& DaysDescription() const override { return _days; }
+    const struct LastDayBonuses& LastDayBonuses() const override { return _lastDay; }
     bool IsCurrentDayBonusClaimed() const override { return true; }
+    int32_t CurrentActiveBonusDay() const override { return 0; }
+    void Validate() override {}
+    void ClaimReward() override {}
+    void Cheat() override {}
+
+private:
+    std::vector<UsualDayDescription> _days;
+    struct LastDayBonuses _lastDay;
 };
 
 class NoAutoSkinSwitcherService final : public IAutoSkinSwitcherService {
