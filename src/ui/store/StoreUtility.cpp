@@ -62,22 +62,22 @@ void StoreUtility::ReconcileSelection(const StorePageSettings& store, StoreType 
     const std::string id = SelectionText(type).Value();
     const ItemSettingsPtr byId = FindById(store, id);
     if (byId && byId->intId() == number) return;
-    const std::string stored = "\"" + std::string(SelectionText(type).Key()) + "\" \"" + id + "\" and \"" +
-                               SkinNumber(type).Key() + "\" " + std::to_string(number);
+    std::string line = "Store selection \"";
+    line.append(SelectionText(type).Key()).append("\" \"").append(id).append("\" and \"");
+    line.append(SkinNumber(type).Key()).append("\" ").append(std::to_string(number));
     ItemSettingsPtr chosen = FindByIntId(store, number);
     if (chosen) {
-        Engine::Log::Warning("Store selection " + stored + " disagree; the skin number wins: \"" + chosen->Id() + "\"");
+        line.append(" disagree; the skin number wins: \"").append(chosen->Id()).append("\"");
     } else if (byId) {
         chosen = byId;
-        Engine::Log::Warning("Store selection " + stored + ": no skin has that number; the Id wins: " +
-                             std::to_string(chosen->intId()));
+        line.append(": no skin has that number; the Id wins: ").append(std::to_string(chosen->intId()));
     } else {
         const auto all = store.GetAllItems();
         if (all.empty()) return;
         chosen = all.front();
-        Engine::Log::Warning("Store selection " + stored + " name no item; the first item \"" + chosen->Id() +
-                             "\" is selected");
+        line.append(" name no item; the first item \"").append(chosen->Id()).append("\" is selected");
     }
+    Engine::Log::Warning(line);
     WriteSelection(type, *chosen);
 }
 
