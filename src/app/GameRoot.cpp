@@ -85,6 +85,7 @@
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
 #include "ui/UIKnitParts.h"
+#include "ui/store/StoreManager.h"
 #include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetTutorialPointer.h"
 
@@ -265,6 +266,23 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     keyChest->AddComponent<KeyChestModule>();
 }
 
+// The store manager with both stores from the assets, the game's flat prices, and the store
+// analytics following the same items.
+void BuildStore(GameObject* app) {
+    StoreManager::SetUnlockPrices(GameSettings::PriceOfStoreItemUnlock(), GameSettings::PriceOfStoreRopeUnlock());
+    std::shared_ptr<const StorePageSettings> items, ropes;
+    StoreManager::LoadStores(items, ropes);
+    auto pageItems = [](const StorePageSettings& store) {
+        std::vector<StoreAnalyticsHandler::PageItem> list;
+        for (const ItemSettingsPtr& item : store.GetAllItems()) list.push_back({item->Id(), item->intId()});
+        return list;
+    };
+    GameObject::Create("StoreAnalyticsHandler", app)
+        ->AddComponent<StoreAnalyticsHandler>()
+        ->SetPages(pageItems(*items), pageItems(*ropes));
+    GameObject::Create("StoreManager", app)->AddComponent<StoreManager>()->Setup(std::move(items), std::move(ropes));
+}
+
 void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
@@ -299,8 +317,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGenerator", app)
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
-    // The store's pages come with the store; until then no selection change can be matched.
-    GameObject::Create("StoreAnalyticsHandler", app)->AddComponent<StoreAnalyticsHandler>();
+    BuildStore(app);
     BuildGameplaySession(app, ropeMaterials);
 }
 

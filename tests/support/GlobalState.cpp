@@ -46,6 +46,8 @@
 #include "sdk/veltrics/Veltrics.h"
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
 #include "sdk/events/VeltricsEvents.h"
+#include "ui/store/StoreEvents.h"
+#include "ui/store/StoreManager.h"
 #include "platform/android/AndroidPreferences.h"
 #include "platform/android/WindowInsets.h"
 #include "platform/appsflyer/AppsFlyerSdk.h"
@@ -87,6 +89,8 @@ void ResetGlobalState() {
     OptionalServices::Install();
     Saves::Reset();
     Engine::PreferenceStore::Reset();
+    StoreManager::ResetStatics();
+    StoreEvents::Reset();
     Engine::Files::SetDataDir("");
 
     ManikinTemplates::Reset();
