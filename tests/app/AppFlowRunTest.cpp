@@ -52,17 +52,7 @@ int StoredLevel(const ScratchDir& dir) {
 
 TEST(AppFlowRunTest, AFreshStartGoesThroughThePrivacyWindowAndBothTutorialLevelsToTheMainPanel) {
     ScratchDir dir;
-    // The privacy window first (a 540-wide screen shows its wide layout); level 0: two manikins
-    // of 1 1; level 1 (from 5 s): 1 1 2 2, 2 2 1 1 and an empty one.
-    std::ofstream(dir / "taps.txt") << "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
-                                       "4.0 tap-object Main/Manikins/Manikin_0\n"
-                                       "4.2 tap-object Main/Manikins/Manikin_1\n"
-                                       "6.0 tap-object Main/Manikins/Manikin_0\n"
-                                       "6.2 tap-object Main/Manikins/Manikin_2\n"
-                                       "7.0 tap-object Main/Manikins/Manikin_1\n"
-                                       "7.2 tap-object Main/Manikins/Manikin_0\n"
-                                       "8.0 tap-object Main/Manikins/Manikin_2\n"
-                                       "8.2 tap-object Main/Manikins/Manikin_1\n";
+    std::ofstream(dir / "taps.txt") << TestSupport::FreshStartThroughTheTutorialLevels;
     auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl", "--dump-scene",
                                      dir / "d.json"});

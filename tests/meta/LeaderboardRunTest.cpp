@@ -16,15 +16,7 @@ namespace {
 
 TEST(LeaderboardRunTest, WonLevelsAddLeaderPointsThroughTheRealService) {
     ScratchDir dir;
-    std::ofstream(dir / "taps.txt") << "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
-                                       "4.0 tap-object Main/Manikins/Manikin_0\n"
-                                       "4.2 tap-object Main/Manikins/Manikin_1\n"
-                                       "6.0 tap-object Main/Manikins/Manikin_0\n"
-                                       "6.2 tap-object Main/Manikins/Manikin_2\n"
-                                       "7.0 tap-object Main/Manikins/Manikin_1\n"
-                                       "7.2 tap-object Main/Manikins/Manikin_0\n"
-                                       "8.0 tap-object Main/Manikins/Manikin_2\n"
-                                       "8.2 tap-object Main/Manikins/Manikin_1\n";
+    std::ofstream(dir / "taps.txt") << TestSupport::FreshStartThroughTheTutorialLevels;
     auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--clock",
                                      "2026-03-01T10:00:00", "--input-script", dir / "taps.txt", "--dump-scene",
                                      dir / "d.json"});

@@ -19,6 +19,20 @@ extern char** environ;
 
 namespace TestSupport {
 
+// An input script for a fresh start: the privacy window's button (a 540-wide screen shows its
+// wide layout), then both tutorial levels won: level 0, two manikins of 1 1; level 1 (from 5 s),
+// 1 1 2 2, 2 2 1 1 and an empty one.
+inline constexpr const char* FreshStartThroughTheTutorialLevels =
+    "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
+    "4.0 tap-object Main/Manikins/Manikin_0\n"
+    "4.2 tap-object Main/Manikins/Manikin_1\n"
+    "6.0 tap-object Main/Manikins/Manikin_0\n"
+    "6.2 tap-object Main/Manikins/Manikin_2\n"
+    "7.0 tap-object Main/Manikins/Manikin_1\n"
+    "7.2 tap-object Main/Manikins/Manikin_0\n"
+    "8.0 tap-object Main/Manikins/Manikin_2\n"
+    "8.2 tap-object Main/Manikins/Manikin_1\n";
+
 struct GameRun {
     int exitCode = -1;
     std::string stderrText;
