@@ -1,5 +1,5 @@
 BUILD ?= build
-TYPE ?= RelWithDebInfo
+TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
