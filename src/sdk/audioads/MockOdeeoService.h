@@ -1,18 +1,11 @@
 #pragma once
-// An audio-ad service that does nothing, for builds and scenes without the audio-ad SDK. Nothing
-// in the game makes one.
-#include "framework/services/IOdeeoService.h"
+// An audio-ad service that does nothing, for builds and scenes without the audio-ad SDK: the
+// same do-nothing service that stands in while no audio-ad service is registered. Nothing in the
+// game makes one.
+#include "framework/services/OptionalServices.h"
 
 namespace Woolvane {
 
-class MockOdeeoService final : public IOdeeoService {
-public:
-    void Load() override {}
-    void UnLoad() override {}
-    void Initialize() override {}
-    void TryShowIconAd() override {}
-    void DebugForceShowIconAd() override {}
-    void TryHideIconAd() override {}
-};
+using MockOdeeoService = NoOdeeoService;
 
 }  // namespace Woolvane
