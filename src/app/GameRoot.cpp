@@ -61,6 +61,8 @@
 #include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
+#include "meta/keychest/KeyChestConfig.h"
+#include "meta/keychest/KeyChestTemplates.h"
 #include "meta/leaderboard/LeaderboardService.h"
 #include "meta/localization/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
@@ -174,6 +176,10 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
+    auto keyChestConfig = std::make_shared<const KeyChestConfig>(KeyChestConfig::Load());
+    ui->AddPanelTemplate(PanelId::KeyChestPanel, [keyChestConfig](GameObject* parent) {
+        return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
+    });
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);

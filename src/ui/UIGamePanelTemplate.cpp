@@ -8,6 +8,7 @@
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "meta/keychest/KeyChestTemplates.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetButtonWrapper.h"
@@ -64,7 +65,7 @@ KnitButton RoundButton(GameObject* bar, const char* name, Vector2 anchor, Vector
     return IconButton(Place(bar, name, anchor, position, {diameter, diameter}), glyph, yarn, ink);
 }
 
-void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
+void BuildTopBar(GameObject* safeArea, GameObject* content, UIWidgetContainerGameplay* container) {
     GameObject* bar = Bar(safeArea, "TopBar", true, UIGamePanelTemplate::TopBarHeight)->GetGameObject();
 
     KnitButton exit = RoundButton(bar, "ExitButton", {0, 0.5f}, {24 + SmallButton * 0.5f, 0}, SmallButton,
@@ -83,6 +84,9 @@ void BuildTopBar(GameObject* safeArea, UIWidgetContainerGameplay* container) {
     Engine::Text* text = Label(Place(level, "Text", {0.5f, 0.5f}, {0, 2}, {200, 60}), "", 34, UIStyle::Ink, true);
     auto* number = level->AddComponent<UIWidgetLevelNumber>();
     number->SetTextLevelNumber(text);
+
+    // The key of a key level, under the level number; a found key flies there over the screen.
+    KeyChestTemplates::BuildGameplayBadge(bar, {0.5f, 0.f}, {0, -34}, content);
 }
 
 void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
@@ -172,7 +176,7 @@ GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
 
     GameObject* content = Stretch(root, "Content")->GetGameObject();
     GameObject* safeArea = SafeArea(content, "SafeArea");
-    BuildTopBar(safeArea, container);
+    BuildTopBar(safeArea, content, container);
     BuildBottomBar(safeArea, container);
     auto* analytics = root->AddComponent<GamePanelAnalyticsHandler>();
     BindAnalytics(safeArea->FindChild("TopBar/ExitButton"), analytics, &GamePanelAnalyticsHandler::OnHomeClicked);

@@ -108,16 +108,13 @@ TEST_F(AppFlowWinTest, PanelsThatAnswerAsTheyOpenAreHeard) {
 }
 
 TEST_F(AppFlowWinTest, PanelsThatCannotBeShownAreNotWaitedFor) {
-    Saves::KeyChestLastLevelFound().SetValue(4);
     StartLevelFour();
     LogCapture log;
     Win();
-    // No key-chest panel covered the screen, so the interstitial comes without the popup.
-    EXPECT_EQ(events, Join({{"fx play", "fx stop", "KeyChestPanel", "interstitial int_win 4", "fx stop", "WinPanel",
-                             "WinLeaderboardPanel"},
+    EXPECT_EQ(events, Join({{"fx play", "interstitial int_win 4", "fx stop", "WinPanel", "WinLeaderboardPanel"},
                             ContinueToMainPanel,
                             {"icon ad"}}));
-    for (const char* panel : {"KeyChestPanel (14)", "WinPanel (4)", "WinLeaderboardPanel (16)"})
+    for (const char* panel : {"WinPanel (4)", "WinLeaderboardPanel (16)"})
         EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {panel, "could not be shown; not waiting"})) << panel;
 }
 

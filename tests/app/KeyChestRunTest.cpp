@@ -1,7 +1,8 @@
 // The game binary run headless on stored progress at level index 12 (a key level) with the key
 // chests switched on remotely: the key hides in a layer of the level, and the move that takes
 // that layer announces the find and stores the level before the level is won; the win sequence
-// then asks for the key-chest panel.
+// then shows the key-chest panel, where a tapped chest pays its prize into the preferences
+// and "lose it" hands the way back to the win sequence.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +40,14 @@ void Store(const ScratchDir& dir) {
     Engine::Files::SetDataDir("");
     std::filesystem::create_directories(dir / "data/platform");
     std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"prize_panel_on": true})";
+}
+
+int StoredInt(const ScratchDir& dir, const std::string& key, int fallback) {
+    Engine::Files::SetDataDir(dir / "data");
+    const int value = Engine::PreferenceStore::GetInt(key, fallback);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+    return value;
 }
 
 int StoredKeyLevel(const ScratchDir& dir) {
@@ -97,6 +106,58 @@ TEST(KeyChestRunTest, TheMoveThatTakesTheKeysLayerFindsItBeforeTheWin) {
     EXPECT_TRUE(foundFields.contains("WorldPosition")) << foundFields;
     EXPECT_EQ(StoredKeyLevel(dir), 12);
     EXPECT_EQ(KeyChestFields(dir / "d.json")["CurrentKeyChestState"], "Found");
+}
+
+// The events the analytics stand-in of that vendor was sent with that name, as their params.
+std::vector<nlohmann::json> SinkEvents(const ScratchDir& dir, const std::string& vendor, const std::string& event) {
+    std::vector<nlohmann::json> events;
+    for (const auto& line : ReadTrace(dir / ("data/sinks/" + vendor + ".jsonl")))
+        if (line.value("event", "") == event) events.push_back(line["params"]);
+    return events;
+}
+
+TEST(KeyChestRunTest, AfterTheWinATappedChestPaysItsPrizeAndLoseItLeavesThePanel) {
+    const std::string card = "Main/UI/KeyChestPanel/Content/Window/Card/";
+    const std::string chestTap = "7.5 tap-object " + card + "Chests/Chest_1/Root/Body\n";
+    const std::string loseItTap = "10.5 tap-object " + card + "ContainerGetKey/LoseItButton\n";
+    // The same run without the chest: what the rest of the win pays.
+    ScratchDir control;
+    Store(control);
+    std::ofstream(control / "taps.txt") << PlayAndWin;
+    ASSERT_EQ(TestSupport::RunGame({"--headless", "--data-dir", control / "data", "--seconds", "12", "--input-script",
+                                    control / "taps.txt"})
+                  .exitCode,
+              0);
+
+    ScratchDir dir;
+    Store(dir);
+    std::ofstream(dir / "taps.txt") << PlayAndWin << chestTap << loseItTap;
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12", "--input-script",
+                                     dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    std::vector<std::string> panelSteps;
+    for (const auto& line : ReadTrace(dir / "t.jsonl")) {
+        const std::string type = line["type"];
+        if (type == "PanelOpened" && line["fields"]["Name"] == "KeyChestPanel") panelSteps.push_back("KeyChestPanel");
+        if (type == "MessageUIKeyChestPanelIsReadyToBeClosed") panelSteps.push_back(type);
+    }
+    EXPECT_EQ(panelSteps, (std::vector<std::string>{"KeyChestPanel", "MessageUIKeyChestPanelIsReadyToBeClosed"}))
+        << run.stderrText;
+    // One chest opened.
+    const auto opened = SinkEvents(dir, "appmetrica", "prize_panel");
+    ASSERT_EQ(opened.size(), 1u) << run.stderrText;
+    EXPECT_EQ(opened[0]["prize_box_open"], 1);
+
+    // Its prize is in the preferences: coins, undo steps, or the rope skin, selected on leaving.
+    const int coins = StoredInt(dir, "HardCurrency", 0) - StoredInt(control, "HardCurrency", 0);
+    const int steps = StoredInt(dir, "RollbacksCount", 0) - StoredInt(control, "RollbacksCount", 0);
+    const int rope = StoredInt(dir, "RopeSkin", 0);
+    const bool ropeWon = rope != StoredInt(control, "RopeSkin", 0);
+    EXPECT_EQ((coins > 0) + (steps > 0) + ropeWon, 1) << "coins " << coins << ", steps " << steps << ", rope " << rope;
+    if (ropeWon) {
+        EXPECT_EQ(StoredInt(dir, "StoreRope" + std::to_string(rope) + "Locked", 1), 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The key chest's own pictures, drawn within the graphic's rectangle (kept square, centred):
+// a wooden chest with brass bands whose lid swings up as Opened goes from 0 to 1, a brass key,
+// a gold coin, and a ball of yarn in the graphic's colour (the rope skin on offer). Presses pass
+// through unless the graphic is made a raycast target.
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/ui/Graphic.h"
+
+namespace Woolvane {
+
+enum class KeyChestPicture { Chest, Key, Coin, Yarn };
+
+class KeyChestGraphic : public Engine::Cloneable<KeyChestGraphic, Engine::Graphic> {
+public:
+    KeyChestPicture Picture() const { return _picture; }
+    void SetPicture(KeyChestPicture picture) { _picture = picture; }
+    float Opened() const { return _opened; }
+    void SetOpened(float opened) { _opened = opened; }
+
+    void Draw(Engine::Renderer& renderer) const override;
+    void DumpFields(nlohmann::json& fields) const override;
+
+private:
+    KeyChestPicture _picture = KeyChestPicture::Chest;
+    float _opened = 0.f;
+};
+
+const char* ToString(KeyChestPicture picture);
+
+}  // namespace Woolvane

@@ -1,0 +1,194 @@
+#include "meta/keychest/UIWidgetKeyChestPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "engine/ui/RectLayout.h"
+#include "framework/LogStream.h"
+#include "framework/MessageExt.h"
+#include "framework/ServiceLocator.h"
+#include "framework/UIMessages.h"
+#include "framework/services/IAppFlow.h"
+#include "framework/services/IAppMetricaCustomEvents.h"
+#include "framework/services/ISoundService.h"
+#include "ui/store/StoreUtility.h"
+
+namespace Woolvane {
+namespace {
+
+void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
+    if (Engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void PlaySound(std::string_view key) {
+    if (ISoundService* sound = ServiceLocator::TryResolve<ISoundService>()) sound->PlayOneShot(key);
+}
+
+}  // namespace
+
+void UIWidgetKeyChestPanel::SetParts(Parts parts) {
+    _animator = parts.animator;
+    _prefabChest = std::move(parts.prefabChest);
+    _trChestsParent = parts.trChestsParent;
+    _chestSpacing = parts.chestSpacing;
+    _claimEffect = parts.claimEffect;
+    _iconBestPrize = parts.iconBestPrize;
+    _goContainerChooseChest = parts.goContainerChooseChest;
+    _goContainerGetKey = parts.goContainerGetKey;
+    _goContainerExit = parts.goContainerExit;
+    _goButtonLoseIt = parts.goButtonLoseIt;
+    _widgetAdsAvailabilityGetKey = parts.widgetAdsAvailabilityGetKey;
+}
+
+void UIWidgetKeyChestPanel::OnEnable() {
+    _receivedRopeId = -1;
+    if (!_keyChestConfig) _keyChestConfig = std::make_shared<const KeyChestConfig>();
+    _chestPrizes.emplace(_keyChestConfig->GenerateChestPrizes(_random));
+    if (KeyChestGraphic* icon = _iconBestPrize.Get()) icon->SetColor(RopeYarnColor(_chestPrizes->RopeId()));
+    _hasKey = true;
+    UpdateContainers();
+    if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("In");
+    Engine::GameObject* parent = _trChestsParent.Get();
+    if (_prefabChest && parent) {
+        for (int i = 0; i < ChestsCount; ++i) {
+            Engine::GameObject* object = Engine::GameObject::Instantiate(_prefabChest, parent, {0, 0, 0});
+            UIWidgetChest* chest = object ? object->GetComponent<UIWidgetChest>() : nullptr;
+            if (!chest) {
+                Engine::Log::Error(std::string(LogStream::KeyChest) + ": the chest template has no chest widget");
+                if (object) Engine::GameObject::Destroy(object);
+                continue;
+            }
+            object->SetName("Chest_" + std::to_string(i));
+            if (auto* rect = object->GetComponent<Engine::RectLayout>())
+                rect->SetAnchoredPosition({(static_cast<float>(i) - (ChestsCount - 1) * 0.5f) * _chestSpacing, 0});
+            chest->Hide();
+            const Engine::Handle<UIWidgetKeyChestPanel> self(this);
+            const int subscription = chest->EventClicked().Add([self](UIWidgetChest* clicked) {
+                if (self) self->OnChestClicked(clicked);
+            });
+            _chestItems.push_back({chest, subscription});
+        }
+    }
+    _initialChestsCount = static_cast<int>(_chestItems.size());
+    StartRoutine(CoShowChests());
+    PlaySound("PRIZE_OPEN_PANEL");
+}
+
+Engine::Routine UIWidgetKeyChestPanel::CoShowChests() {
+    PlaySound("PRIZE_ROTATE_BOX");
+    for (size_t i = 0; i < _chestItems.size(); ++i) {
+        if (i > 0) co_await Engine::WaitForSeconds{ChestShowIntervalInSec};
+        if (i < _chestItems.size())
+            if (UIWidgetChest* chest = _chestItems[i].chest.Get()) chest->Show();
+    }
+}
+
+void UIWidgetKeyChestPanel::UpdateContainers() {
+    SetActive(_goContainerChooseChest, false);
+    SetActive(_goContainerGetKey, false);
+    SetActive(_goContainerExit, false);
+    SetActive(_goButtonLoseIt, false);
+    StopRoutine(_loseItRoutine);
+    if (_chestPrizes && _chestPrizes->IsReachedIterationsLimit()) {
+        SetActive(_goContainerExit, true);
+    } else if (_hasKey) {
+        SetActive(_goContainerChooseChest, true);
+    } else {
+        SetActive(_goContainerGetKey, true);
+        _loseItRoutine = StartRoutine(CoShowLoseIt());
+    }
+    const int closed = _initialChestsCount - OpenedChestsCount();
+    _getKeyPlacement = closed == 2 ? PlacementGetSecondKey : PlacementGetThirdKey;
+    if (UIWidgetAdsAvailability* availability = _widgetAdsAvailabilityGetKey.Get())
+        availability->SetupAdsPlacement(_getKeyPlacement);
+}
+
+Engine::Routine UIWidgetKeyChestPanel::CoShowLoseIt() {
+    SetActive(_goButtonLoseIt, false);
+    const float delay = _skipAdDelay ? _skipAdDelay() : 0.f;
+    if (delay > 0.f) co_await Engine::WaitForSeconds{delay};
+    SetActive(_goButtonLoseIt, true);
+}
+
+void UIWidgetKeyChestPanel::OnChestClicked(UIWidgetChest* chest) {
+    if (!_hasKey || !chest || chest->IsOpened() || !_chestPrizes) return;
+    // The key is spent here, not when the claim effect ends: a tap on another chest while the
+    // effect plays must not open it.
+    _hasKey = false;
+    const PrizeWeight prizeWeight = _chestPrizes->GetNextPrize();
+    std::shared_ptr<PrizeDescription> prize = _keyChestConfig->GetPrizeDescription(prizeWeight, _chestPrizes->RopeId());
+    if (!prize) prize = std::make_shared<PrizeDescriptionMoney>(0);
+    chest->ShowPrize(*prize);
+    chest->Open();
+    prize->ApplyPrize();
+    ServiceLocator::Resolve<IAppMetricaCustomEvents>()->ChestCollected(OpenedChestsCount());
+    if (const auto* rope = dynamic_cast<const PrizeDescriptionRope*>(prize.get())) _receivedRopeId = rope->RopeId();
+    SetActive(_goContainerChooseChest, false);
+    const Engine::Handle<UIWidgetKeyChestPanel> self(this);
+    auto onComplete = [self] {
+        if (self) self->OnClaimEffectComplete();
+    };
+    if (UIWidgetKeyChestPrizeClaimEffect* effect = _claimEffect.Get()) {
+        effect->Play(*prize, onComplete);
+    } else {
+        onComplete();
+    }
+}
+
+void UIWidgetKeyChestPanel::OnClaimEffectComplete() {
+    _hasKey = false;
+    UpdateContainers();
+}
+
+Engine::Task<void> UIWidgetKeyChestPanel::AsyncGetKeyForAds() {
+    co_await Engine::BindTo(*this);
+    if (_hasKey || !_chestPrizes || _chestPrizes->IsReachedIterationsLimit()) co_return;
+    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(_getKeyPlacement);
+    if (!answer.IsRewarded) co_return;
+    _hasKey = true;
+    UpdateContainers();
+}
+
+void UIWidgetKeyChestPanel::OnClickedExit() {
+    if (_receivedRopeId >= 0 && _keyChestConfig && _keyChestConfig->RopesStoreConfig())
+        StoreUtility::TryUnlockAndSelectRope(*_keyChestConfig->RopesStoreConfig(), _receivedRopeId, true);
+    MessageExt::DispatchMessage(this, UIMessages::MessageUIKeyChestPanelIsReadyToBeClosed{});
+}
+
+void UIWidgetKeyChestPanel::OnDisable() {
+    StopRoutine(_loseItRoutine);
+    for (ChestItem& item : _chestItems) {
+        if (UIWidgetChest* chest = item.chest.Get()) {
+            chest->EventClicked().Remove(item.subscription);
+            Engine::GameObject::Destroy(chest->GetGameObject());
+        }
+    }
+    _chestItems.clear();
+}
+
+int UIWidgetKeyChestPanel::OpenedChestsCount() const {
+    return static_cast<int>(std::count_if(_chestItems.begin(), _chestItems.end(), [](const ChestItem& item) {
+        const UIWidgetChest* chest = item.chest.Get();
+        return chest && chest->IsOpened();
+    }));
+}
+
+std::vector<UIWidgetChest*> UIWidgetKeyChestPanel::Chests() const {
+    std::vector<UIWidgetChest*> chests;
+    for (const ChestItem& item : _chestItems)
+        if (UIWidgetChest* chest = item.chest.Get()) chests.push_back(chest);
+    return chests;
+}
+
+void UIWidgetKeyChestPanel::DumpFields(nlohmann::json& fields) const {
+    fields["HasKey"] = _hasKey;
+    fields["OpenedChests"] = OpenedChestsCount();
+    fields["GetKeyPlacement"] = _getKeyPlacement;
+    fields["ReceivedRopeId"] = _receivedRopeId;
+    if (_chestPrizes) fields["RopeId"] = _chestPrizes->RopeId();
+}
+
+}  // namespace Woolvane
