@@ -58,6 +58,16 @@ int StoredKeyLevel(const ScratchDir& dir) {
     return level;
 }
 
+// The fields of the first dumped component of that type (null when there is none).
+nlohmann::json FirstFields(const std::string& dumpPath, const std::string& type) {
+    std::ifstream file(dumpPath);
+    const auto dump = nlohmann::json::parse(file);
+    for (const auto& object : dump["objects"])
+        for (const auto& component : object["components"])
+            if (component["type"] == type) return component["fields"];
+    return nullptr;
+}
+
 // The key module's fields in a scene dump (null when it is not there).
 nlohmann::json KeyChestFields(const std::string& dumpPath) {
     std::ifstream file(dumpPath);
@@ -80,6 +90,8 @@ TEST(KeyChestRunTest, AKeyLevelHidesTheKey) {
     EXPECT_EQ(fields["CurrentKeyChestState"], "Hidden") << run.stderrText;
     EXPECT_TRUE(fields["ManikinIndex"] == 0 || fields["ManikinIndex"] == 1) << fields;
     EXPECT_TRUE(fields["LayerIndex"] == 0 || fields["LayerIndex"] == 1) << fields;
+    // The game screen's badge shows the hidden key.
+    EXPECT_EQ(FirstFields(dir / "d.json", "UIWidgetGameplayKeyChest")["State"], "Hidden");
 }
 
 TEST(KeyChestRunTest, TheMoveThatTakesTheKeysLayerFindsItBeforeTheWin) {
@@ -106,6 +118,7 @@ TEST(KeyChestRunTest, TheMoveThatTakesTheKeysLayerFindsItBeforeTheWin) {
     EXPECT_TRUE(foundFields.contains("WorldPosition")) << foundFields;
     EXPECT_EQ(StoredKeyLevel(dir), 12);
     EXPECT_EQ(KeyChestFields(dir / "d.json")["CurrentKeyChestState"], "Found");
+    EXPECT_EQ(FirstFields(dir / "d.json", "UIWidgetGameplayKeyChest")["State"], "Found") << "the key flew to the badge";
 }
 
 // The events the analytics stand-in of that vendor was sent with that name, as their params.
