@@ -117,28 +117,24 @@ void KeyChestGraphic::Draw(Engine::Renderer& renderer) const {
             const Color yarn = tint.WithAlpha(1.f);
             renderer.FillCircle(c, 0.46f * s, a(Outline));
             renderer.FillCircle(c, 0.41f * s, a(yarn));
-            // Wound strands crossing the ball.
+            // Wound strands: the front halves of ellipses turned round the ball's centre.
             Engine::StrokeStyle strand;
             strand.width = 0.035f * s;
             const Color line = Scaled(yarn, 0.72f);
-            for (int k = 0; k < 3; ++k) {
+            const float turns[] = {-0.9f, -0.25f, 0.4f, 1.05f, 1.7f};
+            const float widths[] = {0.3f, 0.55f, 0.8f, 0.45f, 0.7f};
+            for (int k = 0; k < 5; ++k) {
                 std::vector<Vector2> arc;
-                const float offset = -0.18f + 0.18f * static_cast<float>(k);
-                for (int i = 0; i <= 16; ++i) {
-                    const float t = -1.2f + 2.4f * static_cast<float>(i) / 16.f;
-                    arc.push_back(p(offset + std::sin(t) * 0.1f, std::sin(t) * 0.34f * std::cos(offset)));
+                const float ct = std::cos(turns[k]);
+                const float st = std::sin(turns[k]);
+                for (int i = 0; i <= 18; ++i) {
+                    const float t = -1.5707964f + 3.1415927f * static_cast<float>(i) / 18.f;
+                    const float x = std::cos(t) * 0.36f * widths[k];
+                    const float y = std::sin(t) * 0.36f;
+                    arc.push_back(p(x * ct - y * st, x * st + y * ct));
                 }
                 renderer.DrawPolyline(arc, strand, a(line));
             }
-            renderer.DrawLine(p(-0.34f, 0.12f), p(0.30f, 0.26f), 0.035f * s, a(line));
-            renderer.DrawLine(p(-0.30f, -0.22f), p(0.36f, -0.06f), 0.035f * s, a(line));
-            // The loose end, trailing off to the lower right.
-            std::vector<Vector2> tail{p(0.28f, -0.30f), p(0.36f, -0.42f), p(0.48f, -0.46f)};
-            Engine::StrokeStyle tailStyle;
-            tailStyle.width = 0.06f * s;
-            renderer.DrawPolyline(tail, tailStyle, a(Outline));
-            tailStyle.width = 0.035f * s;
-            renderer.DrawPolyline(tail, tailStyle, a(yarn));
             renderer.FillCircle(p(-0.15f, 0.18f), 0.06f * s, a(Color::White().WithAlpha(0.45f)));
             break;
         }
