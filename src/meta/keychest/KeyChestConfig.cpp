@@ -25,8 +25,12 @@ PrizeWeight ReadWeight(const nlohmann::json& value, const std::string& field, st
     weight.Weight = Assets::Require<int32_t>(item, "Weight", file);
     const int32_t type = Assets::Require<int32_t>(item, "ChestPrizeType", file);
     if (type < 0 || type > static_cast<int32_t>(ChestPrizeType::Rope))
-        throw Engine::AssetError(file, "field \"" + field + ".ChestPrizeType\": unknown prize type " + std::to_string(type));
-    if (weight.Weight < 0) throw Engine::AssetError(file, "field \"" + field + ".Weight\": a weight below 0");
+        throw Engine::AssetError(file, std::string("field \"")
+                                           .append(field)
+                                           .append(".ChestPrizeType\": unknown prize type ")
+                                           .append(std::to_string(type)));
+    if (weight.Weight < 0)
+        throw Engine::AssetError(file, std::string("field \"").append(field).append(".Weight\": a weight below 0"));
     weight.ChestPrizeType = static_cast<ChestPrizeType>(type);
     weight.Count = Assets::Optional<int32_t>(item, "Count", 0, file);
     return weight;
@@ -68,7 +72,8 @@ std::vector<ChestPrizesConfig> KeyChestConfig::ReadChestPrizesConfigs(const nloh
     std::vector<ChestPrizesConfig> configs;
     const nlohmann::json& lists = Assets::RequireArray(json, "ChestPrizesConfigs", file);
     for (size_t i = 0; i < lists.size(); ++i) {
-        const std::string field = "ChestPrizesConfigs[" + std::to_string(i) + "]";
+        std::string field = "ChestPrizesConfigs[";
+        field.append(std::to_string(i)).append("]");
         try {
             const nlohmann::json& list = Assets::AsObject(lists[i], field, file);
             const nlohmann::json& weights = Assets::RequireArray(list, "Weights", file);

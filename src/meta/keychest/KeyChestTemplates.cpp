@@ -1,10 +1,9 @@
 #include "meta/keychest/KeyChestTemplates.h"
 
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "engine/Animator.h"
-#include "engine/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectLayout.h"

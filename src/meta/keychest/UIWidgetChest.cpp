@@ -58,7 +58,11 @@ void UIWidgetChest::Show() {
 void UIWidgetChest::Hide() { SetActive(_rootObject, false); }
 
 void UIWidgetChest::ShowPrize(const PrizeDescription& prize) {
-    if (Engine::Text* text = _textCount.Get()) text->SetText("+" + std::to_string(prize.Count()));
+    if (Engine::Text* text = _textCount.Get()) {
+        std::string count = "+";
+        count += std::to_string(prize.Count());
+        text->SetText(std::move(count));
+    }
     const auto* rope = dynamic_cast<const PrizeDescriptionRope*>(&prize);
     const bool isMoney = dynamic_cast<const PrizeDescriptionMoney*>(&prize) != nullptr;
     const bool isRollback = dynamic_cast<const PrizeDescriptionRollback*>(&prize) != nullptr;

@@ -61,7 +61,9 @@ void UIWidgetKeyChestPanel::OnEnable() {
                 if (object) Engine::GameObject::Destroy(object);
                 continue;
             }
-            object->SetName("Chest_" + std::to_string(i));
+            std::string name = "Chest_";
+            name += std::to_string(i);
+            object->SetName(std::move(name));
             if (auto* rect = object->GetComponent<Engine::RectLayout>())
                 rect->SetAnchoredPosition({(static_cast<float>(i) - (ChestsCount - 1) * 0.5f) * _chestSpacing, 0});
             chest->Hide();
