@@ -256,16 +256,15 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
             break;
         }
         case KnitGlyph::Yarn: {
-            // A ball of yarn with its wound strands and a loose end.
+            // A ball of yarn, its wound strands slanting across it, and a loose end.
             renderer.FillCircle(p(0.f, 0.04f), 0.4f * s, ink);
-            Engine::StrokeStyle strand;
-            strand.width = 0.06f * s;
-            renderer.DrawPolyline(toScreen(Arc({-0.5f, 0.3f}, 0.62f, -0.75f, 0.05f, 10)), strand, accent);
-            renderer.DrawPolyline(toScreen(Arc({-0.42f, 0.5f}, 0.82f, -0.95f, -0.2f, 10)), strand, accent);
-            renderer.DrawPolyline(toScreen(Arc({0.5f, 0.3f}, 0.62f, Pi + 0.02f, Pi + 0.7f, 10)), strand, accent);
+            const float strand = 0.06f * s;
+            renderer.DrawLine(p(-0.3f, -0.14f), p(0.1f, 0.4f), strand, accent);
+            renderer.DrawLine(p(-0.16f, -0.28f), p(0.27f, 0.3f), strand, accent);
+            renderer.DrawLine(p(0.02f, -0.34f), p(0.37f, 0.12f), strand, accent);
             Engine::StrokeStyle tail;
             tail.width = 0.07f * s;
-            renderer.DrawPolyline(toScreen({{0.3f, -0.26f}, {0.42f, -0.4f}, {0.3f, -0.46f}, {0.46f, -0.5f}}), tail, ink);
+            renderer.DrawPolyline(toScreen({{0.28f, -0.24f}, {0.4f, -0.38f}, {0.3f, -0.46f}, {0.46f, -0.5f}}), tail, ink);
             break;
         }
         case KnitGlyph::Manikin: {

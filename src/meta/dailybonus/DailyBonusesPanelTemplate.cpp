@@ -34,7 +34,7 @@ constexpr Color HeaderYarn{0.98f, 0.72f, 0.33f, 1.f};
 constexpr Color CheckYarn{0.38f, 0.7f, 0.44f, 1.f};
 constexpr Color PlateWool{1.f, 0.97f, 0.92f, 1.f};
 
-constexpr Vector2 CardSize{480, 760};
+constexpr Vector2 CardSize{480, 740};
 constexpr Vector2 DaysSize{444, 326};
 constexpr Vector2 CellSize{140, 155};
 constexpr Vector2 CellSpacing{12, 16};
@@ -69,13 +69,13 @@ GameObject* BuildDayCell(GameObject* page) {
     UIWidgetDailyBonusesItem::Parts parts;
     parts.back = Patch(cell, UIStyle::Stitch, 6, 0.3f);
     parts.back->SetRimShare(0.04f);
-    parts.dayNumberText = Label(Place(cell, "DayNumber", {0.5f, 1.f}, {0, -22}, {128, 32}), "", 24, Color::White(), true);
-    Plate(cell, "Plate", {0, -18}, {118, 104});
+    parts.dayNumberText = Label(Place(cell, "DayNumber", {0.5f, 1.f}, {0, -34}, {124, 30}), "", 22, Color::White(), true);
+    Plate(cell, "Plate", {0, -22}, {112, 90});
     GameObject* bonus = Stretch(cell, "Bonus")->GetGameObject();
     parts.bonusDescription = bonus;
-    parts.bonusIcon = Glyph(Place(bonus, "Icon", {0.5f, 0.5f}, {0, 0}, {62, 62}), KnitGlyph::Star, UIStyle::Ink);
-    parts.bonusValue = Label(Place(bonus, "Value", {0.5f, 0.f}, {0, 28}, {118, 30}), "", 24, UIStyle::Ink, true);
-    parts.checkmark = Checkmark(cell, {0, -18}, 70);
+    parts.bonusIcon = Glyph(Place(bonus, "Icon", {0.5f, 0.5f}, {0, -8}, {52, 52}), KnitGlyph::Star, UIStyle::Ink);
+    parts.bonusValue = Label(Place(bonus, "Value", {0.5f, 0.f}, {0, 30}, {112, 28}), "", 22, UIStyle::Ink, true);
+    parts.checkmark = Checkmark(cell, {0, -22}, 64);
     cell->AddComponent<UIWidgetDailyBonusesItem>()->SetParts(parts);
     return cell;
 }
@@ -93,21 +93,21 @@ GameObject* BuildDaysPage(GameObject* content) {
 }
 
 UIWidgetLastDayBonus* BuildLastDay(GameObject* card) {
-    GameObject* cell = Place(card, "LastDay", {0.5f, 1.f}, {0, -572}, LastDaySize)->GetGameObject();
+    GameObject* cell = Place(card, "LastDay", {0.5f, 1.f}, {0, -534}, LastDaySize)->GetGameObject();
     UIWidgetLastDayBonus::Parts parts;
     parts.back = Patch(cell, UIStyle::Stitch, 7, 0.25f);
     parts.back->SetRimShare(0.03f);
-    parts.dayNumberText = Label(Place(cell, "DayNumber", {0.5f, 1.f}, {0, -22}, {300, 34}), "", 26, Color::White(), true);
-    Plate(cell, "Plate", {0, -16}, {412, 112});
+    parts.dayNumberText = Label(Place(cell, "DayNumber", {0.5f, 1.f}, {0, -36}, {300, 32}), "", 24, Color::White(), true);
+    Plate(cell, "Plate", {0, -22}, {404, 100});
     const float xs[] = {-140, 0, 140};
     for (int i = 0; i < UIWidgetLastDayBonus::BonusesCount; ++i) {
-        GameObject* slot = Place(cell, "Bonus_" + std::to_string(i), {0.5f, 0.5f}, {xs[i], -16}, {120, 112})->GetGameObject();
-        parts.bonuses[i].bonus = Glyph(Place(slot, "Icon", {0.5f, 0.5f}, {0, 14}, {62, 62}), KnitGlyph::Star, UIStyle::Ink);
-        parts.bonuses[i].text = Label(Place(slot, "Text", {0.5f, 0.f}, {0, 20}, {120, 30}), "", 24, UIStyle::Ink, true);
-        parts.bonuses[i].checkmark = Checkmark(slot, {0, 0}, 70);
+        GameObject* slot = Place(cell, "Bonus_" + std::to_string(i), {0.5f, 0.5f}, {xs[i], -22}, {120, 100})->GetGameObject();
+        parts.bonuses[i].bonus = Glyph(Place(slot, "Icon", {0.5f, 0.5f}, {0, 12}, {54, 54}), KnitGlyph::Star, UIStyle::Ink);
+        parts.bonuses[i].text = Label(Place(slot, "Text", {0.5f, 0.f}, {0, 18}, {120, 28}), "", 22, UIStyle::Ink, true);
+        parts.bonuses[i].checkmark = Checkmark(slot, {0, 0}, 64);
     }
     for (int i = 0; i < 2; ++i)
-        parts.plusImages.push_back(Glyph(Place(cell, "Plus_" + std::to_string(i), {0.5f, 0.5f}, {(i - 0.5f) * 140.f, -2}, {26, 26}),
+        parts.plusImages.push_back(Glyph(Place(cell, "Plus_" + std::to_string(i), {0.5f, 0.5f}, {(i - 0.5f) * 140.f, -10}, {26, 26}),
                                          KnitGlyph::Plus, UIStyle::InkSoft));
     auto* widget = cell->AddComponent<UIWidgetLastDayBonus>();
     widget->SetParts(parts);
@@ -158,16 +158,16 @@ GameObject* DailyBonusesPanelTemplate::Build(GameObject* parent) {
 
     GameObject* card = Place(content, "Card", {0.5f, 0.5f}, {0, -10}, CardSize)->GetGameObject();
     Patch(card, UIStyle::Wool, 22, 0.1f)->SetRimShare(0.014f);
-    GameObject* header = Place(card, "Header", {0.5f, 1.f}, {0, 0}, {380, 92})->GetGameObject();
+    GameObject* header = Place(card, "Header", {0.5f, 1.f}, {0, 0}, {340, 92})->GetGameObject();
     Patch(header, HeaderYarn, 4, 0.5f)->SetRimShare(0.05f);
-    Localize(Label(Place(header, "Title", {0.5f, 0.5f}, {0, 2}, {340, 60}), "Daily Bonus", 40, UIStyle::Wool, true),
+    Localize(Label(Place(header, "Title", {0.5f, 0.5f}, {0, 2}, {300, 60}), "Daily Bonus", 40, UIStyle::Wool, true),
              "DAILY_BONUS_TITLE");
     Engine::Text* text = Localize(Label(Place(card, "Text", {0.5f, 1.f}, {0, -78}, {420, 36}),
                                         "Come back every day for a bigger gift!", 21, UIStyle::InkSoft),
                                   "DAILY_BONUS_TEXT");
     text->SetWordWrap(true);
 
-    RectLayout* viewport = Place(card, "Days", {0.5f, 1.f}, {0, -272}, DaysSize);
+    RectLayout* viewport = Place(card, "Days", {0.5f, 1.f}, {0, -270}, DaysSize);
     RectLayout* daysContent = Rect(viewport->GetGameObject(), "Content", {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0, 0}, {0, 0});
     auto* pages = daysContent->GetGameObject()->AddComponent<Engine::GridLayout>();
     pages->SetCellSize(DaysSize);
@@ -179,7 +179,7 @@ GameObject* DailyBonusesPanelTemplate::Build(GameObject* parent) {
 
     KnitButton claim = PillButton(Place(card, "ClaimButton", {0.5f, 0.f}, {0, 66}, ButtonSize), "CLAIM",
                                   UIStyle::GreenYarn, UIStyle::Wool, 34);
-    KnitButton close = IconButton(Place(card, "CloseButton", {1.f, 1.f}, {-10, -10}, {72, 72}), KnitGlyph::Close,
+    KnitButton close = IconButton(Place(card, "CloseButton", {1.f, 1.f}, {-30, -4}, {68, 68}), KnitGlyph::Close,
                                   UIStyle::Accent, UIStyle::Wool);
     close.object->AddComponent<UIWidgetOpenPanel>()->SetPanelId(PanelId::MainPanel);
 
@@ -191,6 +191,7 @@ GameObject* DailyBonusesPanelTemplate::Build(GameObject* parent) {
     parts.lastDay = lastDay;
     parts.claimButton = claim.button;
     parts.claimText = claim.label;
+    parts.claimPatch = claim.patch;
     parts.backButton = close.button;
     parts.effects = effects;
     widget->SetParts(parts);

@@ -8,6 +8,7 @@
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
+#include "framework/UIStyle.h"
 #include "framework/services/IDailyBonusesService.h"
 #include "framework/services/IInternetConnectionCheck.h"
 #include "framework/services/IVideoAdsService.h"
@@ -32,6 +33,7 @@ void UIWidgetDailyBonusesPanel::SetParts(const Parts& parts) {
     _uiWidgetLastDay = parts.lastDay;
     _claimButton = parts.claimButton;
     _claimText = parts.claimText;
+    _claimPatch = parts.claimPatch;
     _backButton = parts.backButton;
     _effects = parts.effects;
 }
@@ -83,6 +85,7 @@ void UIWidgetDailyBonusesPanel::Build() {
 
 void UIWidgetDailyBonusesPanel::SetStates(int32_t currentDay, bool isClaimed, bool isClaimClicked) {
     if (Engine::Button* claim = _claimButton.Get()) claim->SetInteractable(!isClaimed);
+    if (KnitPatchGraphic* patch = _claimPatch.Get()) patch->SetColor(isClaimed ? UIStyle::WaitingYarn : UIStyle::GreenYarn);
     if (Engine::Text* text = _claimText.Get())
         text->SetText(LocalizationUtility::GetLocalizedString(isClaimed ? ClaimedTerm : ClaimTerm));
     if (Engine::Button* back = _backButton.Get()) back->GetGameObject()->SetActive(isClaimed && !isClaimClicked);

@@ -17,6 +17,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesFX.h"
 #include "meta/dailybonus/UIWidgetLastDayBonus.h"
 #include "ui/UIWidgetGridToFill.h"
@@ -35,6 +36,7 @@ public:
         UIWidgetLastDayBonus* lastDay = nullptr;
         Engine::Button* claimButton = nullptr;
         Engine::Text* claimText = nullptr;
+        KnitPatchGraphic* claimPatch = nullptr;  // green while there is something to claim, grey after
         Engine::Button* backButton = nullptr;
         UIWidgetDailyBonusesFX* effects = nullptr;
     };
@@ -56,6 +58,7 @@ private:
     Engine::Handle<UIWidgetLastDayBonus> _uiWidgetLastDay;
     Engine::Handle<Engine::Button> _claimButton;
     Engine::Handle<Engine::Text> _claimText;
+    Engine::Handle<KnitPatchGraphic> _claimPatch;
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<UIWidgetDailyBonusesFX> _effects;
     std::optional<int> _claimListener;
