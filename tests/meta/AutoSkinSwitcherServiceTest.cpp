@@ -2,7 +2,7 @@
 // at the threshold, every unlocked skin once before a repeat, a hand-picked skin starting the
 // count again, the remote switch and the player's toggle, a refused skin that must not block
 // the switch, a count that survives a process killed between two wins, and a record that does
-// not read.
+// not read; and the player's toggle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +15,12 @@
 #include "framework/PrefsFixture.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "engine/ui/Toggle.h"
+#include "framework/AppMessages.h"
+#include "framework/MessageExt.h"
+#include "framework/services/ISoundService.h"
 #include "meta/autoskin/AutoSkinSwitcherService.h"
+#include "meta/autoskin/UIWidgetAutoSkinSwitcherToggle.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
 #include "ui/store/StoreItemSettings.h"
@@ -222,6 +227,58 @@ TEST_F(AutoSkinSwitcherTest, ARecordThatDoesNotReadIsLoggedAndMadeAgain) {
         EXPECT_EQ(Stored(), R"({"_manikins":[],"_levelsCounter":0})");
         switcher->DeInitialize();
     }
+}
+
+// The player's toggle: shown by the remote switch (again on each debug update of the remote
+// configuration), starting at the stored choice, storing each flip with the selection sound
+// while it shows, and switching the switcher off and on again (a fresh pool, counting from 0).
+class SoundRecorder : public ISoundService {
+public:
+    bool IsMuted() const override { return false; }
+    void Mute(bool) override {}
+    void PlayOneShot(std::string_view key) override { played.emplace_back(key); }
+    void PlayLoop(std::string_view) override {}
+    void StopLoop(std::string_view) override {}
+    std::vector<std::string> played;
+};
+
+TEST_F(AutoSkinSwitcherTest, ThePlayersToggleShowsByTheRemoteSwitchAndStoresEachFlip) {
+    SoundRecorder sound;
+    ServiceLocator::Register<ISoundService>(&sound);
+    Saves::AutoSkinSwitcherEnabled().SetValue(0);
+    Start(2);
+    auto* object = Engine::GameObject::Create("AutoSkinToggle");
+    auto* toggle = object->AddComponent<Engine::Toggle>();
+    auto* widget = object->AddComponent<UIWidgetAutoSkinSwitcherToggle>();
+    widget->SetToggle(toggle);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FALSE(toggle->IsOn()) << "the stored choice";
+
+    toggle->SetIsOn(true);
+    EXPECT_EQ(Saves::AutoSkinSwitcherEnabled().Value(), 1);
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"SHOP_ITEMS_SELECT"}));
+    EXPECT_EQ(switcher->Data()._manikins, (std::vector<int32_t>{2, 3})) << "switched on: a fresh pool";
+    Win();
+    Win();
+    EXPECT_NE(Saves::ManikinsSkin().Value(), 0) << "on again, it counts and switches";
+
+    toggle->SetIsOn(false);
+    EXPECT_EQ(Saves::AutoSkinSwitcherEnabled().Value(), 0);
+    const int32_t skin = Saves::ManikinsSkin().Value();
+    Win();
+    Win();
+    EXPECT_EQ(Saves::ManikinsSkin().Value(), skin) << "off: no count, no switch";
+
+    switches.Set(RemoteSwitch::AutoChangeSkins, 0);
+    MessageExt::DispatchMessage(nullptr, AppMessages::MessageDebugFirebaseConfigUpdated{});
+    EXPECT_FALSE(object->ActiveSelf());
+    toggle->SetIsOn(true);  // hidden: no longer listened to
+    EXPECT_EQ(Saves::AutoSkinSwitcherEnabled().Value(), 0);
+    switches.Set(RemoteSwitch::AutoChangeSkins, 1);
+    MessageExt::DispatchMessage(nullptr, AppMessages::MessageDebugFirebaseConfigUpdated{});
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FALSE(toggle->IsOn()) << "shown again with the stored choice";
+    Engine::GameObject::Destroy(object);
 }
 
 }  // namespace
