@@ -58,6 +58,7 @@
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
+#include "meta/dailybonus/DailyBonusesPanelTemplate.h"
 #include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
@@ -180,6 +181,7 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::KeyChestPanel, [keyChestConfig](GameObject* parent) {
         return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
     });
+    ui->AddPanelTemplate(PanelId::DailyBonusesPanel, &DailyBonusesPanelTemplate::Build);
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
@@ -273,8 +275,9 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
 }
 
 // The store manager with both stores from the assets, the game's flat prices, and the store
-// analytics following the same items.
-void BuildStore(GameObject* app) {
+// analytics following the same items. Returns the rope store, which the daily bonus's rope
+// prize draws from.
+std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
     StoreManager::SetUnlockPrices(GameSettings::PriceOfStoreItemUnlock(), GameSettings::PriceOfStoreRopeUnlock());
     std::shared_ptr<const StorePageSettings> items, ropes;
     StoreManager::LoadStores(items, ropes);
@@ -286,7 +289,8 @@ void BuildStore(GameObject* app) {
     GameObject::Create("StoreAnalyticsHandler", app)
         ->AddComponent<StoreAnalyticsHandler>()
         ->SetPages(pageItems(*items), pageItems(*ropes));
-    GameObject::Create("StoreManager", app)->AddComponent<StoreManager>()->Setup(std::move(items), std::move(ropes));
+    GameObject::Create("StoreManager", app)->AddComponent<StoreManager>()->Setup(std::move(items), ropes);
+    return ropes;
 }
 
 void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
@@ -302,7 +306,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("CheckInternetConnectionService", app)
         ->AddComponent<CheckInternetConnectionService>()
         ->SetUrls(CheckInternetConnectionConfig::LoadUrls(Engine::Application::IsHeadless()));
-    GameObject::Create("DailyBonusesService", app)->AddComponent<DailyBonusesService>()->SetConfig(DailyBonusesConfig::Load());
+    auto* dailyBonuses = GameObject::Create("DailyBonusesService", app)->AddComponent<DailyBonusesService>();
     GameObject::Create("VideoAdsService", app)
         ->AddComponent<VideoAdsService>()
         ->SetSkipAdsSwitch(&GameSettings::IsSkipAds, &GameSettings::SetIsSkipAds);
@@ -323,7 +327,9 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGenerator", app)
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
-    BuildStore(app);
+    DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
+    dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
+    dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
     BuildGameplaySession(app, ropeMaterials);
 }
 

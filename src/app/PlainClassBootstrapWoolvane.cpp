@@ -21,6 +21,10 @@ void PlainClassBootstrapWoolvane::DoRegisterPlainClassServices() {
     }
     _manikinPrefabsService->Initialize();
     ServiceLocator::Register<IManikinPrefabsService>(_manikinPrefabsService.get());
+    _autoSkinSwitcherService = std::make_unique<AutoSkinSwitcherService>();
+    _autoSkinSwitcherService->Initialize(appConfig->LevelsToPlayBeforeAutoSwitch());
+    ServiceLocator::Register<AutoSkinSwitcherService>(_autoSkinSwitcherService.get());
+    ServiceLocator::Register<IAutoSkinSwitcherService>(_autoSkinSwitcherService.get());
     _skipLevelService = std::make_unique<SkipLevelService>();
     _skipLevelService->Initialize();
     ServiceLocator::Register<SkipLevelService>(_skipLevelService.get());
@@ -40,6 +44,10 @@ void PlainClassBootstrapWoolvane::DoUnRegisterPlainClassServices() {
     ServiceLocator::UnRegister<IManikinPrefabsService>();
     if (_manikinPrefabsService) _manikinPrefabsService->DeInitialize();
     _manikinPrefabsService.reset();
+    ServiceLocator::UnRegister<IAutoSkinSwitcherService>();
+    ServiceLocator::UnRegister<AutoSkinSwitcherService>();
+    if (_autoSkinSwitcherService) _autoSkinSwitcherService->DeInitialize();
+    _autoSkinSwitcherService.reset();
     ServiceLocator::UnRegister<ISkipLevelService>();
     ServiceLocator::UnRegister<SkipLevelService>();
     if (_skipLevelService) _skipLevelService->DeInitialize();

@@ -9,6 +9,7 @@
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
+#include "meta/dailybonus/UIWidgetAvailableDailyBonusNotification.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/LoadingCatGraphic.h"
 #include "ui/UIKnitParts.h"
@@ -210,6 +211,20 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
                                            {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::ChallengesPanel));
     GameObject* daily = FeatureButton(safe, "DailyBonusButton", "DAILY", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
                                       {-14, 0}, OpenPanel(PanelId::DailyBonusesPanel));
+    {
+        // A red dot on the button's corner while today's bonus waits.
+        RectLayout* dot = M::Place(daily->FindChild("Button"), "Badge", {1.f, 1.f}, {-10, -10}, {30, 30});
+        auto* image = dot->GetGameObject()->AddComponent<Engine::UIImage>();
+        image->SetColor(UIStyle::Accent);
+        image->SetCornerRadius(15);
+        image->SetRaycastTarget(false);
+        auto* rim = M::Place(dot->GetGameObject(), "Dot", {0.5f, 0.5f}, {0, 0}, {16, 16})->GetGameObject()->AddComponent<Engine::UIImage>();
+        rim->SetColor(UIStyle::Wool);
+        rim->SetCornerRadius(8);
+        rim->SetRaycastTarget(false);
+        dot->GetGameObject()->SetActive(false);
+        daily->AddComponent<UIWidgetAvailableDailyBonusNotification>()->SetGoIndicator(dot->GetGameObject());
+    }
 
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});

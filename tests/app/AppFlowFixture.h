@@ -264,6 +264,7 @@ protected:
         _panelListener = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelOpened(id); });
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         ServiceLocator::Register<IOdeeoService>(&odeeo);  // in place of the one the bootstrap made
+        ServiceLocator::Register<IAutoSkinSwitcherService>(&skins);  // the same
         flow = ServiceLocator::Resolve<AppFlow>();
         // In place of the scene's own connectivity check, daily bonuses, video advertisements and
         // leaderboard, loaded with the flow.

@@ -26,6 +26,8 @@
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/RecordingVeltrics.h"
+#include "ui/store/StoreItemSettings.h"
+#include "ui/store/StoreUtility.h"
 
 namespace Woolvane {
 namespace {
@@ -402,6 +404,62 @@ TEST_F(DailyBonusesServiceTest, AnEmptyPoolGivesNoBonusAndTheOthersStillDraw) {
     const std::vector<BonusDescription> expected = {{DailyBonusesType::Money, 300}, {DailyBonusesType::FreeObjectUnlock, 1}};
     EXPECT_EQ(service->LastDayBonuses().Bonuses, expected);
     EXPECT_TRUE(LastDayDescription{}.GetRandomBonuses().Bonuses.empty());
+}
+
+// A rope page of two ropes, rope 0 unlocked and rope 5 locked.
+std::shared_ptr<const StorePageSettings> TwoRopes() {
+    auto rope = [](std::string id, int32_t intId, bool locked) {
+        StoreItemSettings::Fields f;
+        f._id = std::move(id);
+        f._ropeId = intId;
+        f._giftType = GiftType::Rope_0;
+        f._isLocked = locked;
+        return std::make_shared<const StoreItemSettings>(std::move(f));
+    };
+    return std::make_shared<const StorePageSettings>(
+        std::vector<StorePage>{StorePage("Ropes0", {rope("StoreRope0", 0, false), rope("StoreRope5", 5, true)})});
+}
+
+// The last day's rope is drawn from the locked ropes when the cycle begins; claiming day 7
+// unlocks and selects it and reports a free rope from the daily bonus. A rope bonus on a usual
+// day, or one whose rope the player unlocked meanwhile, behaves as the rules say.
+TEST_F(DailyBonusesServiceTest, TheLastDaysRopeIsDrawnAtCycleStartAndGrantedOnDaySeven) {
+    struct Case {
+        const char* what;
+        bool unlockedMeanwhile;
+    } cases[] = {{"still locked", false}, {"unlocked in the store meanwhile", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Saves::DailyBonuses().SetValue("");
+        Saves::RopeSkin().SetValue(0);
+        Saves::SelectedStoreRope().SetValue("StoreRope0");
+        DailyBonusesConfig config = TestConfig();
+        config.RopesStoreData = TwoRopes();
+        config.DaysDescription[0].Bonus = {DailyBonusesType::RandomRopeSkinUnlock, 1};
+        config.LastDayDescription.ThirdBonusPool = {{DailyBonusesType::RandomRopeSkinUnlock, 1}};
+        const auto ropes = config.RopesStoreData->GetAllItems();
+        StoreUtility::SetLock(*ropes[1], true);
+        Start("2026-05-12 10:00", config);
+        EXPECT_EQ(Stored().LastDayBonuses.LastDayRopeUnlockId, 5) << "the only locked rope";
+
+        Claim("2026-05-13 07:00");  // a rope bonus on a usual day unlocks nothing
+        EXPECT_TRUE(StoreUtility::IsLocked(*ropes[1]));
+        EXPECT_EQ(Saves::RopeSkin().Value(), 0);
+        const char* days[] = {"2026-05-14 07:00", "2026-05-15 07:00", "2026-05-16 07:00", "2026-05-17 07:00",
+                              "2026-05-18 07:00"};
+        for (const char* day : days) Claim(day);
+        if (c.unlockedMeanwhile) StoreUtility::SetLock(*ropes[1], false);
+        veltrics->sent.clear();
+
+        Claim("2026-05-19 07:00");
+        EXPECT_FALSE(StoreUtility::IsLocked(*ropes[1]));
+        EXPECT_EQ(Saves::RopeSkin().Value(), 5);
+        EXPECT_EQ(Saves::SelectedStoreRope().Value(), "StoreRope5");
+        ASSERT_EQ(veltrics->Names(), (std::vector<std::string>{"daily_bonus_get", "daily_bonus_get",
+                                                               "game_change_object", "daily_bonus_get"}));
+        EXPECT_EQ(veltrics->sent[2].params["gift_type"], "daily_bonus");
+        EXPECT_EQ(veltrics->sent[2].params["object_id"], 5);
+    }
 }
 
 TEST(DailyBonusesSaveDataTest, TheRecordIsWrittenWithItsMembersInOrderAndReadsBack) {

@@ -58,6 +58,10 @@ const char* ToString(KnitGlyph glyph) {
         case KnitGlyph::Star: return "Star";
         case KnitGlyph::Close: return "Close";
         case KnitGlyph::Pause: return "Pause";
+        case KnitGlyph::Check: return "Check";
+        case KnitGlyph::Coin: return "Coin";
+        case KnitGlyph::Yarn: return "Yarn";
+        case KnitGlyph::Manikin: return "Manikin";
     }
     return "?";
 }
@@ -230,6 +234,48 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
         case KnitGlyph::Pause: {
             renderer.FillRoundedRect(box(-0.3f, -0.36f, 0.2f, 0.72f), 0.06f * s, ink);
             renderer.FillRoundedRect(box(0.1f, -0.36f, 0.2f, 0.72f), 0.06f * s, ink);
+            break;
+        }
+        case KnitGlyph::Check: {
+            Engine::StrokeStyle style;
+            style.width = 0.17f * s;
+            renderer.DrawPolyline(toScreen({{-0.32f, 0.02f}, {-0.1f, -0.22f}, {0.34f, 0.26f}}), style, ink);
+            break;
+        }
+        case KnitGlyph::Coin: {
+            // A gold coin: the rim, the face, and a star struck in it.
+            renderer.FillCircle(p(0.f, 0.f), 0.46f * s, ink);
+            renderer.FillCircle(p(-0.02f, 0.02f), 0.35f * s, accent);
+            std::vector<Vector2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float t = Pi * 0.5f + Pi * static_cast<float>(i) / 5.f;
+                const float r = (i % 2) ? 0.1f : 0.22f;
+                star.push_back(p(-0.02f + std::cos(t) * r, 0.f + std::sin(t) * r));
+            }
+            renderer.FillPolygon(star, ink);
+            break;
+        }
+        case KnitGlyph::Yarn: {
+            // A ball of yarn, its wound strands slanting across it, and a loose end.
+            renderer.FillCircle(p(0.f, 0.04f), 0.4f * s, ink);
+            const float strand = 0.06f * s;
+            renderer.DrawLine(p(-0.3f, -0.14f), p(0.1f, 0.4f), strand, accent);
+            renderer.DrawLine(p(-0.16f, -0.28f), p(0.27f, 0.3f), strand, accent);
+            renderer.DrawLine(p(0.02f, -0.34f), p(0.37f, 0.12f), strand, accent);
+            Engine::StrokeStyle tail;
+            tail.width = 0.07f * s;
+            renderer.DrawPolyline(toScreen({{0.28f, -0.24f}, {0.4f, -0.38f}, {0.3f, -0.46f}, {0.46f, -0.5f}}), tail, ink);
+            break;
+        }
+        case KnitGlyph::Manikin: {
+            // A dress form: the neck knob, the torso, the pole and its foot.
+            renderer.FillRoundedRect(box(-0.07f, 0.3f, 0.14f, 0.14f), 0.05f * s, ink);
+            const std::vector<Vector2> torso{p(-0.26f, 0.32f), p(0.26f, 0.32f), p(0.3f, 0.14f), p(0.2f, -0.02f),
+                                             p(0.28f, -0.2f),  p(-0.28f, -0.2f), p(-0.2f, -0.02f), p(-0.3f, 0.14f)};
+            renderer.FillPolygon(torso, ink);
+            renderer.DrawLine(p(-0.16f, 0.12f), p(0.16f, 0.12f), 0.04f * s, accent);
+            renderer.DrawLine(p(0.f, -0.2f), p(0.f, -0.42f), 0.08f * s, ink);
+            renderer.FillRoundedRect(box(-0.2f, -0.48f, 0.4f, 0.08f), 0.04f * s, ink);
             break;
         }
     }

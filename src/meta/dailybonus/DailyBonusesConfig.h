@@ -7,12 +7,17 @@
 //                             "SecondBonusPool": [...], "ThirdBonusPool": [...]}}
 // with BonusType the number of DailyBonusesType. A broken asset is logged and gives the empty
 // configuration (no usual days, empty pools), so claims grant nothing but never fail.
+// RopesStoreData is the store's rope page that a rope bonus draws from; the composition root
+// hands it over (none: rope bonuses unlock nothing).
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "framework/DailyBonusesSaveData.h"
+#include "meta/dailybonus/DailyBonusSpritesConfig.h"
+#include "ui/store/StorePageSettings.h"
 
 namespace Woolvane {
 
@@ -31,6 +36,8 @@ struct DailyBonusesConfig {
 
     std::vector<UsualDayDescription> DaysDescription;  // days 1 to 6 in order
     struct LastDayDescription LastDayDescription;
+    DailyBonusSpritesConfig Sprites = DailyBonusSpritesConfig::Default();
+    std::shared_ptr<const StorePageSettings> RopesStoreData;
 
     // Throws Engine::AssetError naming file for a field that is missing or of the wrong type.
     static DailyBonusesConfig FromJson(const nlohmann::json& json, std::string_view file);

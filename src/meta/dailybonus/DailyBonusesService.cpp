@@ -1,5 +1,6 @@
 #include "meta/dailybonus/DailyBonusesService.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "meta/dailybonus/DailyBonusDays.h"
 #include "meta/dailybonus/DailyBonusesLog.h"
+#include "sdk/events/AnalyticsEnums.h"
 #include "sdk/events/VeltricsEvents.h"
+#include "ui/store/StoreUtility.h"
 
 namespace Woolvane {
 
@@ -66,11 +69,14 @@ void DailyBonusesService::ClaimReward() {
     }
     const int32_t dayNumber = _dailyBonusesData.PreviouslyClaimedDayNumber + 1;
     if (dayNumber >= DailyBonusesSaveData::MaxDayNumber) {
-        for (const BonusDescription& bonus : _dailyBonusesData.LastDayBonuses.Bonuses) ApplyBonus(dayNumber, bonus);
+        const struct LastDayBonuses& lastDay = _dailyBonusesData.LastDayBonuses;
+        for (const BonusDescription& bonus : lastDay.Bonuses)
+            ApplyBonus(dayNumber, bonus,
+                       bonus.BonusType == DailyBonusesType::RandomRopeSkinUnlock ? lastDay.LastDayRopeUnlockId : -1);
     } else {
         for (const UsualDayDescription& day : _config.DaysDescription) {
             if (day.DayNumber != dayNumber) continue;
-            ApplyBonus(dayNumber, day.Bonus);
+            ApplyBonus(dayNumber, day.Bonus, -1);
             break;
         }
     }
@@ -81,7 +87,7 @@ void DailyBonusesService::ClaimReward() {
     DailyBonusesLog::Info("day " + std::to_string(dayNumber) + " claimed");
 }
 
-void DailyBonusesService::ApplyBonus(int32_t dayNumber, const BonusDescription& bonus) const {
+void DailyBonusesService::ApplyBonus(int32_t dayNumber, const BonusDescription& bonus, int32_t ropeId) const {
     switch (bonus.BonusType) {
         case DailyBonusesType::Money: Saves::HardCurrency().Add(bonus.BonusValue); break;
         case DailyBonusesType::AdditionalCancellation: Saves::RollbacksCount().Add(bonus.BonusValue); break;
@@ -90,7 +96,9 @@ void DailyBonusesService::ApplyBonus(int32_t dayNumber, const BonusDescription& 
                 ServiceLocator::Resolve<ExtraManikinService>()->AcquireFreeUse();
             break;
         case DailyBonusesType::RandomRopeSkinUnlock:
-            // The rope drawn at cycle start unlocks once the store's rope page is there.
+            if (ropeId >= 0 && _config.RopesStoreData &&
+                StoreUtility::TryUnlockAndSelectRope(*_config.RopesStoreData, ropeId, true))
+                VeltricsEvents::NotifyUnlockRopeForFree(AnalyticsObjectsUnlockSources::DailyBonus, ropeId, false);
             break;
     }
     VeltricsEvents::NotifyDailyBonusClaim(dayNumber, bonus.BonusType, bonus.BonusValue);
@@ -99,7 +107,21 @@ void DailyBonusesService::ApplyBonus(int32_t dayNumber, const BonusDescription& 
 void DailyBonusesService::StartNewCycle() {
     _dailyBonusesData = {};
     _dailyBonusesData.LastDayBonuses = _config.LastDayDescription.GetRandomBonuses();
+    InitBonuses();
     Save();
+}
+
+void DailyBonusesService::InitBonuses() {
+    const std::vector<BonusDescription>& bonuses = _dailyBonusesData.LastDayBonuses.Bonuses;
+    const bool hasRope = std::any_of(bonuses.begin(), bonuses.end(), [](const BonusDescription& bonus) {
+        return bonus.BonusType == DailyBonusesType::RandomRopeSkinUnlock;
+    });
+    if (!hasRope) return;
+    if (!_config.RopesStoreData || _config.RopesStoreData->GetAllItems().empty()) {
+        DailyBonusesLog::Warning("no rope page to draw the last day's rope from; that bonus unlocks nothing");
+        return;
+    }
+    _dailyBonusesData.LastDayBonuses.LastDayRopeUnlockId = StoreUtility::GetRandomRopeSkinId(*_config.RopesStoreData);
 }
 
 void DailyBonusesService::Save() const { Saves::DailyBonuses().SetValue(_dailyBonusesData.ToJson()); }

@@ -5,9 +5,11 @@
 // day 7, starts a new cycle.
 //
 // A bonus grants coins (Saves::HardCurrency), undo moves (Saves::RollbacksCount) or one free
-// extra-manikin use (when the extra-manikin service is registered). A rope-skin bonus unlocks
-// nothing until the store's rope page exists; its claim is still reported. Each bonus applied
-// sends the Veltrics daily-bonus event, each claim the AppMetrica one with the day.
+// extra-manikin use (when the extra-manikin service is registered) or a rope skin: a rope bonus
+// of the last day unlocks and selects the rope drawn from the store's rope page when the cycle
+// began (a still-locked one while there is any), reported as a free unlock; on a usual day, or
+// without a rope page, it unlocks nothing. Each bonus applied sends the Veltrics daily-bonus
+// event, each claim the AppMetrica one with the day.
 //
 // The record (DailyBonusesSaveData) lives in the preference "DailyBonuses" and is rewritten
 // whole after every change. The first start counts as claimed today, so day 1 opens at 06:00 of
@@ -36,6 +38,9 @@ public:
 
     const std::vector<UsualDayDescription>& DaysDescription() const override { return _config.DaysDescription; }
     const struct LastDayBonuses& LastDayBonuses() const override { return _dailyBonusesData.LastDayBonuses; }
+    const DailyBonusSpritesConfig& SpritesConfig() const { return _config.Sprites; }
+    // The store's rope page (none when the store was not handed over).
+    const StorePageSettings* RopesData() const { return _config.RopesStoreData.get(); }
     bool IsCurrentDayBonusClaimed() const override;
     int32_t CurrentActiveBonusDay() const override;
     void Validate() override;
@@ -51,7 +56,9 @@ public:
 private:
     // A new cycle: nothing claimed, the last day's bonuses drawn again.
     void StartNewCycle();
-    void ApplyBonus(int32_t dayNumber, const BonusDescription& bonus) const;
+    // The rope a rope bonus of the last day unlocks, drawn for the new cycle.
+    void InitBonuses();
+    void ApplyBonus(int32_t dayNumber, const BonusDescription& bonus, int32_t ropeId) const;
     void Save() const;
 
     DailyBonusesConfig _config;
