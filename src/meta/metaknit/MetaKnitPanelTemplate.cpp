@@ -75,7 +75,7 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     auto* coilButton = coilRect->GetGameObject()->AddComponent<Engine::Button>();
     coilButton->SetTargetGraphic(coilImage);
     coilRect->GetGameObject()->AddComponent<UIWidgetMetaKnitCoil>();
-    M::Label(M::Place(knitting, "Hint", {0.5f, 0.f}, {0, CoilCanvasY + 150}, {420, 40}), "Hold the yarn to knit", 26,
+    M::Label(M::Place(knitting, "Hint", {0.5f, 0.f}, {0, CoilCanvasY + 122}, {420, 40}), "Hold the yarn to knit", 26,
              UIStyle::Wool, true);
 
     // No ropes left: the way back to the levels, where the coil would be.
