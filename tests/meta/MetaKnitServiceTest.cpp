@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,6 +152,38 @@ TEST_F(MetaKnitServiceTest, AnEmptyCoilEndsKnittingAtTheFirstStepCountingFromIts
     ASSERT_EQ(veltrics->Names(), std::vector<std::string>{"meta_knit_end"});
     EXPECT_EQ(veltrics->sent[0].params["steps_available"], 0);
     EXPECT_EQ(veltrics->sent[0].params["steps_done"], 0);
+}
+
+TEST_F(MetaKnitServiceTest, LosingFocusOrLeavingTheModeEndsKnittingAndKeepsItsLoops) {
+    struct Case {
+        const char* what;
+        std::function<void(MetaKnitService&)> interrupt;
+        PanelId panel;
+    };
+    const Case cases[] = {
+        {"focus lost", [](MetaKnitService& s) { s.OnApplicationFocus(false); }, PanelId::MetaKnitPanel},
+        {"the mode left", [](MetaKnitService& s) { s.ExitMode(true); }, PanelId::MainPanel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Saves::CurrencyRopes().SetValue(10);
+        Saves::MetaSuitFillAmount().SetValue(0);  // the data folder outlives the reset
+        MetaKnitService* service = BuildService({SmallSuit("Tiny")});
+        service->EnterMode();
+        MessageLog<MetaMessageSuitFillAmountUpdated> fills;
+        service->KnitStart();
+        while (fills.messages.size() < 2) RunFrames(1);
+        c.interrupt(*service);
+        EXPECT_FALSE(service->IsKnitting());
+        EXPECT_EQ(Saves::MetaSuitFillAmount().Value(), 2);
+        EXPECT_EQ(Saves::CurrencyRopes().Value(), 8);
+        EXPECT_EQ(recorder.calls.back(), "vibration 0 off");
+        RunSeconds(0.5f);
+        EXPECT_EQ(fills.messages.size(), 2u);
+        EXPECT_EQ(CurrentPanel(), ToNumber(c.panel));
+    }
 }
 
 TEST_F(MetaKnitServiceTest, TheWayAfterALevelFollowsTheSwitchTheCoilAndTheForcedEntryTutorial) {

@@ -9,6 +9,7 @@
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/metaknit/MetaKnitScene.h"
+#include "meta/metaknit/MetaSuitIconGraphic.h"
 #include "meta/metaknit/UIWidgetMetaKnitCoil.h"
 #include "meta/metaknit/UIWidgetMetaKnitHasSuitContent.h"
 #include "meta/metaknit/UIWidgetMetaKnitProgress.h"
@@ -56,7 +57,14 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
 
     // The suit's progress: a knitted track with its fill and the percentage beside it.
     GameObject* knitting = M::Stretch(safe, "Knitting")->GetGameObject();
-    RectLayout* progress = M::At(knitting, "Progress", {0.5f, 1.f}, {-30, -128}, {330, 40});
+    RectLayout* progress = M::At(knitting, "Progress", {0.5f, 1.f}, {0, -128}, {300, 40});
+    // The suit being knitted, in a round patch at the bar's start.
+    RectLayout* iconPatch = M::At(knitting, "SuitIcon", {0.5f, 1.f}, {-194, -112}, {72, 72});
+    M::Patch(iconPatch->GetGameObject(), UIStyle::Wool, 3);
+    RectLayout* iconRect = M::Rect(iconPatch->GetGameObject(), "Icon", {0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* icon = iconRect->GetGameObject()->AddComponent<MetaSuitIconGraphic>();
+    icon->SetRaycastTarget(false);
+    iconPatch->GetGameObject()->AddComponent<UIWidgetMetaKnitSuitIcon>()->SetIcon(icon);
     M::Patch(progress->GetGameObject(), TrackYarn, 2);
     RectLayout* fillArea = M::Rect(progress->GetGameObject(), "FillArea", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
     RectLayout* fill = M::Rect(fillArea->GetGameObject(), "Fill", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
@@ -65,7 +73,7 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     slider->SetInteractable(false);
     slider->SetFillRect(fill);
     Engine::Text* percent =
-        M::Label(M::At(knitting, "Percent", {0.5f, 1.f}, {188, -122}, {96, 52}), "0%", 34, UIStyle::Wool, true);
+        M::Label(M::At(knitting, "Percent", {0.5f, 1.f}, {204, -122}, {96, 52}), "0%", 34, UIStyle::Wool, true);
     progress->GetGameObject()->AddComponent<UIWidgetMetaKnitProgress>()->SetParts(slider, percent);
 
     // Hold the coil to knit: an invisible button over it.

@@ -61,7 +61,7 @@ GameObject* Build(GameObject* parent, MetaKnitConfig config) {
     ball->SetSortingOrder(30);
     coil->SetBallOfThread(ball);
     GameObject* spot = GameObject::Create("TutorialCoilSpot", coilContainer);
-    spot->GetTransform().SetLocalPosition({0.12f, -0.08f, 0});
+    spot->GetTransform().SetLocalPosition({0.1f, 0.02f, 0});
 
     auto* animator = object->AddComponent<Engine::Animator>();
     animator->AddState("Idle", 0.f, true);

@@ -127,6 +127,7 @@ void MetaKnitService::EnterMode() {
         camera->SetFarClipPlane(2.f);
     }
     if (GameObject* content = _contentAdditional.Get()) content->SetActive(true);
+    DestroyCurrentSuit();  // entered again without leaving: still one suit on show
     const bool created = TryCreateCurrentSuit(false);
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(created);
     SetupCoil();
