@@ -228,12 +228,19 @@ TEST_F(MetaKnitServiceTest, TheWayAfterALevelFollowsTheSwitchTheCoilAndTheForced
 }
 
 TEST_F(MetaKnitServiceTest, TheFillPercentRoundsDownButShowsAStartedSuit) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 20}, {4, 80}};  // of 5 loops
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 20}, {4, 80}, {-3, 0}};  // of 5 loops; -3: damaged
     MetaKnitService* service = BuildService({SmallSuit("Tiny")});
     for (auto [fill, percent] : cases) {
         Saves::MetaSuitFillAmount().SetValue(fill);
         EXPECT_EQ(service->GetCurrentSuitFillPercentAsInt(), percent) << fill;
     }
+    // A damaged negative fill knits the suit from its first loop.
+    Saves::CurrencyRopes().SetValue(10);
+    service->EnterMode();
+    service->KnitStart();
+    RunFrames(2);
+    service->KnitEnd();
+    EXPECT_EQ(Saves::MetaSuitFillAmount().Value(), 1);
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ using MetaKnit::MetaMessageSuitFillAmountUpdated;
 
 namespace {
 
+// The stored loops of the current suit; a damaged negative count is logged and read as none.
+int StoredFill() {
+    const int fill = Saves::MetaSuitFillAmount().Value();
+    if (fill >= 0) return fill;
+    Engine::Log::Warning(std::string(LogStream::MetaKnit) + ": the stored suit fill " + std::to_string(fill) +
+                         " is below zero; the suit starts from its first loop");
+    return 0;
+}
+
 constexpr float MaxRopes = static_cast<float>(CurrencyRopesConfig::MaxRopesInCoil);
 
 void OpenPanel(PanelId id, UI::Data data = nullptr) {
@@ -113,7 +122,7 @@ int MetaKnitService::GetCurrentSuitFillPercentAsInt() const {
             if (auto* template_ = root->GetComponent<MetaSuit>()) total = template_->TotalFillAmount();
     }
     if (total <= 0) return 0;
-    const int fill = Saves::MetaSuitFillAmount().Value();
+    const int fill = std::max(0, Saves::MetaSuitFillAmount().Value());
     const int percent = static_cast<int>(std::floor(static_cast<double>(fill) * 100.0 / total));
     return percent == 0 && fill > 0 ? 1 : percent;
 }
@@ -183,9 +192,10 @@ bool MetaKnitService::TryCreateCurrentSuit(bool hideSegments) {
         if (MetaKnitService* service = self.Get())
             if (service->_currentRopeDescriptor.Get()) service->SetRopeMaterial(material);
     });
-    suit->Fill(Saves::MetaSuitFillAmount().Value());
+    const int fill = StoredFill();
+    suit->Fill(fill);
     suit->SetupSpeedCurve(_fillingSpeedCurve, Saves::CurrencyRopes().Value(), suit->RopesPerLoopCount());
-    _cachedSuitFillAmount = Saves::MetaSuitFillAmount().Value();
+    _cachedSuitFillAmount = fill;
     return true;
 }
 
@@ -216,7 +226,7 @@ void MetaKnitService::KnitStart() {
     Engine::Routines::Stop(_knitRoutine);
     _isKnitting = true;
     _cachedRopesCount = Saves::CurrencyRopes().Value();
-    _cachedSuitFillAmount = Saves::MetaSuitFillAmount().Value();
+    _cachedSuitFillAmount = StoredFill();
     // The end event counts from this balance, also for a press without ropes.
     VeltricsEvents::RememberMetaKnitStartRopes(_cachedRopesCount);
     MessageExt::RegisterHandler<MetaMessageDrawLoopStarted>(this);
