@@ -86,8 +86,8 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     M::Label(M::Place(knitting, "Hint", {0.5f, 0.f}, {0, CoilCanvasY + 122}, {420, 40}), "Hold the yarn to knit", 26,
              UIStyle::Wool, true);
 
-    // No ropes left: the way back to the levels, where the coil would be.
-    RectLayout* offer = M::Place(knitting, "PlayOffer", {0.5f, 0.f}, {0, CoilCanvasY}, {420, 200});
+    // No ropes left: the way back to the levels, over the empty coil and the hint.
+    RectLayout* offer = M::Place(knitting, "PlayOffer", {0.5f, 0.f}, {0, CoilCanvasY + 48}, {440, 216});
     auto* begin = offer->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
     GameObject* offerContent = M::Stretch(offer->GetGameObject(), "Content")->GetGameObject();
     M::Patch(offerContent, UIStyle::Wool, 6, 0.2f);
