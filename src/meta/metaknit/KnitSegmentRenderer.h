@@ -36,11 +36,4 @@ private:
     float _rowHeight = 0.04f;
 };
 
-// The knitting needle at the drawing's object: a long wooden needle whose tip sits in the loop
-// being worked.
-class KnitNeedleRenderer : public Engine::RenderComponent {
-public:
-    void Draw(const Engine::DrawContext& context) override;
-};
-
 }  // namespace Woolvane

@@ -10,6 +10,7 @@
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/metaknit/MetaKnitScene.h"
 #include "meta/metaknit/MetaSuitIconGraphic.h"
+#include "meta/metaknit/UIWidgetMetaKnitSuitIcon.h"
 #include "meta/metaknit/UIWidgetMetaKnitCoil.h"
 #include "meta/metaknit/UIWidgetMetaKnitHasSuitContent.h"
 #include "meta/metaknit/UIWidgetMetaKnitProgress.h"

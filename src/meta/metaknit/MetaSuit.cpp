@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "meta/metaknit/KnitNeedleRenderer.h"
 #include "meta/metaknit/KnitSegmentRenderer.h"
 
 namespace Woolvane {

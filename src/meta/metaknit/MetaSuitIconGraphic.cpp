@@ -5,10 +5,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/ui/RectLayout.h"
-#include "framework/Saves.h"
-#include "framework/ServiceLocator.h"
 #include "gameplay/render/KnitCanvas.h"
-#include "meta/metaknit/MetaKnitService.h"
 #include "meta/metaknit/MetaSuitTemplates.h"
 
 namespace Woolvane {
@@ -43,12 +40,6 @@ void MetaSuitIconGraphic::Draw(Engine::Renderer& renderer) const {
         edge.closed = true;
         renderer.DrawPolyline(points, edge, KnitCanvas::Shade(piece.yarn, 0.6f).WithAlpha(alpha));
     }
-}
-
-void UIWidgetMetaKnitSuitIcon::OnEnable() {
-    auto* service = ServiceLocator::TryResolve<MetaKnitService>();
-    const MetaSuitConfig* config = service ? service->MetaKnitConfig().TryGetSuitConfig(Saves::MetaSuit().Value()) : nullptr;
-    if (MetaSuitIconGraphic* icon = _icon.Get(); icon && config) icon->SetSprite(config->IconSprite);
 }
 
 }  // namespace Woolvane

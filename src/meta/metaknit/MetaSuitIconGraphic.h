@@ -19,14 +19,4 @@ private:
     std::string _sprite;
 };
 
-// On the knitting screen: the icon shows the current suit's sprite whenever it is enabled.
-class UIWidgetMetaKnitSuitIcon : public Engine::Component {
-public:
-    void SetIcon(MetaSuitIconGraphic* icon) { _icon = icon; }
-    void OnEnable() override;
-
-private:
-    Engine::Handle<MetaSuitIconGraphic> _icon;
-};
-
 }  // namespace Woolvane

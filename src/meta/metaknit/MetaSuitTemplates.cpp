@@ -5,6 +5,7 @@
 
 #include "engine/Material.h"
 #include "meta/metaknit/KnitMeshFilter.h"
+#include "meta/metaknit/KnitNeedleRenderer.h"
 #include "meta/metaknit/KnitSegmentRenderer.h"
 #include "meta/metaknit/KnittingDraw2D.h"
 #include "meta/metaknit/MetaSuit.h"
