@@ -1,6 +1,7 @@
 #include "app/GameRoot.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,9 @@
 #include "sdk/events/VeltricsEvents.h"
 #include "ui/LoadingPanelTemplate.h"
 #include "ui/MainPanelTemplate.h"
+#include "meta/metaknit/MetaKnitConfig.h"
+#include "meta/metaknit/MetaKnitPanelTemplate.h"
+#include "meta/metaknit/MetaKnitScene.h"
 #include "ui/OdeeoIconAnchorReference.h"
 #include "ui/PopupsTemplate.h"
 #include "ui/UICameraReference.h"
@@ -176,6 +180,7 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::MetaKnitPanel, &MetaKnitPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
     auto keyChestConfig = std::make_shared<const KeyChestConfig>(KeyChestConfig::Load());
     ui->AddPanelTemplate(PanelId::KeyChestPanel, [keyChestConfig](GameObject* parent) {
@@ -311,6 +316,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
         ->AddComponent<VideoAdsService>()
         ->SetSkipAdsSwitch(&GameSettings::IsSkipAds, &GameSettings::SetIsSkipAds);
     GameObject::Create("ColorSchemeService", app)->AddComponent<ColorSchemeService>()->LoadColorSchemes();
+    MetaKnitScene::Build(app, MetaKnitConfig::Default());
     GameObject::Create("LeaderboardService", app)
         ->AddComponent<Leaderboard::LeaderboardService>()
         ->SetSettings(Leaderboard::LeaderboardSettings::Load());
@@ -340,12 +346,17 @@ GameRoot::~GameRoot() = default;
 
 GameRoot* GameRoot::Build(LevelChoice choice) {
     OptionalServices::Install();
-    // The analytics catalogue reads the store prices here; the suits' names come with the knitting mode.
+    // The analytics catalogue reads the store prices and the suits' names here.
     VeltricsEvents::SetSources({[](StoreType type) {
                                     return type == StoreType::Ropes ? GameSettings::PriceOfStoreRopeUnlock()
                                                                     : GameSettings::PriceOfStoreItemUnlock();
                                 },
-                                {}});
+                                [](int32_t index) -> std::optional<std::string> {
+                                    static const MetaKnitConfig suits = MetaKnitConfig::Default();
+                                    const MetaSuitConfig* suit = suits.TryGetSuitConfig(index);
+                                    if (!suit) return std::nullopt;
+                                    return suit->MetaSuitName;
+                                }});
     UIStyle::RegisterFonts();
     ManikinTemplates::RegisterAddressables();
     const bool mainScene = !choice.IsSet();

@@ -14,6 +14,8 @@
 #include "ui/LoadingCatGraphic.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetButtonWrapper.h"
+#include "meta/metaknit/UIWidgetCurrencyRopesNotification.h"
+#include "meta/metaknit/UIWidgetCurrencyRopesValue.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
 #include "ui/UIWidgetMainPanel.h"
 #include "ui/UIWidgetMetaKnitBeginGameplay.h"
@@ -243,6 +245,15 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     auto* enterKnit = knit->AddComponent<UIWidgetEnterMetaKnit>();
     UIWidgetButtonWrapper::ListenOnClick(knit->FindChild("Button")->GetComponent<Engine::Button>(),
                                          M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
+    // The coil's ropes under the knitting button, and a badge on it once the coil is half full.
+    RectLayout* ropesValue = M::At(knit, "CurrencyRopes", {0.5f, 0.f}, {0, -38}, {104, 36});
+    M::Patch(ropesValue->GetGameObject(), UIStyle::Wool, 2);
+    knit->AddComponent<UIWidgetCurrencyRopesValue>()->SetText(
+        M::Label(M::Stretch(ropesValue->GetGameObject(), "Text"), "0/120", 22, UIStyle::Ink, true));
+    GameObject* ropesBadge = M::Place(knit->FindChild("Button"), "RopesBadge", {1.f, 1.f}, {-8, -8}, {32, 32})->GetGameObject();
+    M::Patch(ropesBadge, UIStyle::Accent, 1);
+    M::Label(M::Stretch(ropesBadge, "Mark"), "!", 24, UIStyle::Wool, true);
+    knit->AddComponent<UIWidgetCurrencyRopesNotification>()->SetBadge(ropesBadge);
 
     BuildSettingsPopup(content);
 

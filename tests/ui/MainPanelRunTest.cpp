@@ -63,6 +63,9 @@ TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsPlayBeginsTheNextLevelAndI
     }
     EXPECT_EQ(steps, (std::vector<std::string>{"LoadingPanel", "MessageColorSchemeShowCarouselBackground on",
                                                "MainPanel", "MessageAppStarted",
+                                               // the main panel goes, and the play button leaves
+                                               // the knitting mode before the level begins
+                                               "MessageColorSchemeShowCarouselBackground off",
                                                "MessageColorSchemeShowCarouselBackground off",
                                                "MessageGameplayLevelConfigReceived", "GamePanel",
                                                // the restart: the same level again, its panel anew

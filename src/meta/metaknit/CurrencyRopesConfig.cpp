@@ -1,5 +1,9 @@
 #include "meta/metaknit/CurrencyRopesConfig.h"
 
+#include <algorithm>
+
+#include "framework/Saves.h"
+
 namespace Woolvane {
 
 int32_t CurrencyRopesConfig::GetLevelPrize(int32_t completedLevelNumber) {
@@ -9,5 +13,11 @@ int32_t CurrencyRopesConfig::GetLevelPrize(int32_t completedLevelNumber) {
     if (completedLevelNumber <= 30) return 35;
     return 40;
 }
+
+int32_t CurrencyRopesConfig::ClampRopesToAdd(int32_t count) {
+    return std::min(count, std::max(0, MaxRopesInCoil - Saves::CurrencyRopes().Value()));
+}
+
+void CurrencyRopesConfig::AddRopes(int32_t count) { Saves::CurrencyRopes().Add(ClampRopesToAdd(count)); }
 
 }  // namespace Woolvane

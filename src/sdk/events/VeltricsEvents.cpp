@@ -189,6 +189,8 @@ void VeltricsEvents::NotifyMetaStartKnitting() {
     SendReportEvent("meta_knit_start", parameters);
 }
 
+void VeltricsEvents::RememberMetaKnitStartRopes(int32_t ropes) { S().ropesAtKnitStart = ropes; }
+
 void VeltricsEvents::NotifyMetaKnittingEnd() {
     const int32_t ropes = Saves::CurrencyRopes().Value();
     Parameters parameters = Parameters::object();

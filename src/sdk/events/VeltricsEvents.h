@@ -65,6 +65,9 @@ public:
                                           bool isFromWinScreen);
     static void NotifyDailyBonusClaim(int32_t day, DailyBonusesType bonusType, int32_t value);
     static void NotifyMetaStartKnitting();
+    // The rope balance the next knitting end counts from; every press of the coil sets it, also
+    // one without ropes (which sends no start event).
+    static void RememberMetaKnitStartRopes(int32_t ropes);
     static void NotifyMetaKnittingEnd();
     static void NotifyMetaNewObjectUnlocked(int32_t completedSuitIndex);
 
