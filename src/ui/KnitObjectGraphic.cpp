@@ -68,13 +68,13 @@ void KnitObjectGraphic::Draw(Engine::Renderer& renderer) const {
     const float rowHeight = 0.07f;
     const float stitch = 0.06f;
     for (float y = 0.08f; y < 0.56f; y += rowHeight) {
-        const Engine::Color ink = y + rowHeight * 0.6f <= _fillAmount ? Darker(yarn, 0.8f) : Darker(_back, 0.88f);
+        const Engine::Color ink = y + rowHeight * 0.6f <= _fillAmount ? Darker(yarn, 0.86f) : Darker(_back, 0.9f);
         for (float x = 0.28f; x + stitch <= 0.73f; x += stitch) {
             const Vector2 left = map({{x, y + rowHeight * 0.6f}})[0];
             const Vector2 mid = map({{x + stitch / 2, y}})[0];
             const Vector2 right = map({{x + stitch, y + rowHeight * 0.6f}})[0];
-            renderer.DrawLine(left, mid, 2.2f * k, tint(ink));
-            renderer.DrawLine(mid, right, 2.2f * k, tint(ink));
+            renderer.DrawLine(left, mid, 1.8f * k, tint(ink));
+            renderer.DrawLine(mid, right, 1.8f * k, tint(ink));
         }
     }
     // Ribbing at the hem and the cuffs.

@@ -28,7 +28,7 @@ constexpr Color PinkYarn{0.95f, 0.55f, 0.68f, 1.f};
 constexpr Color Gold{1.f, 0.78f, 0.3f, 1.f};
 constexpr Color ObjectYarn{0.45f, 0.62f, 0.9f, 1.f};
 constexpr Color BoxYarn{0.62f, 0.48f, 0.86f, 1.f};
-constexpr Vector2 CardSize{460, 660};
+constexpr Vector2 CardSize{460, 600};
 constexpr Vector2 ButtonSize{300, 88};
 constexpr int ButtonTextSize = 34;
 
@@ -78,8 +78,8 @@ void BuildBoxAnimator(GameObject* box, GameObject* lid, GameObject* bow) {
             b->GetTransform().SetLocalPosition({bowRest.x + lift * 0.4f, bowRest.y + lift, bowRest.z});
     };
     animator->AddState("Idle", 1.f, true, {}, [place](float) { place(0, 0); });
-    animator->AddState("OpenBox", 0.5f, false, "Opened", [place](float t) { place(70.f * t, 24.f * t); });
-    animator->AddState("Opened", 1.f, true, {}, [place](float) { place(70.f, 24.f); });
+    animator->AddState("OpenBox", 0.5f, false, "Opened", [place](float t) { place(46.f * t, 24.f * t); });
+    animator->AddState("Opened", 1.f, true, {}, [place](float) { place(46.f, 24.f); });
     animator->AddAnyStateTransition(UIWidgetGift::TriggerOpenBox, "OpenBox");
 }
 
@@ -111,10 +111,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     Engine::Text* title = Label(Stretch(header, "Title"), "Victory!", 46, UIStyle::Wool, true);
 
     // The object view.
-    GameObject* object = Place(card, "Object", {0.5f, 0.5f}, {0, 70}, {300, 300})->GetGameObject();
+    GameObject* object = Place(card, "Object", {0.5f, 0.5f}, {0, 84}, {280, 280})->GetGameObject();
     auto* back = Stretch(object, "Back")->GetGameObject()->AddComponent<Engine::UIImage>();
     back->SetColor(Color::Clear());
-    GameObject* fillObject = Place(object, "Fill", {0.5f, 0.5f}, {0, 10}, {270, 270})->GetGameObject();
+    GameObject* fillObject = Place(object, "Fill", {0.5f, 0.5f}, {0, 10}, {250, 250})->GetGameObject();
     auto* fill = fillObject->AddComponent<KnitObjectGraphic>();
     fill->SetColor(ObjectYarn);
     BuildObjectAnimator(fillObject);
@@ -123,8 +123,8 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     Engine::Text* percentText = Label(Stretch(percents, "Text"), "0%", 36, UIStyle::Wool, true);
 
     // The gift view.
-    GameObject* gift = Place(card, "Gift", {0.5f, 0.5f}, {0, 70}, {300, 300})->GetGameObject();
-    auto* glow = Place(gift, "Glow", {0.5f, 0.5f}, {0, 0}, {290, 290})->GetGameObject()->AddComponent<Engine::UIImage>();
+    GameObject* gift = Place(card, "Gift", {0.5f, 0.5f}, {0, 84}, {280, 280})->GetGameObject();
+    auto* glow = Place(gift, "Glow", {0.5f, 0.5f}, {0, 0}, {270, 270})->GetGameObject()->AddComponent<Engine::UIImage>();
     glow->SetCornerRadius(145);
     GameObject* box = Place(gift, "Box", {0.5f, 0.5f}, {0, -20}, {220, 220})->GetGameObject();
     Patch(Place(box, "Body", {0.5f, 0.f}, {0, 80}, {190, 150})->GetGameObject(), BoxYarn, 8, 0.12f);
@@ -141,7 +141,7 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     gift->SetActive(false);
 
     // The gift message.
-    GameObject* message = Place(card, "Message", {0.5f, 0.5f}, {0, -128}, {380, 56})->GetGameObject();
+    GameObject* message = Place(card, "Message", {0.5f, 0.5f}, {0, -92}, {380, 56})->GetGameObject();
     GameObject* coin = Place(message, "Coin", {0.5f, 0.5f}, {-64, 0}, {48, 48})->GetGameObject();
     Patch(coin, Gold, 2, 0.5f);
     Engine::Text* messageText = Label(Stretch(message, "Text"), "", 36, UIStyle::Ink, true);
@@ -152,10 +152,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     controller->SetSettings(BlockSettings());
 
     // Buttons, bottom up: decline under the two main buttons, which share one place.
-    KnitButton main = PillButton(Place(card, "MainButton", {0.5f, 0.f}, {0, 150}, ButtonSize), "", UIStyle::GreenYarn,
+    KnitButton main = PillButton(Place(card, "MainButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "", UIStyle::GreenYarn,
                                  UIStyle::Wool, ButtonTextSize, Call(widget, &UIWidgetGift::OnMainButtonPressed));
     const KnitGlyph video = KnitGlyph::Video;
-    KnitButton withAd = PillButton(Place(card, "AdButton", {0.5f, 0.f}, {0, 150}, ButtonSize), "", UIStyle::VideoYarn,
+    KnitButton withAd = PillButton(Place(card, "AdButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "", UIStyle::VideoYarn,
                                    UIStyle::Wool, ButtonTextSize, Call(widget, &UIWidgetGift::OnWatchAdPressed), &video);
     const RectLayout* icon = withAd.glyph->GetGameObject()->GetComponent<RectLayout>();
     GameObject* spinner = Glyph(Rect(withAd.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
@@ -168,11 +168,11 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     availability->SetGoIcon(withAd.glyph->GetGameObject());
     availability->SetGoSpinner(spinner);
     availability->SetUnderlay(withAd.patch, UIStyle::VideoYarn, UIStyle::WaitingYarn);
-    KnitButton skip = PillButton(Place(card, "ContinueButton", {0.5f, 0.f}, {0, 150}, ButtonSize), "Continue",
+    KnitButton skip = PillButton(Place(card, "ContinueButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "Continue",
                                  UIStyle::Accent, UIStyle::Wool, ButtonTextSize,
                                  Call(widget, &UIWidgetGift::OnContinuePressed));
     Localize(skip.label, "CONTINUE");
-    GameObject* decline = Place(card, "DeclineButton", {0.5f, 0.f}, {0, 62}, {240, 56})->GetGameObject();
+    GameObject* decline = Place(card, "DeclineButton", {0.5f, 0.f}, {0, 40}, {240, 56})->GetGameObject();
     auto* declineHit = decline->AddComponent<Engine::UIImage>();
     declineHit->SetColor(Color::Clear());
     auto* declineButton = decline->AddComponent<Engine::Button>();
