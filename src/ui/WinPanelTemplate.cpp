@@ -9,6 +9,7 @@
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "ui/GiftGlowRotation.h"
 #include "ui/KnitObjectGraphic.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
@@ -125,7 +126,8 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     // The gift view.
     GameObject* gift = Place(card, "Gift", {0.5f, 0.5f}, {0, 84}, {280, 280})->GetGameObject();
     auto* glow = Place(gift, "Glow", {0.5f, 0.5f}, {0, 0}, {270, 270})->GetGameObject()->AddComponent<Engine::UIImage>();
-    glow->SetCornerRadius(145);
+    glow->SetCornerRadius(135);
+    glow->GetGameObject()->AddComponent<GiftGlowRotation>()->speed = 40.f;
     GameObject* box = Place(gift, "Box", {0.5f, 0.5f}, {0, -20}, {220, 220})->GetGameObject();
     Patch(Place(box, "Body", {0.5f, 0.f}, {0, 80}, {190, 150})->GetGameObject(), BoxYarn, 8, 0.12f);
     Patch(Place(box, "Ribbon", {0.5f, 0.f}, {0, 80}, {44, 150})->GetGameObject(), Gold, 8, 0.1f);

@@ -9,6 +9,7 @@
 
 #include "engine/Localization.h"
 #include "engine/Time.h"
+#include "framework/PrefsInt.h"
 #include "framework/Saves.h"
 #include "framework/UIMessages.h"
 #include "meta/gifts/GiftManager.h"
@@ -123,26 +124,53 @@ TEST_F(WinPanelGiftBlockTest, ACompletedObjectCountsUpIsTakenAndCloses) {
     EXPECT_EQ(Ready(), 1u);
 }
 
-// The undo-steps gift of a box: opening adds 5 undo steps, the message follows 0.8 s later, and
-// the block is ready 3.25 s after the opening.
-TEST_F(WinPanelGiftBlockTest, TheUndoStepsGiftAddsFiveAndClosesItself) {
-    gifts->FirstGifts = {GiftType::Rollbacks};
-    Saves::RollbacksCount().SetValue(2);
-    auto data = gifts->CreateUIGiftData(5);
-    ASSERT_EQ(static_cast<UIGiftData&>(*data).Type, WinType::Gift);
+// The box's boosts: opening adds 5 undo steps or 35 coins, the message (with the coin for coins)
+// follows 0.8 s later, and the block is ready 3.25 s after the opening.
+TEST_F(WinPanelGiftBlockTest, TheBoostGiftsAddTheirAmountAndCloseThemselves) {
+    struct Case {
+        GiftType gift;
+        PrefsInt& (*stock)();
+        int32_t added;
+        const char* message;
+        bool coin;
+    } cases[] = {{GiftType::Rollbacks, &Saves::RollbacksCount, 5, "+5 undo moves", false},
+                 {GiftType::Money, &Saves::HardCurrency, 35, "+35", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.gift));
+        c.stock().SetValue(2);
+        const int32_t shownBefore = Saves::GiftShownCount().Value();
+        gifts->FirstGifts = {GiftType::Rollbacks};
+        auto data = std::static_pointer_cast<UIGiftData>(gifts->CreateUIGiftData(5));
+        ASSERT_EQ(data->Type, WinType::Gift);
+        data->GiftType = c.gift;
+        Open(data);
+        TimeWhen([&] { return IsShown(std::string(Card) + "MainButton"); });
+        RunTo(Elapsed() + 0.5);
+        const size_t readyBefore = Ready();
+        TapObject(std::string(Card) + "MainButton");
+        const double opened = Elapsed();
+        EXPECT_EQ(c.stock().Value(), 2 + c.added);
+        EXPECT_EQ(Saves::GiftShownCount().Value(), shownBefore + 1);
+        EXPECT_EQ(Header(), "Boost!");
+        EXPECT_NEAR(TimeWhen([&] { return IsShown(std::string(Card) + "Message"); }) - opened, 0.8, 0.05);
+        EXPECT_EQ(Engine::GameObject::Find(std::string(Card) + "Message/Text")->GetComponent<Engine::Text>()->GetText(),
+                  c.message);
+        EXPECT_EQ(IsShown(std::string(Card) + "Message/Coin"), c.coin);
+        EXPECT_NEAR(TimeWhen([&] { return Ready() > readyBefore; }) - opened, 3.25, 0.05);
+    }
+}
+
+// The object asked for a video: declining closes the block at once and grants nothing.
+TEST_F(WinPanelGiftBlockTest, DecliningTheVideoObjectClosesWithoutGranting) {
+    auto data = gifts->CreateUIGiftData(8);
+    ASSERT_EQ(static_cast<UIGiftData&>(*data).Type, WinType::ObjectFillingCompleteWithAd);
     Open(data);
-    TimeWhen([&] { return IsShown(std::string(Card) + "MainButton"); });
-    RunTo(Elapsed() + 0.5);
-    TapObject(std::string(Card) + "MainButton");
-    const double opened = Elapsed();
-    EXPECT_EQ(Saves::RollbacksCount().Value(), 7);
-    EXPECT_EQ(Saves::GiftShownCount().Value(), 1);
-    EXPECT_NEAR(TimeWhen([&] { return IsShown(std::string(Card) + "Message"); }) - opened, 0.8, 0.05);
-    const std::string message =
-        Engine::GameObject::Find(std::string(Card) + "Message/Text")->GetComponent<Engine::Text>()->GetText();
-    EXPECT_NE(message.find('5'), std::string::npos) << message;
-    EXPECT_FALSE(IsShown(std::string(Card) + "Message/Coin"));
-    EXPECT_NEAR(TimeWhen([&] { return Ready() > 0; }) - opened, 3.25, 0.05);
+    TimeWhen([&] { return IsShown(std::string(Card) + "DeclineButton"); });
+    EXPECT_TRUE(IsShown(std::string(Card) + "AdButton"));
+    EXPECT_FALSE(IsShown(std::string(Card) + "MainButton"));
+    TapObject(std::string(Card) + "DeclineButton");
+    EXPECT_EQ(Ready(), 1u);
+    EXPECT_TRUE(StoreUtility::IsLocked(*items->GetAllItems()[1]));
 }
 
 // A box whose rope the player already owns gives undo steps, and says so, instead of announcing
