@@ -1,6 +1,7 @@
 // The gift block on the win panel as a player meets it: the object that fills and is taken, the
 // gift box that is opened, their timings and ready messages, the level the object is granted
-// for, a rope gift the store can no longer give, and a record of a kind the block does not know.
+// for, a rope gift the store can no longer give, a record of a kind the block does not know, and a
+// language change while it shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -218,6 +219,34 @@ TEST_F(WinPanelGiftBlockTest, AnUnknownKindIsReadyAtOnce) {
     EXPECT_EQ(Ready(), 1u);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Gift block", "unknown kind"}));
     EXPECT_FALSE(IsShown(std::string(Card) + "MainButton"));
+}
+
+}  // namespace
+}  // namespace Woolvane
+
+namespace Woolvane {
+namespace {
+
+// A language change while the coins message shows writes header, message and buttons again in
+// the new language, from the terms they were shown with.
+TEST_F(WinPanelGiftBlockTest, ALanguageChangeRewritesTheShownTexts) {
+    auto data = std::make_shared<UIGiftData>();
+    data->Type = WinType::Gift;
+    data->GiftType = GiftType::Money;
+    Open(data);
+    TimeWhen([&] { return IsShown(std::string(Card) + "MainButton"); });
+    RunTo(Elapsed() + 0.5);
+    TapObject(std::string(Card) + "MainButton");
+    RunTo(Elapsed() + 1);
+    ASSERT_EQ(Header(), "Boost!");
+    ASSERT_TRUE(Engine::Localization::SetCurrentLanguage("Japanese"));
+    MessageExt::DispatchMessage(this, Localization::MessageLanguageChanged{1});
+    EXPECT_EQ(Header(), "ブースト！");
+    EXPECT_EQ(Engine::GameObject::Find(std::string(Card) + "Message/Text")->GetComponent<Engine::Text>()->GetText(), "+35");
+    EXPECT_EQ(Engine::GameObject::Find(std::string(Card) + "ContinueButton")
+                  ->GetComponentInChildren<Engine::Text>()
+                  ->GetText(),
+              "続ける");
 }
 
 }  // namespace
