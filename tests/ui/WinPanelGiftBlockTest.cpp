@@ -174,6 +174,20 @@ TEST_F(WinPanelGiftBlockTest, DecliningTheVideoObjectClosesWithoutGranting) {
     EXPECT_TRUE(StoreUtility::IsLocked(*items->GetAllItems()[1]));
 }
 
+// A box holding the prepared rope unlocks and selects it when opened and announces it.
+TEST_F(WinPanelGiftBlockTest, ABoxWithARopeGrantsIt) {
+    gifts->FirstGifts = {GiftType::Rope_1};
+    auto data = gifts->CreateUIGiftData(5);
+    ASSERT_EQ(static_cast<UIGiftData&>(*data).GiftType, GiftType::Rope_1);
+    Open(data);
+    TimeWhen([&] { return IsShown(std::string(Card) + "MainButton"); });
+    RunTo(Elapsed() + 0.5);
+    TapObject(std::string(Card) + "MainButton");
+    EXPECT_FALSE(StoreUtility::IsLocked(*ropes->GetAllItems()[1]));
+    EXPECT_EQ(Saves::SelectedStoreRope().Value(), "StoreRope1");
+    EXPECT_EQ(Header(), "New ropes!");
+}
+
 // A box whose rope the player already owns gives undo steps, and says so, instead of announcing
 // a rope it does not grant.
 TEST_F(WinPanelGiftBlockTest, ABoxWhoseRopeIsOwnedGivesUndoSteps) {
