@@ -326,7 +326,7 @@ Engine::Handle<Engine::ParticleSystem> WinBurst(GameObject* parent, const std::s
 void BuildWinFx(GameObject* root, GameObject* app) {
     auto* object = GameObject::Create("WinFX", root);
     object->SetActive(false);
-    object->GetTransform().SetLocalPosition({0, 0, LevelGridService::CameraZ + 2.f});
+    object->GetTransform().SetLocalPosition({0, 0, LevelGridService::CameraZ + 0.5f});
     auto* fx = object->AddComponent<WinFX>();
     const Color pink{0.95f, 0.55f, 0.68f, 1.f}, gold{1.f, 0.82f, 0.35f, 1.f}, blue{0.45f, 0.66f, 0.92f, 1.f};
     fx->confeti_FX = WinBurst(object, "Confetti", {0, 5.2f, 0}, 180.f, 90, 3.f, pink, blue);
