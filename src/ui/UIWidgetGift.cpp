@@ -110,8 +110,10 @@ Engine::Routine UIWidgetGift::CoShow(std::shared_ptr<const UIGiftData> data) {
     _mainButtonPressed = false;
     if (data->Type < WinType::ObjectFilling || data->Type > WinType::GiftWithAd) {
         // Nothing to show; the win sequence must not wait for a block that never ends.
-        Engine::Log::Warning("Gift block: unknown kind " + std::to_string(static_cast<int32_t>(data->Type)) +
-                             "; nothing to show, the win panel may close");
+        std::string line = "Gift block: unknown kind ";
+        line += std::to_string(static_cast<int32_t>(data->Type));
+        line += "; nothing to show, the win panel may close";
+        Engine::Log::Warning(line);
         OnContinuePressed();
         co_return;
     }

@@ -231,7 +231,7 @@ void UIWidgetGiftElementsController::SetGiftMessage(GiftMessageState state) {
             SetActive(_moneyIcon, false);
             break;
         case Message::Money:
-            SetTextGiftDescription("+" + std::to_string(_settings.MoneyInGift));
+            SetTextGiftDescription(LocalizationUtility::Format("+{0}", {std::to_string(_settings.MoneyInGift)}));
             SetActive(_moneyIcon, true);
             break;
         case Message::Steps:
