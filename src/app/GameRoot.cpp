@@ -25,6 +25,7 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Localization.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Log.h"
 #include "engine/Rope.h"
 #include "engine/Scene.h"
@@ -61,6 +62,8 @@
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/dailybonus/DailyBonusesPanelTemplate.h"
 #include "meta/dailybonus/DailyBonusesService.h"
+#include "meta/gifts/GiftManager.h"
+#include "meta/gifts/ObjectManager.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/keychest/KeyChestConfig.h"
@@ -69,6 +72,8 @@
 #include "meta/localization/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
 #include "meta/localization/PrivacyPolicyLocalizer.h"
+#include "meta/rateus/NativeRateUsRequest.h"
+#include "meta/rateus/RateUsService.h"
 #include "meta/sound/SoundService.h"
 #include "meta/vibration/VibrationManager.h"
 #include "platform/android/WindowInsets.h"
@@ -94,7 +99,11 @@
 #include "ui/UIKnitParts.h"
 #include "ui/store/StoreManager.h"
 #include "ui/UINoMovesPanelTemplate.h"
+#include "ui/UIWidgetRateUsPopup.h"
 #include "ui/UIWidgetTutorialPointer.h"
+#include "ui/WinFX.h"
+#include "ui/WinFxService.h"
+#include "ui/WinPanelTemplate.h"
 
 namespace Woolvane {
 namespace {
@@ -187,6 +196,10 @@ void BuildPanelManager(GameObject* root) {
         return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
     });
     ui->AddPanelTemplate(PanelId::DailyBonusesPanel, &DailyBonusesPanelTemplate::Build);
+    WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
+                                       GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
+                                       GameSettings::RollbacksBonus());
+    ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);
@@ -298,6 +311,69 @@ std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
     return ropes;
 }
 
+// One burst of knitted confetti or stars: a particle system under the effect's object.
+Engine::Handle<Engine::ParticleSystem> WinBurst(GameObject* parent, const std::string& name, Engine::Vector3 position,
+                                                float angle, int count, float speed, Color from, Color to) {
+    auto* object = GameObject::Create(name, parent);
+    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalEulerAngles({0, 0, angle});
+    auto* fx = object->AddComponent<Engine::ParticleSystem>();
+    fx->looping = false;
+    fx->playOnAwake = false;
+    fx->duration = 1.f;
+    fx->rateOverTime = 0.f;
+    fx->bursts = {{0.f, count}};
+    fx->startLifetime = {1.2f, 2.0f};
+    fx->startSpeed = {speed * 0.6f, speed};
+    fx->startSize = {0.12f, 0.22f};
+    fx->startRotation = {0.f, 360.f};
+    fx->angularVelocity = {-360.f, 360.f};
+    fx->startColor = from;
+    fx->startColorMax = to;
+    fx->gravityModifier = 4.f;
+    fx->coneAngle = 35.f;
+    fx->SetSortingOrder(200);
+    return Engine::Handle<Engine::ParticleSystem>(fx);
+}
+
+// The win effect in front of the level (the camera shows 10 units of height), switched off until a
+// win plays it, and its service.
+void BuildWinFx(GameObject* root, GameObject* app) {
+    auto* object = GameObject::Create("WinFX", root);
+    object->SetActive(false);
+    object->GetTransform().SetLocalPosition({0, 0, LevelGridService::CameraZ + 0.5f});
+    auto* fx = object->AddComponent<WinFX>();
+    const Color pink{0.95f, 0.55f, 0.68f, 1.f}, gold{1.f, 0.82f, 0.35f, 1.f}, blue{0.45f, 0.66f, 0.92f, 1.f};
+    fx->confeti_FX = WinBurst(object, "Confetti", {0, 5.2f, 0}, 180.f, 90, 3.f, pink, blue);
+    fx->winScreen_R_FX = WinBurst(object, "BurstRight", {3.f, -1.f, 0}, 35.f, 40, 9.f, gold, pink);
+    fx->winScreen_L_FX = WinBurst(object, "BurstLeft", {-3.f, -1.f, 0}, -35.f, 40, 9.f, blue, gold);
+    fx->levelComplete_FX = WinBurst(object, "LevelComplete", {0, 0.5f, 0}, 0.f, 50, 6.f, gold, Color::White());
+    fx->levelComplete_FX.Get()->coneAngle = 180.f;
+    object->SetActive(false);
+    GameObject::Create("WinFxService", app)->AddComponent<WinFxService>()->SetWinFX(fx);
+}
+
+// What a won level gives (the objects in the manikin store's order, the first gift boxes
+// scripted), and the rate-us prompt over the star popup.
+void BuildGiftsAndRateUs(GameObject* app) {
+    auto* objects = GameObject::Create("ObjectManager", app)->AddComponent<ObjectManager>();
+    objects->SetSteps({GameSettings::FirstObjectCompletionLevel(), GameSettings::ObjectCompletionSteps()});
+    if (StoreManager* store = StoreManager::Instance())
+        objects->SetObjectsUnlockOrder(std::make_shared<const StorePageSettings>(store->Items()));
+    auto* gifts = GameObject::Create("GiftManager", app)->AddComponent<GiftManager>();
+    gifts->SetSettings({GameSettings::FirstObjectCompletionLevel(), GameSettings::ObjectCompletionSteps(),
+                        GameSettings::ObjectGiftStep(), GameSettings::WinFirstLevelWithAds(),
+                        GameSettings::RollbacksBonusDefaultChance(), GameSettings::RollbacksBonusIncreasedChance()});
+    gifts->FirstGifts = {GiftType::Rope_1, GiftType::Rollbacks, GiftType::Rope_2};
+    auto* rateUsObject = GameObject::Create("RateUsService", app);
+    auto* native = rateUsObject->AddComponent<NativeRateUsRequest>();
+    auto* rateUs = rateUsObject->AddComponent<RateUsService>();
+    rateUs->SetNativeRateUsRequest(native);
+    if (GameObject* popup = GameObject::Find(std::string(GameRoot::MainSceneName) + "/" + PopupsTemplate::ObjectName +
+                                             "/RateUsPopup"))
+        rateUs->SetRateUsPopup(popup->GetComponent<UIWidgetRateUsPopup>());
+}
+
 void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
@@ -336,6 +412,8 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
     dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
+    BuildWinFx(root, app);
+    BuildGiftsAndRateUs(app);
     BuildGameplaySession(app, ropeMaterials);
 }
 

@@ -55,6 +55,10 @@ void UI::AddPanelTemplate(PanelId id, std::shared_ptr<const Engine::GameObject> 
     _prefabPanels.push_back({ToNumber(id), ObjectTemplate(std::move(original))});
 }
 
+void UI::RemovePanelTemplates(PanelId id) {
+    std::erase_if(_prefabPanels, [number = ToNumber(id)](const PanelTemplate& entry) { return entry.id == number; });
+}
+
 // ---- start -------------------------------------------------------------------------------------
 
 void UI::Awake() {

@@ -50,6 +50,8 @@ public:
     void AddPanelTemplate(int32_t id, Engine::GameObject::Factory factory);
     // A template object whose panel has that number; refused (with an error line) otherwise.
     void AddPanelTemplate(PanelId id, std::shared_ptr<const Engine::GameObject> original);
+    // Forgets every template of that number (a test then adds its own in their place).
+    void RemovePanelTemplates(PanelId id);
 
     // ---- operations ----
     // Hides the top panel (unless it is the one asked for), shows the panel with that number,

@@ -272,6 +272,12 @@ protected:
         ServiceLocator::Register<IDailyBonusesService>(&dailyBonuses);
         ServiceLocator::Register<IVideoAdsService>(&ads);
         ServiceLocator::Register<ILeaderboardService>(&leaderboard);
+        // In place of the scene's win effect, rate-us prompt and gifts.
+        ServiceLocator::Register<IWinFxService>(&winFx);
+        ServiceLocator::Register<IRateUsService>(&rateUs);
+        ServiceLocator::Register<IGiftManager>(&gifts);
+        // The real win panel reads the real gift records; these tests add a panel of their own or none.
+        ui->RemovePanelTemplates(PanelId::WinPanel);
         RunUntil([this] { return !opened.empty(); });
     }
 
@@ -286,6 +292,7 @@ protected:
         UI* ui = UI::Instance();
         for (const auto& [id, answer] : panels) {
             _answers[ToNumber(id)] = answer;
+            ui->RemovePanelTemplates(id);
             ui->AddPanelTemplate(id, [id](Engine::GameObject* parent) {
                 auto* object = Engine::GameObject::Create(std::string("Fake") + ToString(id), parent);
                 auto* content = Engine::GameObject::Create("Content", object);

@@ -53,7 +53,8 @@ int StoredLevel(const ScratchDir& dir) {
 TEST(AppFlowRunTest, AFreshStartGoesThroughThePrivacyWindowAndBothTutorialLevelsToTheMainPanel) {
     ScratchDir dir;
     std::ofstream(dir / "taps.txt") << TestSupport::FreshStartThroughTheTutorialLevels;
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--input-script",
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds",
+                                     TestSupport::FreshStartSeconds, "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl", "--dump-scene",
                                      dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

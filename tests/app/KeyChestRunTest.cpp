@@ -131,13 +131,13 @@ std::vector<nlohmann::json> SinkEvents(const ScratchDir& dir, const std::string&
 
 TEST(KeyChestRunTest, AfterTheWinATappedChestPaysItsPrizeAndLoseItLeavesThePanel) {
     const std::string card = "Main/UI/KeyChestPanel/Content/Window/Card/";
-    const std::string chestTap = "7.5 tap-object " + card + "Chests/Chest_1/Root/Body\n";
-    const std::string loseItTap = "10.5 tap-object " + card + "ContainerGetKey/LoseItButton\n";
+    const std::string chestTap = "10.0 tap-object " + card + "Chests/Chest_1/Root/Body\n";
+    const std::string loseItTap = "13.0 tap-object " + card + "ContainerGetKey/LoseItButton\n";
     // The same run without the chest: what the rest of the win pays.
     ScratchDir control;
     Store(control);
     std::ofstream(control / "taps.txt") << PlayAndWin;
-    ASSERT_EQ(TestSupport::RunGame({"--headless", "--data-dir", control / "data", "--seconds", "12", "--input-script",
+    ASSERT_EQ(TestSupport::RunGame({"--headless", "--data-dir", control / "data", "--seconds", "13.3", "--input-script",
                                     control / "taps.txt"})
                   .exitCode,
               0);
@@ -145,7 +145,8 @@ TEST(KeyChestRunTest, AfterTheWinATappedChestPaysItsPrizeAndLoseItLeavesThePanel
     ScratchDir dir;
     Store(dir);
     std::ofstream(dir / "taps.txt") << PlayAndWin << chestTap << loseItTap;
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12", "--input-script",
+    // Ends just after the panel is left, before the win panel's gift could pay anything.
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "13.3", "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 

@@ -60,7 +60,7 @@ TEST(SandboxPlayTest, TapsSolveTheLevelAndTheWinFollowsTheLastTransfer) {
                 "5.6 tap-object Main/Manikins/Manikin_2\n"
                 "5.8 tap-object Main/Manikins/Manikin_0\n");
     auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level", Level,
-                                     "--input-script", dir / "moves.txt", "--seconds", "8", "--trace-messages",
+                                     "--input-script", dir / "moves.txt", "--seconds", "12", "--trace-messages",
                                      dir / "t.jsonl", "--dump-scene", dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -111,7 +111,7 @@ TEST(SandboxPlayTest, TheTapTutorialOfLevel0GuidesItsMoveAndTheLevelIsWon) {
                 "3.0 tap-object Main/Manikins/Manikin_0\n"
                 "4.6 tap-object Main/Manikins/Manikin_1\n");
     auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--level-index",
-                                     "0", "--input-script", dir / "moves.txt", "--seconds", "7", "--trace-messages",
+                                     "0", "--input-script", dir / "moves.txt", "--seconds", "12", "--trace-messages",
                                      dir / "t.jsonl", "--dump-scene", dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 

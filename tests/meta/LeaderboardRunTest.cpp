@@ -17,7 +17,8 @@ namespace {
 TEST(LeaderboardRunTest, WonLevelsAddLeaderPointsThroughTheRealService) {
     ScratchDir dir;
     std::ofstream(dir / "taps.txt") << TestSupport::FreshStartThroughTheTutorialLevels;
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--clock",
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds",
+                                     TestSupport::FreshStartSeconds, "--clock",
                                      "2026-03-01T10:00:00", "--input-script", dir / "taps.txt", "--dump-scene",
                                      dir / "d.json"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

@@ -77,7 +77,7 @@ TEST(AdsRunTest, AWonLevelShowsTheInterstitialOfTheWinWhenOneFills) {
     ScratchDir dir;
     Store(dir, 5);
     std::ofstream(dir / "taps.txt") << PlayAndWin;
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--input-script",
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -89,7 +89,7 @@ TEST(AdsRunTest, AWonLevelShowsTheInterstitialOfTheWinWhenOneFills) {
     const double won = TimeOf(trace, "GpMessageLevelCompleted");
     const double shown = TimeOf(trace, "MessageVideoAdsShownInterstitialSuccessfully");
     ASSERT_GT(won, 0) << run.stderrText;
-    EXPECT_NEAR(shown - won, 1.0, 0.1) << "the placeholder's second";
+    EXPECT_NEAR(shown - won, 2.4 + 1.0, 0.1) << "the win effect, then the placeholder's second";
     EXPECT_GE(TimeOf(trace, "PanelOpened", "MainPanel", won), shown);
     // The analytics back ends heard the level and the advertisement: the win with its parameters,
     // then the interstitial's show and close for its placement.
@@ -133,7 +133,7 @@ TEST(AdsRunTest, AWonLevelGoesOnWithoutWaitingWhenTheInterstitialFails) {
         Store(dir, 5);
         Script(dir, "mediation", c.script);
         std::ofstream(dir / "taps.txt") << PlayAndWin;
-        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "10", "--input-script",
+        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
                                          dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
         ASSERT_EQ(run.exitCode, 0) << c.name << run.stderrText;
         auto calls = Calls(Sink(dir, "mediation"), "interstitial");
@@ -144,7 +144,8 @@ TEST(AdsRunTest, AWonLevelGoesOnWithoutWaitingWhenTheInterstitialFails) {
         const double menu = TimeOf(trace, "PanelOpened", "MainPanel", won);
         ASSERT_GT(won, 0) << c.name << run.stderrText;
         EXPECT_GE(menu, won) << c.name << ": the way after the win goes on";
-        EXPECT_LT(menu - won, 1.0) << c.name;
+        // The win effect's 2.4 s, then the win panel at once: nothing waits for the advertisement.
+        EXPECT_LT(TimeOf(trace, "PanelOpened", "WinPanel", won) - won, 2.4 + 1.0) << c.name;
         EXPECT_LT(TimeOf(trace, "MessageVideoAdsShownInterstitialSuccessfully"), 0) << c.name;
     }
 }

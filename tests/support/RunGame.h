@@ -20,18 +20,23 @@ extern char** environ;
 namespace TestSupport {
 
 // An input script for a fresh start: the privacy window's button (a 540-wide screen shows its
-// wide layout), then both tutorial levels won: level 0, two manikins of 1 1; level 1 (from 5 s),
-// 1 1 2 2, 2 2 1 1 and an empty one.
+// wide layout), then both tutorial levels won, each win panel left by its continue button:
+// level 0, two manikins of 1 1; level 1 (from 8.5 s), 1 1 2 2, 2 2 1 1 and an empty one. The main
+// panel stands from about 16 s.
 inline constexpr const char* FreshStartThroughTheTutorialLevels =
     "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n"
     "4.0 tap-object Main/Manikins/Manikin_0\n"
     "4.2 tap-object Main/Manikins/Manikin_1\n"
-    "6.0 tap-object Main/Manikins/Manikin_0\n"
-    "6.2 tap-object Main/Manikins/Manikin_2\n"
-    "7.0 tap-object Main/Manikins/Manikin_1\n"
-    "7.2 tap-object Main/Manikins/Manikin_0\n"
-    "8.0 tap-object Main/Manikins/Manikin_2\n"
-    "8.2 tap-object Main/Manikins/Manikin_1\n";
+    "8.0 tap-object Main/UI/WinPanel/Content/SafeArea/Card/ContinueButton\n"
+    "9.5 tap-object Main/Manikins/Manikin_0\n"
+    "9.7 tap-object Main/Manikins/Manikin_2\n"
+    "10.5 tap-object Main/Manikins/Manikin_1\n"
+    "10.7 tap-object Main/Manikins/Manikin_0\n"
+    "11.5 tap-object Main/Manikins/Manikin_2\n"
+    "11.7 tap-object Main/Manikins/Manikin_1\n"
+    "15.5 tap-object Main/UI/WinPanel/Content/SafeArea/Card/ContinueButton\n";
+// Seconds of game time the fresh-start script needs to reach the main panel.
+inline constexpr const char* FreshStartSeconds = "17";
 
 struct GameRun {
     int exitCode = -1;

@@ -1,0 +1,31 @@
+#pragma once
+// The win panel (PanelId WinPanel), opened after a won level with the gift block's record: over
+// the dimmed level a wool card with a header strip (green for objects, pink for gift boxes),
+// the knitted object with its percentage or the gift box, the gift message, and the block's
+// buttons (get-it or open, the same with a video, decline, continue).
+//
+//   WinPanel                   UIPanel, UIWidgetGift
+//     Content
+//       Backdrop
+//       Card
+//         Header/{StripGreen, StripPink, Title}
+//         Object/{Back, Fill, Percents/Text}        the object view
+//         Gift/{Glow, Box/{Body, Ribbon, Lid, Bow}, Picture}   the gift view
+//         Message/{Coin, Text}
+//         MainButton, AdButton, DeclineButton, ContinueButton
+#include "engine/GameObject.h"
+
+namespace Woolvane {
+
+class UIWidgetGiftElementsController;
+
+class WinPanelTemplate {
+public:
+    static constexpr const char* ObjectName = "WinPanel";
+    static Engine::GameObject* Build(Engine::GameObject* parent);
+    // The settings of the block built next (the composition root passes the game settings).
+    static void SetBlockSettings(float skipAdDelay, float hidePercentsDelay, float giftMessageDelay, int moneyInGift,
+                                 int rollbacksBonus);
+};
+
+}  // namespace Woolvane
