@@ -61,6 +61,7 @@
 #include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/internet/CheckInternetConnectionConfig.h"
 #include "meta/internet/CheckInternetConnectionService.h"
+#include "meta/leaderboard/LeaderboardPanelsTemplate.h"
 #include "meta/leaderboard/LeaderboardService.h"
 #include "meta/localization/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
@@ -174,6 +175,11 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::NoMovesPanel, &UINoMovesPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::LeaderboardPanel, &Leaderboard::LeaderboardPanelsTemplate::BuildLeaderboardPanel);
+    ui->AddPanelTemplate(PanelId::WinLeaderboardPanel, [](GameObject* parent) {
+        return Leaderboard::LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(
+            parent, {&GameSettings::LevelMoney, &GameSettings::SkipAdDelay});
+    });
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);

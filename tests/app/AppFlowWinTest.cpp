@@ -110,6 +110,9 @@ TEST_F(AppFlowWinTest, PanelsThatAnswerAsTheyOpenAreHeard) {
 TEST_F(AppFlowWinTest, PanelsThatCannotBeShownAreNotWaitedFor) {
     Saves::KeyChestLastLevelFound().SetValue(4);
     StartLevelFour();
+    // The game has a leaderboard panel; here its template builds nothing.
+    UI::Instance()->AddPanelTemplate(PanelId::WinLeaderboardPanel,
+                                     [](Engine::GameObject*) -> Engine::GameObject* { return nullptr; });
     LogCapture log;
     Win();
     // No key-chest panel covered the screen, so the interstitial comes without the popup.
@@ -138,7 +141,7 @@ TEST_F(AppFlowWinTest, TheLeaderboardPanelGetsThePointsOfTheWin) {
 TEST_F(AppFlowWinTest, ADueDailyBonusTakesOverTheWayToTheMainPanel) {
     dailyBonuses.claimed = false;
     StartLevelFour();
-    AddPanels({{PanelId::DailyBonusesPanel, Answer::Later}});
+    AddPanels({{PanelId::DailyBonusesPanel, Answer::Later}, {PanelId::WinLeaderboardPanel, Answer::AtOnce}});
     Win();
     EXPECT_TRUE(Contains("DailyBonusesPanel"));
     EXPECT_FALSE(Contains("switch skins"));
