@@ -1,5 +1,6 @@
 #include "meta/leaderboard/LeaderboardPanelsTemplate.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -98,11 +99,15 @@ Engine::AnimationCurve PopCurve() {
 GameObject* LeaderboardPanelsTemplate::BuildRow(GameObject* parent, float h) {
     RectLayout* rect = Rect(parent, "Row", {0.f, 1.f}, {1.f, 1.f}, {0.5f, 1.f}, {0, 0}, {0, h});
     GameObject* row = rect->GetGameObject();
+    const float gap = std::max(10.f, h * 0.14f);
+    // Tall rows keep the look of a row of 88 and show more space between them.
+    const float s = std::min(h, 88.f);
+    h = s;
     const int text = static_cast<int>(std::lround(h * 0.32f));
 
-    RectLayout* underlayRect = Rect(row, "Underlay", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -10});
-    Rounded(underlayRect, RowChip, (h - 10) * 0.5f);
-    RectLayout* playerRect = Rect(row, "UnderlayPlayer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -10});
+    RectLayout* underlayRect = Rect(row, "Underlay", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -gap});
+    Rounded(underlayRect, RowChip, 30.f);
+    RectLayout* playerRect = Rect(row, "UnderlayPlayer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -gap});
     Patch(playerRect->GetGameObject(), PlayerYarn, 4, 0.9f);
 
     GameObject* user = Stretch(row, "User")->GetGameObject();
@@ -217,11 +222,11 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     constexpr Vector2 CardSize{510, 910};
     GameObject* card = PanelCard(root, CardSize);
 
-    UIWidgetLeaderboardLeague* header = BuildHeader(card, -20, {440, 104});
+    UIWidgetLeaderboardLeague* header = BuildHeader(card, -20, {440, 96});
 
     // The climb strip: five rows in view, the player's in the middle.
     constexpr float Spacing = StripRowSpacing;
-    constexpr float StripTop = 138.f;
+    constexpr float StripTop = 128.f;
     RectLayout* stripRect = Rect(card, "Strip", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -StripTop}, {-40, Spacing * 5});
     GameObject* strip = stripRect->GetGameObject();
     GameObject* viewport = Stretch(strip, "Viewport")->GetGameObject();
@@ -232,7 +237,8 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     GameObject* overlay = Stretch(strip, "Overlay")->GetGameObject();
     GameObject* overlayHolder =
         Rect(overlay, "Holder", {0, 0}, {1, 0}, {0.5f, 0.f}, {0, -Spacing}, {0, 0})->GetGameObject();
-    RectLayout* playerRect = Rect(overlayHolder, "Player", {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {0, Spacing});
+    // A little narrower than the strip, so that it stays on the card while it stands out enlarged.
+    RectLayout* playerRect = Rect(overlayHolder, "Player", {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {-90, Spacing});
     GameObject* playerObject = playerRect->GetGameObject();
     KnitPatchGraphic* liftedUnderlay =
         Patch(Rect(playerObject, "Glow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {12, 8})->GetGameObject(),
@@ -257,8 +263,10 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     spinner->SetParts(std::move(spinnerParts));
 
     // The you-earned block: coins, ropes and leader points side by side.
-    constexpr float EarnedTop = StripTop + Spacing * 5 + 14;
-    GameObject* earned = Rect(card, "Earned", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -EarnedTop}, {-40, 128})->GetGameObject();
+    constexpr float EarnedTop = StripTop + Spacing * 5 + 12;
+    constexpr float EarnedHeight = 118.f;
+    GameObject* earned =
+        Rect(card, "Earned", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -EarnedTop}, {-40, EarnedHeight})->GetGameObject();
     GameObject* message = Stretch(earned, "Message")->GetGameObject();
     RectLayout* underlayDefault = Rect(message, "UnderlayDefault", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Engine::UIImage* background = Rounded(underlayDefault, RowChip, 28);
@@ -271,7 +279,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     youEarned->GetGameObject()->GetComponent<RectLayout>()->SetPivot({0.5f, 1.f});
     auto entry = [&](const char* name, float x, std::function<void(RectLayout*)> icon,
                      Engine::Text** text) -> UIWidgetGiftEarnedContainerEntry* {
-        RectLayout* rect = Place(message, name, {0.5f, 0.f}, {x, 42}, {136, 60});
+        RectLayout* rect = Place(message, name, {0.5f, 0.f}, {x, 38}, {136, 58});
         GameObject* o = rect->GetGameObject();
         Engine::UIImage* back = Rounded(Stretch(o, "Back"), UIStyle::Wool, 30);
         RectLayout* iconRect = Place(o, "Icon", {0.f, 0.5f}, {30, 0}, {46, 46});
@@ -309,21 +317,20 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
 
     // The multiplier: an arc of five sectors under a swinging pointer, the multiply button and
     // the skip link.
-    constexpr float MultiplierTop = EarnedTop + 128 + 8;
+    constexpr float MultiplierTop = EarnedTop + EarnedHeight + 4;
     GameObject* multiplierObject =
         Rect(card, "Multiplier", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -MultiplierTop}, {-40, 910 - MultiplierTop - 16})
             ->GetGameObject();
-    GameObject* rouletteContent = Place(multiplierObject, "Roulette", {0.5f, 1.f}, {0, -56}, {440, 112})->GetGameObject();
+    GameObject* rouletteContent = Place(multiplierObject, "Roulette", {0.5f, 1.f}, {0, -52}, {440, 104})->GetGameObject();
     constexpr float Radius = 330.f;
     constexpr float SectorAngle = 14.4f;
-    const Vector2 pivot{0, 40 - Radius};
+    const Vector2 pivot{0, 4 - Radius};
     std::vector<UIWidgetRoulette::Sector> sectors;
     for (int i = 0; i < 5; ++i) {
         const float angle = SectorAngle * static_cast<float>(2 - i);  // left to right
         const float rad = angle * 3.14159265f / 180.f;
         RectLayout* sectorRect = Place(rouletteContent, "Sector" + std::to_string(i), {0.5f, 0.5f},
-                                       {pivot.x - std::sin(rad) * Radius, pivot.y + std::cos(rad) * Radius}, {80, 58});
-        sectorRect->GetTransform().SetLocalEulerAngles({0, 0, angle});
+                                       {pivot.x - std::sin(rad) * Radius, pivot.y + std::cos(rad) * Radius}, {78, 52});
         Patch(sectorRect->GetGameObject(), SectorYarns[i], 3, 0.35f);
         Engine::Text* text = Label(Stretch(sectorRect->GetGameObject(), "Text"), "", 28, UIStyle::Ink, true);
         const float end = (angle - SectorAngle * 0.5f) * 3.14159265f / 180.f;
@@ -332,16 +339,19 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
         sectors.push_back({text, spot->GetGameObject()});
     }
     RectLayout* pointer = Place(rouletteContent, "Pointer", {0.5f, 0.5f}, pivot, {4, 4});
-    RectLayout* tip = Place(pointer->GetGameObject(), "Tip", {0.5f, 0.5f}, {0, Radius + 44}, {40, 40});
-    tip->GetTransform().SetLocalEulerAngles({0, 0, -90});  // the triangle points down at the sectors
-    Glyph(tip, KnitGlyph::Play, UIStyle::AccentDark, UIStyle::Wool);
+    // A bead on a short stitch that swings along the sectors' arc.
+    RectLayout* needle = Place(pointer->GetGameObject(), "Needle", {0.5f, 0.5f}, {0, Radius + 30}, {6, 22});
+    Rounded(needle, UIStyle::AccentDark, 3);
+    RectLayout* tip = Place(pointer->GetGameObject(), "Tip", {0.5f, 0.5f}, {0, Radius + 44}, {26, 26});
+    Rounded(tip, UIStyle::AccentDark, 13);
+    Rounded(Place(tip->GetGameObject(), "Shine", {0.5f, 0.5f}, {-3, 3}, {9, 9}), UIStyle::Wool.WithAlpha(0.7f), 4.5f);
     auto* roulette = rouletteContent->AddComponent<UIWidgetRoulette>();
     roulette->SetParts(rouletteContent, std::move(sectors), pointer);
     rouletteContent->SetActive(false);
 
-    GameObject* buttons = Place(multiplierObject, "Buttons", {0.5f, 1.f}, {0, -170}, {440, 120})->GetGameObject();
+    GameObject* buttons = Place(multiplierObject, "Buttons", {0.5f, 1.f}, {0, -182}, {440, 128})->GetGameObject();
     const KnitGlyph video = KnitGlyph::Video;
-    KnitButton multiply = PillButton(Place(buttons, "MultiplyButton", {0.5f, 1.f}, {0, -42}, {310, 84}), "MULTIPLY",
+    KnitButton multiply = PillButton(Place(buttons, "MultiplyButton", {0.5f, 1.f}, {0, -40}, {300, 80}), "MULTIPLY",
                                      UIStyle::VideoYarn, UIStyle::Wool, 32, nullptr, &video);
     Localize(multiply.label, "MULTIPLY");
     const RectLayout* icon = multiply.glyph->GetGameObject()->GetComponent<RectLayout>();
@@ -355,12 +365,12 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     availability->SetGoIcon(multiply.glyph->GetGameObject());
     availability->SetGoSpinner(spinnerIcon);
     availability->SetUnderlay(multiply.patch, UIStyle::VideoYarn, UIStyle::WaitingYarn);
-    KnitButton free = PillButton(Place(buttons, "MultiplyFreeButton", {0.5f, 1.f}, {0, -42}, {310, 84}), "MULTIPLY",
+    KnitButton free = PillButton(Place(buttons, "MultiplyFreeButton", {0.5f, 1.f}, {0, -40}, {300, 80}), "MULTIPLY",
                                  UIStyle::GreenYarn, UIStyle::Wool, 32);
     Localize(free.label, "MULTIPLY");
     free.object->SetActive(false);
     multiply.object->SetActive(false);
-    RectLayout* skipRect = Place(buttons, "SkipButton", {0.5f, 0.f}, {0, -12}, {220, 44});
+    RectLayout* skipRect = Place(buttons, "SkipButton", {0.5f, 0.f}, {0, 20}, {220, 40});
     auto* skipHit = skipRect->GetGameObject()->AddComponent<Engine::UIImage>();
     skipHit->SetColor(Color::Clear());
     auto* skipButton = skipRect->GetGameObject()->AddComponent<Engine::Button>();
@@ -390,7 +400,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     multiplier->SetSkipAdDelay(settings.skipAdDelay);
     UIWidgetButtonWrapper::ListenOnClick(skipButton, UIKnitParts::Call(multiplier, &UIWidgetEarnedMultiplier::OnClickedSkip));
 
-    KnitButton next = PillButton(Place(multiplierObject, "ContinueButton", {0.5f, 1.f}, {0, -212}, {310, 84}),
+    KnitButton next = PillButton(Place(multiplierObject, "ContinueButton", {0.5f, 1.f}, {0, -208}, {300, 80}),
                                  "Continue", UIStyle::GreenYarn, UIStyle::Wool, 34);
     Localize(next.label, "CONTINUE");
     next.object->SetActive(false);

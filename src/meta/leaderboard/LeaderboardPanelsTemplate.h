@@ -25,7 +25,7 @@ class LeaderboardPanelsTemplate {
 public:
     static constexpr const char* LeaderboardPanelName = "LeaderboardPanel";
     static constexpr const char* WinLeaderboardPanelName = "WinLeaderboardPanel";
-    static constexpr float StripRowSpacing = 78.f;
+    static constexpr float StripRowSpacing = 72.f;
 
     // What the win panel takes from the game's settings.
     struct WinSettings {
