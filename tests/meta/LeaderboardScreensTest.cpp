@@ -98,7 +98,7 @@ protected:
         for (const UIWidgetLeaderboardEntry* row : spinner->CreatedWidgets()) {
             const UILeaderboardEntryData& d = row->Data();
             if (d.IsEmpty) rows.push_back("-");
-            else if (d.IsLeagueMark) rows.push_back("L" + std::to_string(static_cast<int>(d.LeagueType)));
+            else if (d.IsLeagueMark) rows.push_back(std::string("L").append(std::to_string(static_cast<int>(d.LeagueType))));
             else rows.push_back(std::string(d.IsPlayer ? "P" : "") + std::to_string(d.Points));
         }
         return rows;
@@ -279,8 +279,8 @@ TEST_F(LeaderboardMultiplierTest, ARewardedMultiplyGrantsOnlyTheDifferenceAndCli
     EXPECT_EQ(Saves::CurrencyRopes().Value(), m.GetMultipliedValue(RopePrize));
     EXPECT_FALSE(panel->FindChild("SafeArea/Card/Multiplier/Roulette")->ActiveSelf());
     RunSeconds(1.2f);
-    EXPECT_EQ(Earned("Gold"), "+" + std::to_string(m.GetMultipliedValue(LevelMoney)));
-    EXPECT_EQ(Earned("LeaderPoints"), "+" + std::to_string(points));
+    EXPECT_EQ(Earned("Gold"), std::string("+").append(std::to_string(m.GetMultipliedValue(LevelMoney))));
+    EXPECT_EQ(Earned("LeaderPoints"), std::string("+").append(std::to_string(points)));
     // The strip climbed again with the multiplied points.
     EXPECT_EQ(service->PlayerLeaderPoints(), points);
 
