@@ -124,6 +124,20 @@ TEST_F(AppFlowWinTest, PanelsThatCannotBeShownAreNotWaitedFor) {
         EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {panel, "could not be shown; not waiting"})) << panel;
 }
 
+TEST_F(AppFlowWinTest, ALeaderboardPanelWithoutItsRecordIsNotWaitedFor) {
+    gifts.hasLeaderboardData = false;
+    StartLevelFour();
+    AddPanels({{PanelId::WinPanel, Answer::AtOnce}});
+    LogCapture log;
+    Win();
+    // The game's panel opens but, without its record, would never say it is done.
+    EXPECT_EQ(events, Join({{"fx play", "interstitial int_win 4", "fx stop", "WinPanel", "WinPanel ready",
+                             "WinLeaderboardPanel"},
+                            ContinueToMainPanel,
+                            {"icon ad"}}));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"no leaderboard data", "not waiting"}));
+}
+
 TEST_F(AppFlowWinTest, TheLeaderboardPanelGetsThePointsOfTheWin) {
     leaderboard.points = 20;
     StartLevelFour();
