@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/GameRoot.h"
+#include "devtools/LeaderboardScene.h"
 #include "devtools/SandboxScene.h"
 #include "devtools/WidgetsScene.h"
 #include "engine/Runner.h"
@@ -9,7 +10,8 @@
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
-    setup.extraFlags = {Woolvane::SandboxScene::LevelFlag, Woolvane::SandboxScene::LevelIndexFlag};
+    setup.extraFlags = {Woolvane::SandboxScene::LevelFlag, Woolvane::SandboxScene::LevelIndexFlag,
+                        Woolvane::LeaderboardScene::PanelFlag, Woolvane::LeaderboardScene::LeaderPointsFlag};
     setup.configure = [](const Engine::RunOptions& options) {
         if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) {
             std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         Woolvane::GameRoot::RegisterMainScene();
         Woolvane::WidgetsScene::Register();
         Woolvane::SandboxScene::Register();
+        Woolvane::LeaderboardScene::Register();
         return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };

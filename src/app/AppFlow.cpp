@@ -374,7 +374,13 @@ Engine::Task<void> AppFlow::AsyncEndGameplayWin() {
         if (data) data->ReceivedLeaderPoints = leaderPoints;
         _isWinLeaderboardPanelReadyToBeClosed = false;
         ReadyHandlerScope<MessageUIWinLeaderboardPanelIsReadyToBeClosed> ready(this);
-        const bool isShown = OpenPanelToWaitFor(PanelId::WinLeaderboardPanel, data);
+        bool isShown = OpenPanelToWaitFor(PanelId::WinLeaderboardPanel, data);
+        if (isShown && !data) {
+            // Without its record the panel never gets to its end: nothing to wait for.
+            Engine::Log::Warning("Win sequence: no leaderboard data for gift level " + std::to_string(giftLevel) +
+                                 "; not waiting for the leaderboard panel");
+            isShown = false;
+        }
         // The prompt shows over the leaderboard panel and is answered first.
         if (isRateUsDue) co_await Resolve<IRateUsService>().AsyncShowRateUsPopup();
         if (isShown) co_await Engine::WaitUntil([this] { return _isWinLeaderboardPanelReadyToBeClosed; });

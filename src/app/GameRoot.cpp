@@ -68,6 +68,7 @@
 #include "meta/internet/CheckInternetConnectionService.h"
 #include "meta/keychest/KeyChestConfig.h"
 #include "meta/keychest/KeyChestTemplates.h"
+#include "meta/leaderboard/LeaderboardPanelsTemplate.h"
 #include "meta/leaderboard/LeaderboardService.h"
 #include "meta/localization/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
@@ -200,6 +201,11 @@ void BuildPanelManager(GameObject* root) {
                                        GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
                                        GameSettings::RollbacksBonus());
     ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::LeaderboardPanel, &Leaderboard::LeaderboardPanelsTemplate::BuildLeaderboardPanel);
+    ui->AddPanelTemplate(PanelId::WinLeaderboardPanel, [](GameObject* parent) {
+        return Leaderboard::LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(
+            parent, {&GameSettings::LevelMoney, &GameSettings::SkipAdDelay});
+    });
     UIGamePanelTemplate::BuildGridBars(uiObject);
     uiObject->AddComponent<UICameraReference>();  // an overlay canvas: no camera
     UIWidgetTutorialPointer::Build(uiObject);

@@ -186,8 +186,9 @@ UI::PanelRef UI::FindKnown(int32_t id) {
 }
 
 const UI::PanelTemplate* UI::FindTemplate(int32_t id) const {
-    for (const auto& entry : _prefabPanels)
-        if (entry.id == id) return &entry;
+    // The template added last for a number stands in for the ones before it.
+    for (auto it = _prefabPanels.rbegin(); it != _prefabPanels.rend(); ++it)
+        if (it->id == id) return &*it;
     return nullptr;
 }
 

@@ -5,8 +5,9 @@
 //
 // Scene values are set before the manager wakes (build its object switched off, set them, switch it
 // on): the start panel, the history limit (2), the panels the scene already holds, and the panel
-// templates. Screens may add their templates later too; a template is made into a panel the first
-// time its number opens and that panel is kept (hidden) afterwards.
+// templates. Screens may add their templates later too (a later template for a number replaces the
+// earlier one); a template is made into a panel the first time its number opens and that panel is
+// kept (hidden) afterwards.
 //
 // The first manager to wake becomes UI::Instance() and survives scene loads; a later one destroys
 // its own object.

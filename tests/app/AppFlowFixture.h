@@ -163,11 +163,13 @@ public:
 class FakeGifts : public IGiftManager {
 public:
     std::vector<int32_t> giftLevels;
+    bool hasLeaderboardData = true;
     std::shared_ptr<IDataProvider> CreateUIGiftData(int32_t levelNumber) override {
         giftLevels.push_back(levelNumber);
         return nullptr;
     }
     std::shared_ptr<UIWinLeaderboardData> CreateUIWinLeaderboardData(int32_t levelNumber) override {
+        if (!hasLeaderboardData) return nullptr;
         auto data = std::make_shared<UIWinLeaderboardData>();
         data->CurrencyRopesPrize = levelNumber;
         return data;

@@ -109,6 +109,9 @@ TEST_F(AppFlowWinTest, PanelsThatAnswerAsTheyOpenAreHeard) {
 
 TEST_F(AppFlowWinTest, PanelsThatCannotBeShownAreNotWaitedFor) {
     StartLevelFour();
+    // The game has a leaderboard panel; here its template builds nothing.
+    UI::Instance()->AddPanelTemplate(PanelId::WinLeaderboardPanel,
+                                     [](Engine::GameObject*) -> Engine::GameObject* { return nullptr; });
     LogCapture log;
     Win();
     EXPECT_EQ(events, Join({{"fx play", "interstitial int_win 4", "fx stop", "WinPanel", "WinLeaderboardPanel"},
@@ -116,6 +119,20 @@ TEST_F(AppFlowWinTest, PanelsThatCannotBeShownAreNotWaitedFor) {
                             {"icon ad"}}));
     for (const char* panel : {"WinPanel (4)", "WinLeaderboardPanel (16)"})
         EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {panel, "could not be shown; not waiting"})) << panel;
+}
+
+TEST_F(AppFlowWinTest, ALeaderboardPanelWithoutItsRecordIsNotWaitedFor) {
+    gifts.hasLeaderboardData = false;
+    StartLevelFour();
+    AddPanels({{PanelId::WinPanel, Answer::AtOnce}});
+    LogCapture log;
+    Win();
+    // The game's panel opens but, without its record, would never say it is done.
+    EXPECT_EQ(events, Join({{"fx play", "interstitial int_win 4", "fx stop", "WinPanel", "WinPanel ready",
+                             "WinLeaderboardPanel"},
+                            ContinueToMainPanel,
+                            {"icon ad"}}));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"no leaderboard data", "not waiting"}));
 }
 
 TEST_F(AppFlowWinTest, TheLeaderboardPanelGetsThePointsOfTheWin) {
@@ -135,7 +152,7 @@ TEST_F(AppFlowWinTest, TheLeaderboardPanelGetsThePointsOfTheWin) {
 TEST_F(AppFlowWinTest, ADueDailyBonusTakesOverTheWayToTheMainPanel) {
     dailyBonuses.claimed = false;
     StartLevelFour();
-    AddPanels({{PanelId::DailyBonusesPanel, Answer::Later}});
+    AddPanels({{PanelId::DailyBonusesPanel, Answer::Later}, {PanelId::WinLeaderboardPanel, Answer::AtOnce}});
     Win();
     EXPECT_TRUE(Contains("DailyBonusesPanel"));
     EXPECT_FALSE(Contains("switch skins"));

@@ -217,6 +217,22 @@ TEST_F(UITest, TemplateIsBuiltOnFirstOpenAndKept) {
     EXPECT_EQ(Showing(), (Ids{4}));
 }
 
+TEST_F(UITest, ALaterTemplateForANumberReplacesTheEarlierOne) {
+    UI* ui = MakeManager(PanelId::MainPanel, {PanelId::MainPanel}, {});
+    auto named = [](const char* name) {
+        return [name](Engine::GameObject* parent) {
+            auto* object = Engine::GameObject::Create(name, parent);
+            object->AddComponent<UIPanel>()->SetId(PanelId::WinPanel);
+            return object;
+        };
+    };
+    ui->AddPanelTemplate(PanelId::WinPanel, named("Shipped"));
+    ui->AddPanelTemplate(PanelId::WinPanel, named("Replacement"));
+    ui->Open(PanelId::WinPanel);
+    ASSERT_EQ(PanelsNumbered(PanelId::WinPanel).size(), 1u);
+    EXPECT_EQ(PanelsNumbered(PanelId::WinPanel).front()->GetGameObject()->Name(), "Replacement");
+}
+
 TEST_F(UITest, TemplateKeepsItsLocalPlacement) {
     UI* ui = MakeManager(PanelId::MainPanel, {PanelId::MainPanel});
     ui->AddPanelTemplate(PanelId::KeyChestPanel, [](Engine::GameObject* parent) {

@@ -44,6 +44,8 @@ const char* PlayAndWin = "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n
                          "4.2 tap-object Main/Manikins/Manikin_1\n"
                          "5.6 tap-object Main/Manikins/Manikin_2\n"
                          "5.8 tap-object Main/Manikins/Manikin_0\n";
+// After the win panel has closed itself, the leaderboard win panel's "No, thanks" to its multiplier.
+const char* SkipTheMultiplier = "17.0 tap-object Main/UI/WinLeaderboardPanel/SafeArea/Card/Multiplier/Buttons/SkipButton\n";
 
 std::vector<nlohmann::json> Sink(const ScratchDir& dir, const std::string& vendor) { return ReadTrace(dir / ("data/sinks/" + vendor + ".jsonl")); }
 
@@ -76,8 +78,8 @@ double TimeOf(const std::vector<nlohmann::json>& trace, const std::string& type,
 TEST(AdsRunTest, AWonLevelShowsTheInterstitialOfTheWinWhenOneFills) {
     ScratchDir dir;
     Store(dir, 5);
-    std::ofstream(dir / "taps.txt") << PlayAndWin;
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
+    std::ofstream(dir / "taps.txt") << PlayAndWin << SkipTheMultiplier;
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "20", "--input-script",
                                      dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
 
@@ -132,8 +134,8 @@ TEST(AdsRunTest, AWonLevelGoesOnWithoutWaitingWhenTheInterstitialFails) {
         ScratchDir dir;
         Store(dir, 5);
         Script(dir, "mediation", c.script);
-        std::ofstream(dir / "taps.txt") << PlayAndWin;
-        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
+        std::ofstream(dir / "taps.txt") << PlayAndWin << SkipTheMultiplier;
+        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "20", "--input-script",
                                          dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
         ASSERT_EQ(run.exitCode, 0) << c.name << run.stderrText;
         auto calls = Calls(Sink(dir, "mediation"), "interstitial");

@@ -34,9 +34,11 @@ inline constexpr const char* FreshStartThroughTheTutorialLevels =
     "10.7 tap-object Main/Manikins/Manikin_0\n"
     "11.5 tap-object Main/Manikins/Manikin_2\n"
     "11.7 tap-object Main/Manikins/Manikin_1\n"
-    "15.5 tap-object Main/UI/WinPanel/Content/SafeArea/Card/ContinueButton\n";
+    "15.5 tap-object Main/UI/WinPanel/Content/SafeArea/Card/ContinueButton\n"
+    "19.5 tap-object Main/UI/WinLeaderboardPanel/SafeArea/Card/Multiplier/Buttons/MultiplyFreeButton\n"
+    "23.0 tap-object Main/UI/WinLeaderboardPanel/SafeArea/Card/Multiplier/ContinueButton\n";
 // Seconds of game time the fresh-start script needs to reach the main panel.
-inline constexpr const char* FreshStartSeconds = "17";
+inline constexpr const char* FreshStartSeconds = "25";
 
 struct GameRun {
     int exitCode = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/RectMask.h"
 
 namespace Engine {
 namespace {
@@ -51,6 +53,19 @@ void Collect(const GameObject& o, const Canvas* root, std::vector<Graphic*>& out
     for (auto* g : o.GetComponents<Graphic>())
         if (g->IsActiveAndEnabled()) out.push_back(g);
     for (GameObject* child : o.Children()) Collect(*child, root, out);
+}
+
+// Draws like Collect walks, narrowing the clip under every enabled mask.
+void DrawTree(const GameObject& o, const Canvas* root, const Camera* camera, Renderer& renderer) {
+    if (!o.ActiveInHierarchy()) return;
+    if (auto* nested = o.GetComponent<Canvas>(); nested && nested != root && !nested->Enabled()) return;
+    std::optional<Rect> clip;
+    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled()) clip = mask->ClipRect(camera);
+    if (clip) renderer.PushClip(*clip);
+    for (auto* g : o.GetComponents<Graphic>())
+        if (g->IsActiveAndEnabled()) g->Draw(renderer);
+    for (GameObject* child : o.Children()) DrawTree(*child, root, camera, renderer);
+    if (clip) renderer.PopClip();
 }
 
 struct DrawerIds {
@@ -211,12 +226,10 @@ void Canvas::UpdateCanvases() {
 
 void Canvas::Draw(Renderer& renderer) const {
     if (!IsActiveAndEnabled() || !IsRootCanvas()) return;
-    std::vector<Graphic*> graphics;
-    CollectGraphics(graphics);
     Camera* camera = IsOverlay() ? nullptr : EventCamera();
     int depth = renderer.ClipDepth();
     if (camera) renderer.PushClip(camera->PixelRect());
-    for (const Graphic* g : graphics) g->Draw(renderer);
+    if (const GameObject* o = GetGameObject()) DrawTree(*o, this, camera, renderer);
     renderer.RestoreClipDepth(depth);
 }
 

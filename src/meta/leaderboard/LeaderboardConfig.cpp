@@ -81,6 +81,68 @@ int FlagsConfig::GetFlagIndex(FlagType flag) const {
     return std::clamp(static_cast<int>(flag) - 1, 0, static_cast<int>(_flagConfigList.size()) - 1);
 }
 
+namespace {
+
+struct FlagLook {
+    Engine::Color color;
+    const char* code;
+};
+
+FlagLook LookOf(FlagType flag) {
+    switch (flag) {
+        case FlagType::China: return {{0.87f, 0.26f, 0.24f}, "CN"};
+        case FlagType::England: return {{0.86f, 0.3f, 0.34f}, "EN"};
+        case FlagType::France: return {{0.27f, 0.42f, 0.75f}, "FR"};
+        case FlagType::Germany: return {{0.95f, 0.74f, 0.2f}, "DE"};
+        case FlagType::India: return {{0.97f, 0.6f, 0.27f}, "IN"};
+        case FlagType::Indonesia: return {{0.84f, 0.29f, 0.32f}, "ID"};
+        case FlagType::Italy: return {{0.3f, 0.62f, 0.4f}, "IT"};
+        case FlagType::Japan: return {{0.9f, 0.36f, 0.42f}, "JP"};
+        case FlagType::Korea: return {{0.33f, 0.47f, 0.78f}, "KR"};
+        case FlagType::Portugal: return {{0.28f, 0.58f, 0.38f}, "PT"};
+        case FlagType::Russia: return {{0.32f, 0.45f, 0.76f}, "RU"};
+        case FlagType::Spain: return {{0.96f, 0.7f, 0.24f}, "ES"};
+        case FlagType::Thailand: return {{0.36f, 0.4f, 0.72f}, "TH"};
+        case FlagType::Turkey: return {{0.85f, 0.27f, 0.3f}, "TR"};
+        case FlagType::Vietnam: return {{0.88f, 0.33f, 0.27f}, "VN"};
+        case FlagType::None: break;
+    }
+    return {{0.7f, 0.66f, 0.68f}, ""};
+}
+
+FlagType Shown(const FlagsConfig& config, FlagType flag) {
+    const int index = config.GetFlagIndex(flag);
+    return index < 0 ? config.GetPlayerFlagType() : static_cast<FlagType>(index + 1);
+}
+
+}  // namespace
+
+Engine::Color FlagsConfig::GetFlagColor(FlagType flag) const { return LookOf(Shown(*this, flag)).color; }
+
+std::string FlagsConfig::GetFlagCode(FlagType flag) const { return LookOf(Shown(*this, flag)).code; }
+
+UILeaderboardConfig UILeaderboardConfig::BuiltIn() {
+    auto look = [](LeagueType type, const char* term, Engine::Color cup, Engine::Color underlay) {
+        return UILeagueConfig{type, term, {0.23f, 0.20f, 0.30f, 1.f}, underlay, cup, cup.WithAlpha(0.45f)};
+    };
+    return UILeaderboardConfig({
+        look(LeagueType::Bronze, "LEAGUE_BRONZE", {0.8f, 0.52f, 0.33f}, {0.96f, 0.84f, 0.74f}),
+        look(LeagueType::Silver, "LEAGUE_SILVER", {0.64f, 0.68f, 0.75f}, {0.88f, 0.9f, 0.94f}),
+        look(LeagueType::Gold, "LEAGUE_GOLD", {0.96f, 0.76f, 0.26f}, {0.99f, 0.91f, 0.68f}),
+        look(LeagueType::Platinum, "LEAGUE_PLATINUM", {0.45f, 0.74f, 0.8f}, {0.8f, 0.93f, 0.95f}),
+        look(LeagueType::Ruby, "LEAGUE_RUBY", {0.85f, 0.3f, 0.42f}, {0.98f, 0.8f, 0.84f}),
+        look(LeagueType::Emerald, "LEAGUE_EMERALD", {0.3f, 0.7f, 0.5f}, {0.8f, 0.94f, 0.85f}),
+        look(LeagueType::Diamond, "LEAGUE_DIAMOND", {0.55f, 0.6f, 0.95f}, {0.86f, 0.87f, 0.99f}),
+    });
+}
+
+const UILeagueConfig& UILeaderboardConfig::GetLeagueConfig(LeagueType league) const {
+    static const UILeagueConfig none;
+    if (_leagueConfigList.empty()) return none;
+    const int index = std::clamp(static_cast<int>(league) - 1, 0, static_cast<int>(_leagueConfigList.size()) - 1);
+    return _leagueConfigList[static_cast<size_t>(index)];
+}
+
 LeaderboardSettings LeaderboardSettings::BuiltIn() {
     LeaderboardSettings settings;
     settings.Names = NamesConfig({"Alex", "Maria", "Kenji", "Priya", "Lukas", "Chloe", "Mateo", "Anya", "Minh", "Sofia"});

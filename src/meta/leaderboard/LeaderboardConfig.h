@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
 #include "framework/MinMaxConfigInt.h"
 #include "meta/leaderboard/LeaderboardData.h"
 
@@ -63,6 +64,10 @@ public:
     // The flag of a uniformly random list entry; None when the list is empty.
     FlagType GetRandomFlagType() const;
     FlagType GetPlayerFlagType() const { return _flagConfigPlayer; }
+    // A flag's badge on a row: the colour and the country's two-letter code of the list entry it
+    // shows (GetFlagIndex), or of the player's own flag.
+    Engine::Color GetFlagColor(FlagType flag) const;
+    std::string GetFlagCode(FlagType flag) const;
     // The list entry a flag shows (flag - 1, clamped to the list); -1 for the player's own flag
     // or an empty list.
     int GetFlagIndex(FlagType flag) const;
@@ -72,15 +77,38 @@ private:
     std::vector<FlagType> _flagConfigList;
 };
 
+// The look of one league on the screens: its localised title and the colours of its title, its
+// header's knitted underlay, its cup and the cup's glow.
+struct UILeagueConfig {
+    Leaderboard::LeagueType LeagueType = Leaderboard::LeagueType::None;
+    std::string LocalizedTitle;
+    Engine::Color ColorTitle;
+    Engine::Color ColorHeaderUnderlay;
+    Engine::Color ColorCup;
+    Engine::Color ColorCupGlow;
+};
+
 // What the screens need of the board's looks beyond the rows themselves.
-struct UILeaderboardConfig {
+class UILeaderboardConfig {
+public:
     static constexpr float LineHeight = 112.0f;  // one row on screen
+
+    UILeaderboardConfig() = default;
+    explicit UILeaderboardConfig(std::vector<UILeagueConfig> list) : _leagueConfigList(std::move(list)) {}
+    // The looks of Bronze to Diamond.
+    static UILeaderboardConfig BuiltIn();
+    // The look of a league: list entry (league - 1), clamped to the list (None: the first).
+    const UILeagueConfig& GetLeagueConfig(LeagueType league) const;
+
+private:
+    std::vector<UILeagueConfig> _leagueConfigList;
 };
 
 struct LeaderboardSettings {
     LeaderboardConfig Leaderboard;
     NamesConfig Names;
     FlagsConfig Flags;
+    UILeaderboardConfig UILeaderboard = UILeaderboardConfig::BuiltIn();
 
     static constexpr std::string_view ConfigAsset = "config/LeaderboardConfig.json";
     // The settings of the asset; the built-in ones (with a log line) when it is broken.

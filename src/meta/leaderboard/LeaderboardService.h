@@ -87,6 +87,7 @@ public:
     int32_t DataListCount() const { return static_cast<int32_t>(_cachedLeaderboardData.DataList.size()); }
     int32_t PlayerLeaderPoints() const;
     const FlagsConfig& GetFlagsConfig() const { return _settings.Flags; }
+    const UILeaderboardConfig& GetUILeaderboardConfig() const { return _settings.UILeaderboard; }
     bool HasCachedLeaderboardData() const { return !_cachedLeaderboardData.DataList.empty(); }
     const LeaderboardData& CachedLeaderboardData() const { return _cachedLeaderboardData; }
     int32_t CachedPlayerIndex() const { return _cachedPlayerIndex; }

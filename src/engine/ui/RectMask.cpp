@@ -1,0 +1,14 @@
+#include "engine/ui/RectMask.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectLayout.h"
+
+namespace Engine {
+
+std::optional<Rect> RectMask::ClipRect(const Camera* camera) const {
+    const RectLayout* rect = GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
+    if (!rect) return std::nullopt;
+    return rect->ScreenBox(camera);
+}
+
+}  // namespace Engine
