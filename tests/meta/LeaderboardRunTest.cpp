@@ -1,5 +1,6 @@
 // The game binary run headless: the composition root builds the leaderboard service, so the two
-// won tutorial levels add their leader points to the stored total.
+// won tutorial levels add their leader points to the stored total, the second win's multiplied on
+// the leaderboard win panel.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -32,7 +33,9 @@ TEST(LeaderboardRunTest, WonLevelsAddLeaderPointsThroughTheRealService) {
     EXPECT_TRUE(found);
 
     Engine::Files::SetDataDir(dir / "data");
-    EXPECT_EQ(Engine::PreferenceStore::GetInt("LeaderPoints", -1), 70) << run.stderrText;
+    // 35 for each win; the free multiplier of the second stops on one of its ×2, ×3 or ×5 sectors.
+    const int points = Engine::PreferenceStore::GetInt("LeaderPoints", -1);
+    EXPECT_TRUE(points == 35 + 70 || points == 35 + 105 || points == 35 + 175) << points << run.stderrText;
     Engine::PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
 }
