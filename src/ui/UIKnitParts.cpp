@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/ui/ScreenScaler.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/localization/LocalizedText.h"
@@ -97,6 +99,21 @@ Engine::UIImage* Blocker(GameObject* parent, const std::string& name, Color colo
     auto* image = Stretch(parent, name)->GetGameObject()->AddComponent<Engine::UIImage>();
     image->SetColor(color);
     return image;
+}
+
+DialogPanel BuildDialogPanel(GameObject* parent, const std::string& name, PanelId id) {
+    DialogPanel dialog;
+    dialog.root = GameObject::Create(name, parent);
+    dialog.root->SetActive(false);
+    RectLayout::Ensure(*dialog.root)->StretchToParent();
+    dialog.panel = dialog.root->AddComponent<UIPanel>();
+    dialog.panel->SetId(id);
+    dialog.content = Stretch(dialog.root, "Content")->GetGameObject();
+    dialog.panel->SetContent(dialog.content);
+    dialog.panel->SetCg(dialog.content->AddComponent<Engine::CanvasGroup>());
+    dialog.panel->SetBackFadeOutTime(0.25f);
+    Blocker(dialog.content, "Backdrop", UIStyle::Backdrop);
+    return dialog;
 }
 
 RectLayout* Card(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {

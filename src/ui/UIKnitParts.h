@@ -19,11 +19,13 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/PanelId.h"
 #include "gameplay/render/KnitGlyphGraphic.h"
 
 namespace Woolvane {
 
 class KnitPatchGraphic;
+class UIPanel;
 class UIWidgetButtonWrapper;
 
 namespace UIKnitParts {
@@ -62,6 +64,16 @@ Engine::Text* Localize(Engine::Text* text, const std::string& term);
 
 // A full-screen layer of that colour that takes every press (clear: an invisible blocker).
 Engine::UIImage* Blocker(Engine::GameObject* parent, const std::string& name, Engine::Color color);
+// A panel shown over the screen: its object, built switched off so that its widgets wake with
+// their parts in place; its content, which fades in and out (0.25 s out) as the panel shows and
+// hides; and a backdrop that takes every press.
+struct DialogPanel {
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* content = nullptr;
+    UIPanel* panel = nullptr;
+};
+DialogPanel BuildDialogPanel(Engine::GameObject* parent, const std::string& name, PanelId id);
+
 // A wool card, centred, of that size.
 Engine::RectLayout* Card(Engine::GameObject* parent, const std::string& name, Engine::Vector2 position,
                          Engine::Vector2 size);

@@ -1,11 +1,9 @@
 #include "ui/UINoMovesPanelTemplate.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
-#include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/modules/StepRollbackModule.h"
 #include "gameplay/render/KnitPatchGraphic.h"
@@ -34,15 +32,9 @@ constexpr int ButtonTextSize = 32;
 }  // namespace
 
 GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
-    auto* root = GameObject::Create(ObjectName, parent);
-    root->SetActive(false);
-    RectLayout::Ensure(*root)->StretchToParent();
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetId(PanelId::NoMovesPanel);
-
-    GameObject* content = Stretch(root, "Content")->GetGameObject();
-    auto* group = content->AddComponent<Engine::CanvasGroup>();
-    Blocker(content, "Backdrop", UIStyle::Backdrop);
+    const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::NoMovesPanel);
+    GameObject* root = dialog.root;
+    GameObject* content = dialog.content;
 
     GameObject* card = Place(content, "Card", {0.5f, 0.5f}, {0, 0}, CardSize)->GetGameObject();
     Patch(card, UIStyle::Wool, 16, 0.1f)->SetRimShare(0.018f);
@@ -82,9 +74,6 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
     Localize(restart.label, "RESTART");
 
     content->AddComponent<UIWidgetNoMoves>()->SetButtons(restart.button, undo.button);
-    panel->SetContent(content);
-    panel->SetCg(group);
-    panel->SetBackFadeOutTime(0.25f);
     content->SetActive(false);
     root->SetActive(true);
     return root;

@@ -1,12 +1,10 @@
 #include "ui/WinPanelTemplate.h"
 
 #include "engine/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
-#include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "ui/GiftGlowRotation.h"
@@ -92,15 +90,9 @@ void WinPanelTemplate::SetBlockSettings(float skipAdDelay, float hidePercentsDel
 }
 
 GameObject* WinPanelTemplate::Build(GameObject* parent) {
-    auto* root = GameObject::Create(ObjectName, parent);
-    root->SetActive(false);
-    RectLayout::Ensure(*root)->StretchToParent();
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetId(PanelId::WinPanel);
-
-    GameObject* content = Stretch(root, "Content")->GetGameObject();
-    auto* group = content->AddComponent<Engine::CanvasGroup>();
-    Blocker(content, "Backdrop", UIStyle::Backdrop);
+    const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::WinPanel);
+    GameObject* root = dialog.root;
+    GameObject* content = dialog.content;
     GameObject* card = Place(SafeArea(content, "SafeArea"), "Card", {0.5f, 0.5f}, {0, 10}, CardSize)->GetGameObject();
     Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
 
@@ -214,9 +206,6 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     giftParts.imageGift = picture;
     widget->SetParts(giftParts);
 
-    panel->SetContent(content);
-    panel->SetCg(group);
-    panel->SetBackFadeOutTime(0.25f);
     content->SetActive(false);
     root->SetActive(true);
     return root;

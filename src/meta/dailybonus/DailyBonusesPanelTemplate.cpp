@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "engine/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
-#include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesFX.h"
@@ -146,15 +144,9 @@ UIWidgetDailyBonusesFX* BuildEffects(GameObject* content) {
 }  // namespace
 
 GameObject* DailyBonusesPanelTemplate::Build(GameObject* parent) {
-    auto* root = GameObject::Create(ObjectName, parent);
-    root->SetActive(false);
-    RectLayout::Ensure(*root)->StretchToParent();
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetId(PanelId::DailyBonusesPanel);
-
-    GameObject* content = Stretch(root, "Content")->GetGameObject();
-    auto* group = content->AddComponent<Engine::CanvasGroup>();
-    Blocker(content, "Backdrop", UIStyle::Backdrop);
+    const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::DailyBonusesPanel);
+    GameObject* root = dialog.root;
+    GameObject* content = dialog.content;
 
     GameObject* card = Place(content, "Card", {0.5f, 0.5f}, {0, -10}, CardSize)->GetGameObject();
     Patch(card, UIStyle::Wool, 22, 0.1f)->SetRimShare(0.014f);
@@ -197,9 +189,6 @@ GameObject* DailyBonusesPanelTemplate::Build(GameObject* parent) {
     widget->SetParts(parts);
     OnClick(close.wrapper, Call(widget, &UIWidgetDailyBonusesPanel::OnBackClicked));
 
-    panel->SetContent(content);
-    panel->SetCg(group);
-    panel->SetBackFadeOutTime(0.25f);
     content->SetActive(false);
     root->SetActive(true);
     return root;

@@ -5,12 +5,10 @@
 
 #include "engine/Animator.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
-#include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/keychest/KeyChestGraphic.h"
@@ -169,15 +167,9 @@ GameObject* BuildChest(GameObject* parent) {
 
 GameObject* BuildPanel(GameObject* parent, std::shared_ptr<const KeyChestConfig> config,
                        std::function<float()> skipAdDelay) {
-    auto* root = GameObject::Create(PanelObjectName, parent);
-    root->SetActive(false);
-    RectLayout::Ensure(*root)->StretchToParent();
-    auto* panel = root->AddComponent<UIPanel>();
-    panel->SetId(PanelId::KeyChestPanel);
-
-    GameObject* content = Stretch(root, "Content")->GetGameObject();
-    auto* group = content->AddComponent<Engine::CanvasGroup>();
-    Blocker(content, "Backdrop", UIStyle::Backdrop);
+    const DialogPanel dialog = BuildDialogPanel(parent, PanelObjectName, PanelId::KeyChestPanel);
+    GameObject* root = dialog.root;
+    GameObject* content = dialog.content;
     GameObject* window = Stretch(content, "Window")->GetGameObject();
 
     GameObject* card = Place(window, "Card", {0.5f, 0.5f}, {0, -30}, CardSize)->GetGameObject();
@@ -270,9 +262,6 @@ GameObject* BuildPanel(GameObject* parent, std::shared_ptr<const KeyChestConfig>
     OnClick(next.wrapper, Call(widget, &UIWidgetKeyChestPanel::OnClickedExit));
 
     for (GameObject* o : {choose, getKey, exit}) o->SetActive(false);
-    panel->SetContent(content);
-    panel->SetCg(group);
-    panel->SetBackFadeOutTime(0.25f);
     content->SetActive(false);
     root->SetActive(true);
     return root;
