@@ -11,6 +11,7 @@
 #include "meta/localization/LocalizedText.h"
 #include "ui/OffsetSafeArea.h"
 #include "ui/UICardGraphic.h"
+#include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetSoundOnClick.h"
 #include "ui/UIWidgetVibrateOnClick.h"
@@ -178,6 +179,25 @@ KnitButton PillButton(RectLayout* rect, const std::string& text, Color yarn, Col
     RectLayout* labelRect = Rect(made.object, "Label", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                  {(left - h * 0.3f) * 0.5f, h * 0.03f}, {-(left + h * 0.3f), 0});
     made.label = Label(labelRect, text, textSize, ink, true);
+    return made;
+}
+
+VideoButton VideoPillButton(RectLayout* rect, const std::string& text, Color yarn, int textSize,
+                            std::function<void()> onClick) {
+    const KnitGlyph video = KnitGlyph::Video;
+    VideoButton made;
+    made.parts = PillButton(rect, text, yarn, UIStyle::Wool, textSize, std::move(onClick), &video);
+    const RectLayout* icon = made.parts.glyph->GetGameObject()->GetComponent<RectLayout>();
+    GameObject* spinner = Glyph(Rect(made.parts.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
+                                     icon->AnchoredPosition(), icon->SizeDelta()),
+                                KnitGlyph::Spinner, UIStyle::Wool, yarn)
+                              ->GetGameObject();
+    spinner->SetActive(false);
+    made.availability = made.parts.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
+    made.availability->SetButton(made.parts.button);
+    made.availability->SetGoIcon(made.parts.glyph->GetGameObject());
+    made.availability->SetGoSpinner(spinner);
+    made.availability->SetUnderlay(made.parts.patch, yarn, UIStyle::WaitingYarn);
     return made;
 }
 

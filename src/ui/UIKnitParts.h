@@ -26,6 +26,7 @@ namespace Woolvane {
 
 class KnitPatchGraphic;
 class UIPanel;
+class UIWidgetAdsAvailabilityRollback;
 class UIWidgetButtonWrapper;
 
 namespace UIKnitParts {
@@ -98,6 +99,16 @@ KnitButton IconButton(Engine::RectLayout* rect, KnitGlyph glyph, Engine::Color y
 // the ink colour; the click calls onClick.
 KnitButton PillButton(Engine::RectLayout* rect, const std::string& text, Engine::Color yarn, Engine::Color ink,
                       int textSize, std::function<void()> onClick = nullptr, const KnitGlyph* glyph = nullptr);
+
+// A pill button for a rewarded video: the video mark beside the text, a spinner in the mark's
+// place while no video is ready, and the availability widget that greys the button meanwhile
+// (its placement is set by the caller, or by the widget that drives the button).
+struct VideoButton {
+    KnitButton parts;
+    UIWidgetAdsAvailabilityRollback* availability = nullptr;
+};
+VideoButton VideoPillButton(Engine::RectLayout* rect, const std::string& text, Engine::Color yarn, int textSize,
+                            std::function<void()> onClick = nullptr);
 
 // Binds a click action, or a flow that locks the button until it ends, through the wrapper.
 void OnClick(UIWidgetButtonWrapper* wrapper, std::function<void()> action);

@@ -21,7 +21,6 @@ using Engine::Vector2;
 using namespace UIKnitParts;
 
 const Color RestartYarn = UIStyle::GreenYarn;
-const Color WaitingYarn = UIStyle::WaitingYarn;
 // Three balls of thread in the level's colours, side by side on the card.
 const Color Threads[] = {{0.93f, 0.42f, 0.45f}, {0.98f, 0.78f, 0.33f}, {0.36f, 0.6f, 0.86f}};
 
@@ -50,23 +49,12 @@ GameObject* UINoMovesPanelTemplate::Build(GameObject* parent) {
                                   "NO_MOVES_TEXT");
     text->SetWordWrap(true);
 
-    const KnitGlyph video = KnitGlyph::Video;
-    KnitButton undo = PillButton(Place(card, "RollbackButton", {0.5f, 0.5f}, {0, -78}, ButtonSize), "UNDO",
-                                 UIStyle::Accent, UIStyle::Wool, ButtonTextSize, nullptr, &video);
+    const VideoButton undoVideo =
+        VideoPillButton(Place(card, "RollbackButton", {0.5f, 0.5f}, {0, -78}, ButtonSize), "UNDO", UIStyle::Accent,
+                        ButtonTextSize);
+    const KnitButton& undo = undoVideo.parts;
     Localize(undo.label, "UNDO");
-    // The spinner takes the video mark's place while no video is ready.
-    const RectLayout* icon = undo.glyph->GetGameObject()->GetComponent<RectLayout>();
-    GameObject* spinner = Glyph(Rect(undo.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
-                                     icon->AnchoredPosition(), icon->SizeDelta()),
-                                KnitGlyph::Spinner, UIStyle::Wool, UIStyle::Accent)
-                              ->GetGameObject();
-    spinner->SetActive(false);
-    auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(undo.button);
-    availability->SetGoIcon(undo.glyph->GetGameObject());
-    availability->SetGoSpinner(spinner);
-    availability->SetUnderlay(undo.patch, UIStyle::Accent, WaitingYarn);
-    availability->SetupAdsPlacement(StepRollbackModule::RewardedPlacement);
+    undoVideo.availability->SetupAdsPlacement(StepRollbackModule::RewardedPlacement);
 
     const KnitGlyph again = KnitGlyph::Restart;
     KnitButton restart = PillButton(Place(card, "RestartButton", {0.5f, 0.5f}, {0, -178}, ButtonSize), "RESTART",

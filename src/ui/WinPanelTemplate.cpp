@@ -148,20 +148,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     // Buttons, bottom up: decline under the two main buttons, which share one place.
     KnitButton main = PillButton(Place(card, "MainButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "", UIStyle::GreenYarn,
                                  UIStyle::Wool, ButtonTextSize, Call(widget, &UIWidgetGift::OnMainButtonPressed));
-    const KnitGlyph video = KnitGlyph::Video;
-    KnitButton withAd = PillButton(Place(card, "AdButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "", UIStyle::VideoYarn,
-                                   UIStyle::Wool, ButtonTextSize, Call(widget, &UIWidgetGift::OnWatchAdPressed), &video);
-    const RectLayout* icon = withAd.glyph->GetGameObject()->GetComponent<RectLayout>();
-    GameObject* spinner = Glyph(Rect(withAd.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
-                                     icon->AnchoredPosition(), icon->SizeDelta()),
-                                KnitGlyph::Spinner, UIStyle::Wool, UIStyle::Accent)
-                              ->GetGameObject();
-    spinner->SetActive(false);
-    auto* availability = withAd.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(withAd.button);
-    availability->SetGoIcon(withAd.glyph->GetGameObject());
-    availability->SetGoSpinner(spinner);
-    availability->SetUnderlay(withAd.patch, UIStyle::VideoYarn, UIStyle::WaitingYarn);
+    const VideoButton withAdVideo = VideoPillButton(Place(card, "AdButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "",
+                                                    UIStyle::VideoYarn, ButtonTextSize,
+                                                    Call(widget, &UIWidgetGift::OnWatchAdPressed));
+    const KnitButton& withAd = withAdVideo.parts;
     KnitButton skip = PillButton(Place(card, "ContinueButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "Continue",
                                  UIStyle::Accent, UIStyle::Wool, ButtonTextSize,
                                  Call(widget, &UIWidgetGift::OnContinuePressed));
@@ -197,7 +187,7 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     giftParts.glowFullFill = glow;
     giftParts.anim = box->GetComponent<Engine::Animator>();
     giftParts.controller = controller;
-    giftParts.mainButtonWithAdsAvailability = availability;
+    giftParts.mainButtonWithAdsAvailability = withAdVideo.availability;
     giftParts.objFullGo = object;
     giftParts.imageFill = fill;
     giftParts.imageBack = back;

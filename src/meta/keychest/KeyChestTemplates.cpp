@@ -200,21 +200,10 @@ GameObject* BuildPanel(GameObject* parent, std::shared_ptr<const KeyChestConfig>
 
     // Waiting for a key: one more for a video, or leave.
     GameObject* getKey = Row(card, "ContainerGetKey");
-    const KnitGlyph video = KnitGlyph::Video;
-    KnitButton more = PillButton(Place(getKey, "GetKeyButton", {0.5f, 0.5f}, {0, 50}, ButtonSize), "+1 KEY",
-                                 UIStyle::VideoYarn, UIStyle::Wool, ButtonTextSize, nullptr, &video);
+    const VideoButton moreVideo = VideoPillButton(Place(getKey, "GetKeyButton", {0.5f, 0.5f}, {0, 50}, ButtonSize),
+                                                  "+1 KEY", UIStyle::VideoYarn, ButtonTextSize);
+    const KnitButton& more = moreVideo.parts;
     Localize(more.label, "KEY_CHEST_GET_KEY");
-    const RectLayout* iconRect = more.glyph->GetGameObject()->GetComponent<RectLayout>();
-    GameObject* spinner = Glyph(Rect(more.object, "Spinner", iconRect->AnchorMin(), iconRect->AnchorMax(),
-                                     iconRect->Pivot(), iconRect->AnchoredPosition(), iconRect->SizeDelta()),
-                                KnitGlyph::Spinner, UIStyle::Wool, UIStyle::VideoYarn)
-                              ->GetGameObject();
-    spinner->SetActive(false);
-    auto* availability = more.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(more.button);
-    availability->SetGoIcon(more.glyph->GetGameObject());
-    availability->SetGoSpinner(spinner);
-    availability->SetUnderlay(more.patch, UIStyle::VideoYarn, UIStyle::WaitingYarn);
     KnitButton loseIt = PillButton(Place(getKey, "LoseItButton", {0.5f, 0.5f}, {0, -48}, {220, 60}), "No, thanks",
                                    UIStyle::Stitch, UIStyle::InkSoft, 26);
     Localize(loseIt.label, "KEY_CHEST_LOSE_IT");
@@ -250,7 +239,7 @@ GameObject* BuildPanel(GameObject* parent, std::shared_ptr<const KeyChestConfig>
     parts.goContainerGetKey = getKey;
     parts.goContainerExit = exit;
     parts.goButtonLoseIt = loseIt.object;
-    parts.widgetAdsAvailabilityGetKey = availability;
+    parts.widgetAdsAvailabilityGetKey = moreVideo.availability;
     widget->SetParts(std::move(parts));
     widget->SetKeyChestConfig(std::move(config));
     widget->SetSkipAdDelay(std::move(skipAdDelay));

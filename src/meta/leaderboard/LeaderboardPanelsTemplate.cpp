@@ -350,21 +350,10 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     rouletteContent->SetActive(false);
 
     GameObject* buttons = Place(multiplierObject, "Buttons", {0.5f, 1.f}, {0, -182}, {440, 128})->GetGameObject();
-    const KnitGlyph video = KnitGlyph::Video;
-    KnitButton multiply = PillButton(Place(buttons, "MultiplyButton", {0.5f, 1.f}, {0, -40}, {300, 80}), "MULTIPLY",
-                                     UIStyle::VideoYarn, UIStyle::Wool, 32, nullptr, &video);
+    const VideoButton multiplyVideo = VideoPillButton(
+        Place(buttons, "MultiplyButton", {0.5f, 1.f}, {0, -40}, {300, 80}), "MULTIPLY", UIStyle::VideoYarn, 32);
+    const KnitButton& multiply = multiplyVideo.parts;
     Localize(multiply.label, "MULTIPLY");
-    const RectLayout* icon = multiply.glyph->GetGameObject()->GetComponent<RectLayout>();
-    GameObject* spinnerIcon = Glyph(Rect(multiply.object, "Spinner", icon->AnchorMin(), icon->AnchorMax(), icon->Pivot(),
-                                         icon->AnchoredPosition(), icon->SizeDelta()),
-                                    KnitGlyph::Spinner, UIStyle::Wool, UIStyle::VideoYarn)
-                                  ->GetGameObject();
-    spinnerIcon->SetActive(false);
-    auto* availability = multiply.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(multiply.button);
-    availability->SetGoIcon(multiply.glyph->GetGameObject());
-    availability->SetGoSpinner(spinnerIcon);
-    availability->SetUnderlay(multiply.patch, UIStyle::VideoYarn, UIStyle::WaitingYarn);
     KnitButton free = PillButton(Place(buttons, "MultiplyFreeButton", {0.5f, 1.f}, {0, -40}, {300, 80}), "MULTIPLY",
                                  UIStyle::GreenYarn, UIStyle::Wool, 32);
     Localize(free.label, "MULTIPLY");
