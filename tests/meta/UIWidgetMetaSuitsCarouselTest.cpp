@@ -148,6 +148,11 @@ TEST(UIWidgetMetaSuitsCarouselRulesTest, FitsTheSuitsWidthToTallAndWideScreens) 
                           Case{768, 1024, 2.48f / 0.75f * 0.5f}, Case{0, 960, 0.99f}})
         EXPECT_NEAR(UIWidgetMetaSuitsCarousel::CameraOrthoSize(c.width, c.height), c.size, 1e-3f)
             << c.width << " x " << c.height;
+    // The camera keeps the suits to the phone's layout that the canvas keeps on a wide window, and
+    // lets a taller phone see more.
+    for (const Case& c : {Case{1600, 900, 1.76f}, Case{768, 1024, 1.76f}, Case{1080, 2340, 1.98f / (1080.f / 2340.f) * 0.5f}})
+        EXPECT_NEAR(UIWidgetMetaSuitsCarousel::MenuCameraOrthoSize(c.width, c.height), c.size, 1e-3f)
+            << c.width << " x " << c.height;
 }
 
 TEST_F(UIWidgetMetaSuitsCarouselTest, BrowsingOnShowsTheLockedSuitAndBackTheCurrentOneWithItsFill) {

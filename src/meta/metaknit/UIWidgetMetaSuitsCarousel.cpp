@@ -93,12 +93,16 @@ float UIWidgetMetaSuitsCarousel::CameraOrthoSize(float width, float height) {
     return span / aspect * 0.5f;
 }
 
+float UIWidgetMetaSuitsCarousel::MenuCameraOrthoSize(float width, float height) {
+    return std::max(CameraOrthoSize(width, height), CameraOrthoSize(540.f, 960.f));
+}
+
 void UIWidgetMetaSuitsCarousel::PlaceCamera() {
     Engine::Camera* camera = MainCamera();
     if (!camera) return;
     camera->GetTransform().SetPosition(CameraPosition);
     camera->SetOrthographicSize(
-        CameraOrthoSize(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())));
+        MenuCameraOrthoSize(static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())));
 }
 
 void UIWidgetMetaSuitsCarousel::OnEnable() {

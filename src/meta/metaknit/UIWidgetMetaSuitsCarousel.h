@@ -56,8 +56,14 @@ public:
 
     // The state of the suit at an index, with "MetaSuit" at current and the list's length.
     static SuitState StateOf(int index, int current, int suitsCount);
-    // The main camera's orthographic size on a screen of that size.
+    // The suits' width across the screen: 1.98 units on a screen taller than 1.45 times its width,
+    // else 2.48, as the main camera's orthographic size.
     static float CameraOrthoSize(float width, float height);
+    // What the camera is given: that size, but never closer than on the 540 x 960 reference screen.
+    // The menu's canvas scales by the screen's height, so a wide window (a desktop, a landscape
+    // tablet) keeps a phone's layout in its middle; the suits keep to it instead of filling the
+    // window's width and running behind the title and the buttons.
+    static float MenuCameraOrthoSize(float width, float height);
 
     void OnClickedPrevious() { Browse(-1); }
     void OnClickedNext() { Browse(+1); }
