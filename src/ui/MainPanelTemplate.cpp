@@ -3,12 +3,16 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "framework/PanelId.h"
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
+#include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetAvailableDailyBonusNotification.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/LoadingCatGraphic.h"
@@ -16,6 +20,9 @@
 #include "ui/UIWidgetButtonWrapper.h"
 #include "meta/metaknit/UIWidgetCurrencyRopesNotification.h"
 #include "meta/metaknit/UIWidgetCurrencyRopesValue.h"
+#include "meta/metaknit/MetaSuitLockRenderer.h"
+#include "meta/metaknit/MetaSuitTemplates.h"
+#include "meta/metaknit/UIWidgetMetaSuitsCarousel.h"
 #include "ui/UIWidgetEnterMetaKnit.h"
 #include "ui/UIWidgetMainPanel.h"
 #include "ui/UIWidgetMetaKnitBeginGameplay.h"
@@ -43,6 +50,11 @@ constexpr Vector2 FeatureButtonSize{96.f, 96.f};
 // The cat's room: above the play button, below the title.
 constexpr float CatBottom = 240.f;
 constexpr float CatTop = 220.f;
+// The carousel's suits stand in the world a little above the screen's middle, small enough to
+// clear the buttons on both edges; its arrows and the fill below them, over the play button.
+constexpr Engine::Vector3 CarouselSuitsPosition{0.f, 0.16f, 0.f};
+constexpr float CarouselSuitsScale = 0.64f;
+constexpr float CarouselRowY = 282.f;
 
 // A round feature button with its caption under it, standing on the right or left edge.
 GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& captionTerm, KnitGlyph glyph,
@@ -60,6 +72,82 @@ std::function<void()> OpenPanel(PanelId id) {
     return [id] {
         if (UI* ui = UI::Instance()) ui->Open(id);
     };
+}
+
+// A round knitted arrow of the carousel: no click sound of its own, the slide plays the swoosh.
+Engine::Button* ArrowButton(GameObject* parent, const std::string& name, const char* arrow, float x,
+                            std::function<void()> onClick) {
+    RectLayout* rect = M::Place(parent, name, {0.5f, 0.f}, {x, CarouselRowY}, {76, 76});
+    GameObject* object = rect->GetGameObject();
+    auto* patch = object->AddComponent<KnitPatchGraphic>();
+    patch->SetColor(UIStyle::Wool);
+    patch->SetRows(3);
+    auto* button = object->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(patch);
+    auto* wrapper = object->AddComponent<UIWidgetButtonWrapper>();
+    wrapper->Setup(button);
+    M::OnClick(wrapper, std::move(onClick));
+    object->AddComponent<Engine::CanvasGroup>();
+    M::Label(M::Rect(object, "Arrow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 3}, {0, 0}), arrow, 48, UIStyle::Ink, true);
+    return button;
+}
+
+// The world part of the carousel: two suit containers taken in turn, so that one suit slides out
+// while the next slides in. It stands at the scene's root, beside the level.
+std::vector<GameObject*> BuildCarouselContainers(GameObject* uiParent) {
+    GameObject* root = uiParent;
+    while (root && root->Parent()) root = root->Parent();
+    if (root && root->GetComponent<Engine::Canvas>()) root = nullptr;  // a canvas of its own: the scene's root
+    GameObject* suits = GameObject::Create("MainPanelSuits", root);
+    suits->GetTransform().SetLocalPosition(CarouselSuitsPosition);
+    std::vector<GameObject*> containers;
+    for (const char* name : {"SuitContainer0", "SuitContainer1"}) {
+        GameObject* container = GameObject::Create(name, suits);
+        container->GetTransform().SetLocalScale({CarouselSuitsScale, CarouselSuitsScale, 1.f});
+        containers.push_back(container);
+    }
+    return containers;
+}
+
+GameObject* BuildLock(GameObject* parent) {
+    GameObject* lock = GameObject::Create("Lock", parent);
+    lock->AddComponent<MetaSuitLockRenderer>()->SetSortingOrder(60);
+    return lock;
+}
+
+// The carousel over the yarn cat's room: the arrows with the fill between them, and what shows
+// once every suit is knitted.
+GameObject* BuildCarousel(GameObject* safe, GameObject* panelParent, GameObject* knit, GameObject* ropesValue,
+                          GameObject* ropesNotification) {
+    GameObject* object = M::Stretch(safe, "SuitsCarousel")->GetGameObject();
+    auto* carousel = object->AddComponent<UIWidgetMetaSuitsCarousel>();
+    UIWidgetMetaSuitsCarousel::Parts parts;
+    parts.buttonPrevious = ArrowButton(object, "PreviousButton", "<", -128,
+                                       M::Call(carousel, &UIWidgetMetaSuitsCarousel::OnClickedPrevious));
+    parts.buttonNext =
+        ArrowButton(object, "NextButton", ">", 128, M::Call(carousel, &UIWidgetMetaSuitsCarousel::OnClickedNext));
+    // The fill in bold ink between the arrows (it shows only for a suit begun or finished).
+    parts.textFillPercent = M::Label(M::Place(object, "FillPercent", {0.5f, 0.f}, {0, CarouselRowY}, {150, 64}), "0%", 44,
+                                     UIStyle::Ink, true);
+    // Above the finished collection, the arrows kept free below it.
+    GameObject* done = M::Place(object, "NoSuitContent", {0.5f, 0.f}, {0, CarouselRowY + 352}, {400, 64})->GetGameObject();
+    M::Patch(done, UIStyle::GreenYarn, 2);
+    M::Label(M::Stretch(done, "Text"), "Everything is knitted!", 32, UIStyle::Wool, true);
+    done->SetActive(false);
+    parts.goContentNoSuit = done;
+    parts.trSuitContainers = BuildCarouselContainers(panelParent);
+    parts.prefabLock = &BuildLock;
+    parts.prefabNoSuit = [](GameObject* parent) {
+        return MetaSuitTemplates::BuildCollection(MetaSuitTemplates::GameSuits(), parent);
+    };
+    GameObject* knitButton = knit->FindChild("Button");
+    knitButton->AddComponent<Engine::CanvasGroup>();
+    parts.buttonKnit = knitButton->GetComponent<UIWidgetButtonWrapper>();
+    parts.goKnitNotificationContainer = ropesNotification;
+    parts.goCurrencyRopesContainer = ropesValue;
+    carousel->SetParts(std::move(parts));
+    object->SetActive(false);  // the main panel's widget shows it once the knitting mode is there
+    return object;
 }
 
 // The sliding switch at the right end of a settings row.
@@ -201,10 +289,10 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
 
     // The yarn cat keeps the player company between the title and the play button (it keeps
     // itself square, so a wide screen shows it smaller).
-    M::Rect(safe, "Cat", {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0, (CatBottom - CatTop) * 0.5f},
+    GameObject* cat = M::Rect(safe, "Cat", {0.5f, 0.f}, {0.5f, 1.f}, {0.5f, 0.5f}, {0, (CatBottom - CatTop) * 0.5f},
             {340, -(CatBottom + CatTop)})
-        ->GetGameObject()
-        ->AddComponent<LoadingCatGraphic>();
+        ->GetGameObject();
+    cat->AddComponent<LoadingCatGraphic>();
 
     // New challenges and challenges never show together: they share a place.
     GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "NEW_CHALLENGES", KnitGlyph::Star, UIStyle::Accent,
@@ -246,14 +334,20 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     UIWidgetButtonWrapper::ListenOnClick(knit->FindChild("Button")->GetComponent<Engine::Button>(),
                                          M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
     // The coil's ropes under the knitting button, and a badge on it once the coil is half full.
-    RectLayout* ropesValue = M::At(knit, "CurrencyRopes", {0.5f, 0.f}, {0, -38}, {104, 36});
+    RectLayout* ropesValue = M::At(knit, "CurrencyRopes", {0.5f, 0.f}, {0, -38}, {124, 36});
     M::Patch(ropesValue->GetGameObject(), UIStyle::Wool, 2);
-    knit->AddComponent<UIWidgetCurrencyRopesValue>()->SetText(
-        M::Label(M::Stretch(ropesValue->GetGameObject(), "Text"), "0/120", 22, UIStyle::Ink, true));
-    GameObject* ropesBadge = M::Place(knit->FindChild("Button"), "RopesBadge", {1.f, 1.f}, {-8, -8}, {32, 32})->GetGameObject();
+    M::Glyph(M::Place(ropesValue->GetGameObject(), "Yarn", {0.f, 0.5f}, {20, 0}, {28, 28}), KnitGlyph::Yarn,
+             DailyYarn, UIStyle::AccentDark);
+    knit->AddComponent<UIWidgetCurrencyRopesValue>()->SetText(M::Label(
+        M::Rect(ropesValue->GetGameObject(), "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {13, 0}, {-30, 0}), "0/120", 22,
+        UIStyle::Ink, true));
+    // The badge's container is the carousel's to show (a suit being knitted), the badge the coil's.
+    GameObject* badgeContainer = M::Stretch(knit->FindChild("Button"), "RopesNotification")->GetGameObject();
+    GameObject* ropesBadge = M::Place(badgeContainer, "RopesBadge", {1.f, 1.f}, {-8, -8}, {32, 32})->GetGameObject();
     M::Patch(ropesBadge, UIStyle::Accent, 1);
     M::Label(M::Stretch(ropesBadge, "Mark"), "!", 24, UIStyle::Wool, true);
     knit->AddComponent<UIWidgetCurrencyRopesNotification>()->SetBadge(ropesBadge);
+    GameObject* carousel = BuildCarousel(safe, parent, knit, ropesValue->GetGameObject(), badgeContainer);
 
     BuildSettingsPopup(content);
 
@@ -270,6 +364,8 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     parts.challengesButton = challenges;
     parts.newChallengesButton = newChallenges;
     parts.knitButton = knit;
+    parts.cat = cat;
+    parts.carousel = carousel;
     parts.tutorialOverlay = overlay;
     parts.buttonKnitTutorialSpot = knit->FindChild("Button")->GetComponent<RectLayout>();
     root->AddComponent<UIWidgetMainPanel>()->SetParts(parts);

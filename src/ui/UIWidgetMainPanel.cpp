@@ -13,6 +13,7 @@
 #include "framework/services/IMetaKnitService.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/services/IUIWidgetTutorialPointer.h"
+#include "meta/metaknit/MetaKnitService.h"
 
 namespace Woolvane {
 namespace {
@@ -38,6 +39,8 @@ void UIWidgetMainPanel::SetParts(const Parts& parts) {
     _challengesButton = parts.challengesButton;
     _newChallengesButton = parts.newChallengesButton;
     _knitButton = parts.knitButton;
+    _cat = parts.cat;
+    _carousel = parts.carousel;
     _tutorialOverlay = parts.tutorialOverlay;
     _trButtonKnitTutorialSpot = parts.buttonKnitTutorialSpot;
 }
@@ -55,7 +58,15 @@ void UIWidgetMainPanel::UpdateButtonsAvailability() {
     SetActive(_dailyBonusButton, switches.IsDailyBonusesEnabled() && CanOpen(PanelId::DailyBonusesPanel));
     SetActive(_challengesButton,
               switches.IsChallengesEnabled() && mode != NewModeType::Together && CanOpen(PanelId::ChallengesPanel));
-    SetActive(_knitButton, ServiceLocator::Resolve<IMetaKnitService>()->HasSuit());
+    const bool carousel = IsCarouselShown() && _carousel;
+    SetActive(_knitButton, carousel || ServiceLocator::Resolve<IMetaKnitService>()->HasSuit());
+    SetActive(_cat, !carousel);
+    SetActive(_carousel, carousel);
+}
+
+bool UIWidgetMainPanel::IsCarouselShown() {
+    const auto* service = ServiceLocator::TryResolve<MetaKnitService>();
+    return service && service->MetaKnitConfig().SuitsCount() > 0;
 }
 
 Engine::Task<void> UIWidgetMainPanel::AsyncShowTutorial() {
@@ -101,6 +112,7 @@ void UIWidgetMainPanel::DumpFields(nlohmann::json& fields) const {
     fields["challengesButton"] = IsActive(_challengesButton);
     fields["newChallengesButton"] = IsActive(_newChallengesButton);
     fields["knitButton"] = IsActive(_knitButton);
+    fields["carousel"] = IsActive(_carousel);
     fields["tutorialOverlay"] = _tutorialOverlay && _tutorialOverlay->GetGameObject()->ActiveSelf();
 }
 

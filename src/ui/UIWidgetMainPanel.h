@@ -8,7 +8,9 @@
 //
 // A feature whose screen the panel manager cannot open (not built into this game yet) keeps its
 // button hidden, so that a tap never leaves the player on an empty screen. The knitting button
-// shows while the knitting service has a suit left to knit.
+// shows while the knitting service has a suit left to knit. Once the knitting mode is there (its
+// service with a suit list), the suit carousel takes the yarn cat's place; with every suit knitted
+// it shows that, and the knitting button stays on it, taking no press.
 //
 // Opened with a UIMainPanelData asking for the tutorial, it dims the screen (0 to 0.85 alpha in
 // 0.5 s) and, once the tutorial hand is there, has it point at the knitting button; disabling
@@ -42,6 +44,8 @@ public:
         Engine::GameObject* challengesButton = nullptr;
         Engine::GameObject* newChallengesButton = nullptr;
         Engine::GameObject* knitButton = nullptr;
+        Engine::GameObject* cat = nullptr;
+        Engine::GameObject* carousel = nullptr;
         Engine::UIImage* tutorialOverlay = nullptr;
         Engine::RectLayout* buttonKnitTutorialSpot = nullptr;
     };
@@ -49,6 +53,8 @@ public:
 
     void SetData(const std::shared_ptr<IDataProvider>& data) override;
     void UpdateButtonsAvailability();
+    // The knitting mode is there to show on the carousel.
+    static bool IsCarouselShown();
     Engine::Task<void> AsyncShowTutorial();
 
     void Handle(const AppMessages::MessageDebugFirebaseConfigUpdated& message) override;
@@ -62,6 +68,8 @@ private:
     Engine::Handle<Engine::GameObject> _challengesButton;
     Engine::Handle<Engine::GameObject> _newChallengesButton;
     Engine::Handle<Engine::GameObject> _knitButton;
+    Engine::Handle<Engine::GameObject> _cat;
+    Engine::Handle<Engine::GameObject> _carousel;
     Engine::Handle<Engine::UIImage> _tutorialOverlay;
     Engine::Handle<Engine::RectLayout> _trButtonKnitTutorialSpot;
 };

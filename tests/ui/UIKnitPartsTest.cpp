@@ -61,8 +61,11 @@ TEST_F(UIKnitPartsTest, EveryButtonOfEveryScreenIsAGameButton) {
             auto* wrapper = object->GetComponent<UIWidgetButtonWrapper>();
             ASSERT_NE(wrapper, nullptr);
             EXPECT_EQ(wrapper->TargetButton(), button);
-            EXPECT_NE(object->GetComponent<UIWidgetSoundOnClickPushButton>(), nullptr);
-            EXPECT_NE(object->GetComponent<UIWidgetVibrateOnClickEasy>(), nullptr);
+            // The suit carousel's arrows are heard and felt through the slide they start (the
+            // swoosh and its vibration), not through a click of their own.
+            const bool slides = object->Parent() && object->Parent()->Name() == "SuitsCarousel";
+            EXPECT_EQ(object->GetComponent<UIWidgetSoundOnClickPushButton>() != nullptr, !slides);
+            EXPECT_EQ(object->GetComponent<UIWidgetVibrateOnClickEasy>() != nullptr, !slides);
         }
         for (const std::string& name : c.buttons) EXPECT_TRUE(seen.count(name)) << name;
     }

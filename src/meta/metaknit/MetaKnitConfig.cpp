@@ -10,6 +10,7 @@ MetaKnitConfig MetaKnitConfig::Default() {
         MetaSuitConfig config;
         config.MetaSuitName = suit.name;
         config.IconSprite = suit.name;
+        config.PrefabLocked = MetaSuitTemplates::LockedFactory(suit);
         config.Prefab = MetaSuitTemplates::Factory(std::move(suit));
         suits.push_back(std::move(config));
     }

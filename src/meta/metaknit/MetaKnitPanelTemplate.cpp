@@ -51,7 +51,8 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     // The coil's count in a yarn pill: a little ball of yarn and "87/120".
     RectLayout* ropes = M::At(safe, "Ropes", {0.5f, 1.f}, {0, -24}, {210, 76});
     M::Patch(ropes->GetGameObject(), UIStyle::Wool, 3);
-    M::Patch(M::Place(ropes->GetGameObject(), "Ball", {0.f, 0.5f}, {42, 0}, {50, 50})->GetGameObject(), RopeYarn, 3);
+    M::Glyph(M::Place(ropes->GetGameObject(), "Ball", {0.f, 0.5f}, {38, 0}, {44, 44}), KnitGlyph::Yarn, RopeYarn,
+             UIStyle::AccentDark);
     Engine::Text* counter =
         M::Label(M::Place(ropes->GetGameObject(), "Counter", {0.5f, 0.5f}, {26, 0}, {130, 60}), "0/120", 36, UIStyle::Ink, true);
     ropes->GetGameObject()->AddComponent<UIWidgetMetaKnitRopes>()->SetTextCounter(counter);

@@ -50,6 +50,43 @@ GameObject::Factory Factory(Suit suit) {
     return [suit = std::move(suit)](GameObject* parent) { return Build(suit, parent); };
 }
 
+GameObject* BuildLocked(const Suit& suit, GameObject* parent) {
+    const Color undyed{0.74f, 0.70f, 0.78f, 1.f};
+    GameObject* root = GameObject::Create(suit.name + "Locked", parent);
+    int order = 0;
+    for (const Piece& piece : suit.pieces) {
+        GameObject* object = GameObject::Create(piece.name, root);
+        object->AddComponent<KnitMeshFilter>()->SetMesh(KnitMesh::FromConvexOutline(piece.outline));
+        auto* renderer = object->AddComponent<KnitSegmentRenderer>();
+        auto material = std::make_shared<Engine::Material>("Woolvane/KnitSuit");
+        material->SetMainColor(undyed);
+        renderer->SetSharedMaterial(material);
+        renderer->SetRowHeight(suit.loopStep);
+        renderer->SetSortingOrder(10 + order++);
+    }
+    return root;
+}
+
+GameObject::Factory LockedFactory(Suit suit) {
+    return [suit = std::move(suit)](GameObject* parent) { return BuildLocked(suit, parent); };
+}
+
+GameObject* BuildCollection(const std::vector<Suit>& suits, GameObject* parent) {
+    GameObject* root = GameObject::Create("Collection", parent);
+    const float scale = 0.36f;
+    const float spacing = 0.5f;
+    const float first = -spacing * 0.5f * static_cast<float>(suits.empty() ? 0 : suits.size() - 1);
+    for (size_t i = 0; i < suits.size(); ++i) {
+        // Each suit in a holder placed first: a piece measures its rows where it is made.
+        GameObject* holder = GameObject::Create(suits[i].name + "Place", root);
+        const float x = first + spacing * static_cast<float>(i);
+        holder->GetTransform().SetLocalPosition({x, 0.08f - 0.12f * std::fabs(x), 0.f});  // a gentle arc
+        holder->GetTransform().SetLocalScale({scale, scale, 1.f});
+        Build(suits[i], holder);
+    }
+    return root;
+}
+
 namespace {
 
 std::vector<Vector2> Rectangle(float x0, float y0, float x1, float y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }

@@ -29,6 +29,15 @@ struct Suit {
 Engine::GameObject* Build(const Suit& suit, Engine::GameObject* parent);
 Engine::GameObject::Factory Factory(Suit suit);
 
+// The suit not reached yet: its pieces' shapes only, a pale pattern with dashed edges in one
+// undyed yarn, nothing knitted and no needle.
+Engine::GameObject* BuildLocked(const Suit& suit, Engine::GameObject* parent);
+Engine::GameObject::Factory LockedFactory(Suit suit);
+
+// Every suit of the list, small and side by side (the collection once all is knitted); whoever
+// shows it knits them whole once they are made (ForceFillMultiMax).
+Engine::GameObject* BuildCollection(const std::vector<Suit>& suits, Engine::GameObject* parent);
+
 // The game's suits in knitting order.
 std::vector<Suit> GameSuits();
 
