@@ -33,6 +33,7 @@
 #include "meta/metaknit/MetaSuitTemplates.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/GameTest.h"
+#include "support/MessageLog.h"
 #include "support/RecordingVeltrics.h"
 
 namespace Woolvane::Testing {
@@ -64,15 +65,6 @@ class OpenedWith : public Engine::Component, public IDataConsumer {
 public:
     void SetData(const std::shared_ptr<IDataProvider>& data) override { this->data = data; }
     std::shared_ptr<IDataProvider> data;
-};
-
-template <class T>
-class MessageLog : public IMessageHandler<T> {
-public:
-    MessageLog() { MessageExt::RegisterHandler<T>(this); }
-    ~MessageLog() override { MessageExt::UnRegisterHandler<T>(this); }
-    void Handle(const T& message) override { messages.push_back(message); }
-    std::vector<T> messages;
 };
 
 class MetaKnitFixture : public GameTest {

@@ -27,6 +27,7 @@
 #include "support/FakeAppFlow.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/GameTest.h"
+#include "support/MessageLog.h"
 #include "ui/MainPanelTemplate.h"
 #include "ui/PopupsTemplate.h"
 #include "ui/UIKnitParts.h"
@@ -61,16 +62,6 @@ public:
     void Vibrate(VibrationConfigType type) override { vibrated.push_back(type); }
     void PlayLoop(VibrationConfigType) override {}
     void StopLoop(VibrationConfigType) override {}
-};
-
-// Every message of one type sent while it lives.
-template <class T>
-class MessageLog : public IMessageHandler<T> {
-public:
-    MessageLog() { MessageExt::RegisterHandler<T>(this); }
-    ~MessageLog() override { MessageExt::UnRegisterHandler<T>(this); }
-    void Handle(const T& message) override { messages.push_back(message); }
-    std::vector<T> messages;
 };
 
 class MenuFixture : public GameTest {
