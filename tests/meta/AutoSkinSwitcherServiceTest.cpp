@@ -23,6 +23,7 @@
 #include "meta/autoskin/UIWidgetAutoSkinSwitcherToggle.h"
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/LogCapture.h"
+#include "support/StoreItems.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreManager.h"
 #include "ui/store/StoreUtility.h"
@@ -33,13 +34,7 @@ namespace {
 using Engine::LogLevel;
 
 ItemSettingsPtr Item(std::string id, int32_t intId, bool locked) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = intId;
-    f._giftType = GiftType::Cap;
-    f._isLocked = locked;
-    f._canBeSell = true;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
+    return Testing::StoreItem(std::move(id), intId, GiftType::Cap, locked, 0, true, 0);
 }
 
 // Skins 0, 2 and 3 unlocked (0 selected), skin 1 locked, on two pages; one rope.

@@ -26,6 +26,7 @@
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/RecordingVeltrics.h"
+#include "support/StoreItems.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreUtility.h"
 
@@ -409,12 +410,7 @@ TEST_F(DailyBonusesServiceTest, AnEmptyPoolGivesNoBonusAndTheOthersStillDraw) {
 // A rope page of two ropes, rope 0 unlocked and rope 5 locked.
 std::shared_ptr<const StorePageSettings> TwoRopes() {
     auto rope = [](std::string id, int32_t intId, bool locked) {
-        StoreItemSettings::Fields f;
-        f._id = std::move(id);
-        f._ropeId = intId;
-        f._giftType = GiftType::Rope_0;
-        f._isLocked = locked;
-        return std::make_shared<const StoreItemSettings>(std::move(f));
+        return Testing::StoreItem(std::move(id), intId, GiftType::Rope_0, locked, 0, false, 0);
     };
     return std::make_shared<const StorePageSettings>(
         std::vector<StorePage>{StorePage("Ropes0", {rope("StoreRope0", 0, false), rope("StoreRope5", 5, true)})});

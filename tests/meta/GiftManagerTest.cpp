@@ -15,6 +15,7 @@
 #include "meta/gifts/GiftManager.h"
 #include "meta/gifts/ObjectManager.h"
 #include "support/LogCapture.h"
+#include "support/StoreItems.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreManager.h"
 #include "ui/store/StoreUtility.h"
@@ -22,27 +23,20 @@
 namespace Woolvane {
 namespace {
 
-ItemSettingsPtr Item(std::string id, int32_t intId, GiftType gift, bool locked) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = intId;
-    f._giftType = gift;
-    f._isLocked = locked;
-    f._canBeSell = true;
-    f._price = 100;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
-}
+using Testing::StoreItem;
 
 class GiftManagerTest : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         items = std::make_shared<const StorePageSettings>(std::vector<StorePage>{
-            StorePage("Items0", {Item("StoreItem0", 0, GiftType::Cap, false), Item("StoreItem1", 1, GiftType::Mitten, true)}),
-            StorePage("Items1", {Item("StoreItem2", 2, GiftType::Pants, true)})});
+            StorePage("Items0", {StoreItem("StoreItem0", 0, GiftType::Cap, false),
+                                 StoreItem("StoreItem1", 1, GiftType::Mitten, true)}),
+            StorePage("Items1", {StoreItem("StoreItem2", 2, GiftType::Pants, true)})});
         ropes = std::make_shared<const StorePageSettings>(std::vector<StorePage>{StorePage(
-            "Ropes0", {Item("StoreRope0", 0, GiftType::Rope_0, false), Item("StoreRope1", 1, GiftType::Rope_1, true),
-                       Item("StoreRope2", 2, GiftType::Rope_2, true)})});
+            "Ropes0", {StoreItem("StoreRope0", 0, GiftType::Rope_0, false),
+                       StoreItem("StoreRope1", 1, GiftType::Rope_1, true),
+                       StoreItem("StoreRope2", 2, GiftType::Rope_2, true)})});
         Engine::GameObject::Create("StoreManager")->AddComponent<StoreManager>()->Setup(items, ropes);
         objects = Engine::GameObject::Create("ObjectManager")->AddComponent<ObjectManager>();
         objects->SetObjectsUnlockOrder(items);

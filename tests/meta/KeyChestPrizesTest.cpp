@@ -15,6 +15,7 @@
 #include "meta/keychest/ChestPrizes.h"
 #include "meta/keychest/KeyChestConfig.h"
 #include "support/LogCapture.h"
+#include "support/StoreItems.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreUtility.h"
 
@@ -124,11 +125,7 @@ TEST(ChestPrizesTest, TheTextFormListsWeightTypeAndCount) {
 }
 
 ItemSettingsPtr Rope(std::string id, int32_t ropeId, bool locked) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = ropeId;
-    f._isLocked = locked;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
+    return Testing::StoreItem(std::move(id), ropeId, GiftType::None, locked, 0, false, 0);
 }
 
 // Rope 0 unlocked, rope 5 locked.

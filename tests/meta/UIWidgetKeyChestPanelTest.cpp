@@ -20,6 +20,7 @@
 #include "ui/GamePanelFixture.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreUtility.h"
+#include "support/StoreItems.h"
 
 namespace Woolvane::Testing {
 namespace {
@@ -42,11 +43,7 @@ public:
 };
 
 ItemSettingsPtr Rope(std::string id, int32_t ropeId, bool locked) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = ropeId;
-    f._isLocked = locked;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
+    return Testing::StoreItem(std::move(id), ropeId, GiftType::None, locked, 0, false, 0);
 }
 
 class KeyChestPanelTest : public GamePanelTest {

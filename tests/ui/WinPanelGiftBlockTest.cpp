@@ -16,6 +16,7 @@
 #include "meta/gifts/GiftManager.h"
 #include "meta/gifts/ObjectManager.h"
 #include "support/LogCapture.h"
+#include "support/StoreItems.h"
 #include "ui/MenuFixture.h"
 #include "ui/UIGiftData.h"
 #include "ui/UIWidgetGift.h"
@@ -29,16 +30,7 @@ namespace {
 
 constexpr const char* Card = "UI/WinPanel/Content/SafeArea/Card/";
 
-ItemSettingsPtr Item(std::string id, int32_t intId, GiftType gift, bool locked) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = intId;
-    f._giftType = gift;
-    f._isLocked = locked;
-    f._canBeSell = true;
-    f._price = 100;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
-}
+using Testing::StoreItem;
 
 class WinPanelGiftBlockTest : public Testing::MenuFixture {
 protected:
@@ -49,10 +41,12 @@ protected:
         BuildMenu(false);
         ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
         items = std::make_shared<const StorePageSettings>(std::vector<StorePage>{StorePage(
-            "Items0", {Item("StoreItem0", 0, GiftType::Cap, false), Item("StoreItem1", 1, GiftType::Mitten, true),
-                       Item("StoreItem2", 2, GiftType::Pants, true)})});
+            "Items0", {StoreItem("StoreItem0", 0, GiftType::Cap, false),
+                       StoreItem("StoreItem1", 1, GiftType::Mitten, true),
+                       StoreItem("StoreItem2", 2, GiftType::Pants, true)})});
         ropes = std::make_shared<const StorePageSettings>(std::vector<StorePage>{
-            StorePage("Ropes0", {Item("StoreRope0", 0, GiftType::Rope_0, false), Item("StoreRope1", 1, GiftType::Rope_1, true)})});
+            StorePage("Ropes0", {StoreItem("StoreRope0", 0, GiftType::Rope_0, false),
+                                 StoreItem("StoreRope1", 1, GiftType::Rope_1, true)})});
         Engine::GameObject::Create("StoreManager")->AddComponent<StoreManager>()->Setup(items, ropes);
         objects = Engine::GameObject::Create("ObjectManager")->AddComponent<ObjectManager>();
         objects->SetObjectsUnlockOrder(items);

@@ -19,6 +19,7 @@
 #include "support/LogCapture.h"
 #include "support/RecordingVeltrics.h"
 #include "support/ScratchDir.h"
+#include "support/StoreItems.h"
 #include "ui/store/StoreItemSettings.h"
 #include "ui/store/StoreManager.h"
 #include "ui/store/StoreUtility.h"
@@ -28,33 +29,25 @@ namespace {
 
 using Engine::LogLevel;
 
-ItemSettingsPtr Item(std::string id, int32_t intId, GiftType gift, bool locked, int32_t video = 0,
-                     bool canBeSell = true, int32_t price = 100) {
-    StoreItemSettings::Fields f;
-    f._id = std::move(id);
-    f._ropeId = intId;
-    f._giftType = gift;
-    f._isLocked = locked;
-    f._videoAdsCount = video;
-    f._canBeSell = canBeSell;
-    f._price = price;
-    return std::make_shared<const StoreItemSettings>(std::move(f));
-}
+using Testing::StoreItem;
 
 // Manikins: page 0 StoreItem0 (skin 0, unlocked), StoreItem1 (skin 1, locked); page 1
 // StoreItem2 (skin 2, unlocked), StoreItem3 (skin 3, video 2, configured unlocked).
 std::shared_ptr<const StorePageSettings> Manikins() {
     return std::make_shared<const StorePageSettings>(std::vector<StorePage>{
-        StorePage("Items0", {Item("StoreItem0", 0, GiftType::Cap, false), Item("StoreItem1", 1, GiftType::Mitten, true)}),
-        StorePage("Items1", {Item("StoreItem2", 2, GiftType::Pants, false), Item("StoreItem3", 3, GiftType::Shirt, false, 2)})});
+        StorePage("Items0", {StoreItem("StoreItem0", 0, GiftType::Cap, false),
+                             StoreItem("StoreItem1", 1, GiftType::Mitten, true)}),
+        StorePage("Items1", {StoreItem("StoreItem2", 2, GiftType::Pants, false),
+                             StoreItem("StoreItem3", 3, GiftType::Shirt, false, 2)})});
 }
 
 // Ropes: page 0 StoreRope0 (rope 0, unlocked), StoreRope1 (rope 1, locked); page 1 StoreRope4
 // (rope 4, locked).
 std::shared_ptr<const StorePageSettings> Ropes() {
     return std::make_shared<const StorePageSettings>(std::vector<StorePage>{
-        StorePage("Ropes0", {Item("StoreRope0", 0, GiftType::Rope_0, false), Item("StoreRope1", 1, GiftType::Rope_1, true)}),
-        StorePage("Ropes1", {Item("StoreRope4", 4, GiftType::Rope_4, true)})});
+        StorePage("Ropes0", {StoreItem("StoreRope0", 0, GiftType::Rope_0, false),
+                             StoreItem("StoreRope1", 1, GiftType::Rope_1, true)}),
+        StorePage("Ropes1", {StoreItem("StoreRope4", 4, GiftType::Rope_4, true)})});
 }
 
 class StoreModelTest : public PrefsFixture {
@@ -258,7 +251,7 @@ TEST_F(StoreModelTest, ForSaleAndTheFlatPrices) {
     EXPECT_FALSE(StoreUtility::IsForSale(*all[0]));  // unlocked
     EXPECT_TRUE(StoreUtility::IsForSale(*all[1]));
     EXPECT_FALSE(StoreUtility::IsForSale(*all[3]));  // unlocked by videos
-    EXPECT_FALSE(StoreUtility::IsForSale(*Item("NotSold", 4, GiftType::Pillow, true, 0, false)));
+    EXPECT_FALSE(StoreUtility::IsForSale(*StoreItem("NotSold", 4, GiftType::Pillow, true, 0, false)));
     EXPECT_EQ(StoreManager::PriceOfUnlock(StoreType::Items), 450);
     EXPECT_EQ(StoreManager::PriceOfUnlock(StoreType::Ropes), 300);
 }
