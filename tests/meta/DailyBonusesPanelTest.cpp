@@ -30,6 +30,7 @@
 #include "meta/dailybonus/UIWidgetLastDayBonus.h"
 #include "support/UiScene.h"
 #include "ui/UIEmptyPanelTemplate.h"
+#include "ui/UIKnitParts.h"
 
 namespace Woolvane {
 namespace {
@@ -124,10 +125,7 @@ protected:
         auto* object = Engine::GameObject::Create("Screens");
         object->SetActive(false);
         object->AddComponent<Engine::Canvas>();
-        auto* scaler = object->AddComponent<Engine::ScreenScaler>();
-        scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({540, 960});
-        scaler->SetMatchWidthOrHeight(1.f);
+        UIKnitParts::AddScreenScaler(*object);
         auto* ui = object->AddComponent<UI>();
         ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
         ui->AddPanelTemplate(PanelId::MainPanel, &BuildMainPanel);

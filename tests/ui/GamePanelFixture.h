@@ -20,6 +20,7 @@
 #include "support/UiScene.h"
 #include "ui/UIEmptyPanelTemplate.h"
 #include "ui/UIGamePanelTemplate.h"
+#include "ui/UIKnitParts.h"
 #include "ui/UINoMovesPanelTemplate.h"
 
 namespace Woolvane::Testing {
@@ -72,10 +73,7 @@ protected:
         auto* object = Engine::GameObject::Create("Screens");
         object->SetActive(false);
         object->AddComponent<Engine::Canvas>();
-        auto* scaler = object->AddComponent<Engine::ScreenScaler>();
-        scaler->SetUiScaleMode(Engine::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({540, 960});
-        scaler->SetMatchWidthOrHeight(1.f);
+        UIKnitParts::AddScreenScaler(*object);
         auto* ui = object->AddComponent<UI>();
         ui->AddPanelTemplate(PanelId::EmptyPanel, &UIEmptyPanelTemplate::Build);
         ui->AddPanelTemplate(PanelId::GamePanel, &UIGamePanelTemplate::Build);
