@@ -45,11 +45,14 @@ struct GameRun {
     std::string stderrText;
 };
 
+// The game binary this test build runs (RunGame.cpp).
+const char* GameBinaryPath();
+
 // workingDir: the folder the game starts in ("" for the test's own).
 inline GameRun RunGame(const std::vector<std::string>& args, const std::string& workingDir = "") {
     ScratchDir out;
     std::string errFile = (out / "stderr.txt");
-    std::vector<std::string> all = {WOOLVANE_BINARY};
+    std::vector<std::string> all = {GameBinaryPath()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
