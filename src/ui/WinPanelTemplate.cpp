@@ -15,6 +15,7 @@
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetGift.h"
 #include "ui/UIWidgetGiftElementsController.h"
+#include "ui/store/CurrencyGoldUpdater.h"
 
 namespace Woolvane {
 namespace {
@@ -95,7 +96,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::WinPanel);
     GameObject* root = dialog.root;
     GameObject* content = dialog.content;
-    GameObject* card = Place(SafeArea(content, "SafeArea"), "Card", {0.5f, 0.5f}, {0, 10}, CardSize)->GetGameObject();
+    GameObject* safeArea = SafeArea(content, "SafeArea");
+    GameObject* card = Place(safeArea, "Card", {0.5f, 0.5f}, {0, 10}, CardSize)->GetGameObject();
+    // The player's coins, as on the win screen that follows.
+    CurrencyGoldUpdater::Build(safeArea, {1.f, 1.f}, {-14, -10});
     Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
 
     // Header.
