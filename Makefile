@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench screenshots clean
 
 setup:
 	@scripts/setup
@@ -23,6 +23,10 @@ test: build
 
 bench: build
 	$(BUILD)/woolvane_bench
+
+# Every picture in docs/screenshots again, from the real game run headless.
+screenshots: build
+	scripts/screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

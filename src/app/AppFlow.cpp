@@ -144,7 +144,11 @@ Engine::Task<void> AppFlow::AsyncShowMainPanelOrBeginGameplay(bool isAfterWin) {
             OpenPanel(PanelId::MainPanel);
         }
     } else {
+        // The banner first: it stands before the level's tutorial begins, and the level is
+        // framed above it.
+        Resolve<IBannerAdsService>().ShowBanner();
         co_await AsyncBeginGameplay();
+        co_return;
     }
     Resolve<IBannerAdsService>().ShowBanner();
 }

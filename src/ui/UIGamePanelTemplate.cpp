@@ -14,6 +14,7 @@
 #include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
+#include "ui/UIWidgetBannerInset.h"
 #include "ui/UIWidgetContainerGameplay.h"
 #include "ui/UIWidgetExitGameplay.h"
 #include "ui/UIWidgetGridBarsService.h"
@@ -176,6 +177,7 @@ GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
 
     GameObject* content = Stretch(root, "Content")->GetGameObject();
     GameObject* safeArea = SafeArea(content, "SafeArea");
+    safeArea->AddComponent<UIWidgetBannerInset>();  // the bottom bar stands above a banner
     BuildTopBar(safeArea, content, container);
     BuildBottomBar(safeArea, container);
     auto* analytics = root->AddComponent<GamePanelAnalyticsHandler>();
@@ -198,6 +200,7 @@ GameObject* UIGamePanelTemplate::BuildGridBars(GameObject* canvas) {
     root->SetActive(false);
     RectLayout::Ensure(*root)->StretchToParent();
     GameObject* safeArea = SafeArea(root, "SafeArea");
+    safeArea->AddComponent<UIWidgetBannerInset>();
     GameObject* top = Place(safeArea, "SpotTopBar", {0.5f, 1.f}, {0, -TopBarHeight}, {0, 0})->GetGameObject();
     GameObject* bottom = Place(safeArea, "SpotBottomBar", {0.5f, 0.f}, {0, BottomBarHeight}, {0, 0})->GetGameObject();
     root->AddComponent<UIWidgetGridBarsService>()->SetSpots(top, bottom);

@@ -5,7 +5,8 @@
 //   GamePanel                 the panel and its container (UIWidgetContainerGameplay); the
 //                             panel shows and hides this whole object
 //     Content
-//       SafeArea              the screen's safe area
+//       SafeArea              the screen's safe area, its bottom edge above a banner while one
+//                             shows (UIWidgetBannerInset)
 //         TopBar              the exit button (ExitButton), the level number (LevelNumber) and
 //                             the store button (StoreButton)
 //         BottomBar           restart (RestartButton), undo (RollbackButton, its stock or video
@@ -13,8 +14,8 @@
 //       Blocker               swallows every touch while input is blocked
 //
 // The bars' heights are canvas units of the interface canvas. BuildGridBars makes the always-on
-// object whose two spots stand where the bars' inner edges do, so that the level grid frames a
-// level between them even before the panel first opens.
+// object whose two spots stand where the bars' inner edges do (the bottom one above a banner
+// too), so that the level grid frames a level between them even before the panel first opens.
 #include "engine/GameObject.h"
 
 namespace Woolvane {

@@ -1,6 +1,6 @@
 // The key-chest panel as the game builds it: one key opens one chest (also when a second chest
 // is tapped while the claim effect plays), keys for videos with their placements, the lose-it
-// delay, and leaving with the won rope selected.
+// delay, leaving with the won rope selected, and a store with no rope to give.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -201,6 +201,31 @@ TEST_F(KeyChestPanelTest, AWonRopeIsUnlockedAtOnceAndSelectedWhenThePlayerLeaves
     Press(ExitButton);
     EXPECT_EQ(ready.count, 1);
     EXPECT_EQ(Saves::RopeSkin().Value(), 3);
+}
+
+TEST_F(KeyChestPanelTest, WithNoRopeToGiveNoChestHoldsOneAndNoBestPrizeShows) {
+    flow.rewarded = true;
+    ropes = std::make_shared<const StorePageSettings>(std::vector<StorePage>{});
+    // The rope would be the first draw, and the third chest's for sure.
+    Show({{1, Type::Rope, 1}, {5, Type::Money, 10}});
+    EXPECT_FALSE(widget->GetChestPrizes()->IsRopeOffered());
+    EXPECT_FALSE(Shown("Window/Card/BestPrize"));
+    const int32_t coins = Saves::HardCurrency().Value();
+    Click(0);
+    Frames(70);
+    for (int chest : {1, 2}) {
+        Press(GetKeyButton);
+        Frames(2);
+        Click(chest);
+        Frames(70);
+    }
+    ASSERT_EQ(Opened(), (std::vector<bool>{true, true, true}));
+    for (UIWidgetChest* chest : widget->Chests()) {
+        EXPECT_FALSE(chest->GetGameObject()->FindChild("Root/Body/Prize/IconRope")->ActiveSelf());
+        EXPECT_TRUE(chest->GetGameObject()->FindChild("Root/Body/Prize/IconMoney")->ActiveSelf());
+    }
+    EXPECT_EQ(Saves::HardCurrency().Value(), coins + 30);
+    EXPECT_TRUE(Shown(Exit));
 }
 
 TEST_F(KeyChestPanelTest, ShowingThePanelAgainStartsOverWithFreshChests) {

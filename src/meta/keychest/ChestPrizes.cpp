@@ -29,6 +29,12 @@ std::string PrizeWeight::ToString() const {
 ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, RandomRange random)
     : _mutableWeights(std::move(weights)), _ropeId(ropeId), _random(std::move(random)) {
     if (!_random) _random = [](int minInclusive, int maxExclusive) { return Engine::Random::Range(minInclusive, maxExclusive); };
+    if (IsRopeOffered()) return;
+    // Without a rope to give, a rope prize would open onto nothing: the chests hold the rest.
+    const auto removed = std::erase_if(
+        _mutableWeights, [](const PrizeWeight& w) { return w.ChestPrizeType == ChestPrizeType::Rope; });
+    if (removed > 0)
+        Engine::Log::Info(std::string(LogStream::KeyChest) + ": no rope skin to offer; the rope prizes are left out");
 }
 
 PrizeWeight ChestPrizes::GetNextPrize() {
@@ -39,7 +45,7 @@ PrizeWeight ChestPrizes::GetNextPrize() {
         return {};
     }
     PrizeWeight prize;
-    if (_iteration == MaxIterationsCount - 1 && !_hasFoundRope) {
+    if (_iteration == MaxIterationsCount - 1 && !_hasFoundRope && IsRopeOffered()) {
         const auto rope = std::find_if(_mutableWeights.begin(), _mutableWeights.end(),
                                        [](const PrizeWeight& w) { return w.ChestPrizeType == ChestPrizeType::Rope; });
         if (rope != _mutableWeights.end()) prize = *rope;

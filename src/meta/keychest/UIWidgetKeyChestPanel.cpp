@@ -47,7 +47,11 @@ void UIWidgetKeyChestPanel::OnEnable() {
     _receivedRopeId = -1;
     if (!_keyChestConfig) _keyChestConfig = std::make_shared<const KeyChestConfig>();
     _chestPrizes.emplace(_keyChestConfig->GenerateChestPrizes(_random));
-    if (KeyChestGraphic* icon = _iconBestPrize.Get()) icon->SetColor(RopeYarnColor(_chestPrizes->RopeId()));
+    if (KeyChestGraphic* icon = _iconBestPrize.Get()) {
+        icon->SetColor(RopeYarnColor(_chestPrizes->RopeId()));
+        // No rope to win: no best prize to show.
+        if (Engine::GameObject* holder = icon->GetGameObject()->Parent()) holder->SetActive(_chestPrizes->IsRopeOffered());
+    }
     _hasKey = true;
     UpdateContainers();
     if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("In");

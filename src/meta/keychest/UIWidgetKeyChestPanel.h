@@ -1,6 +1,7 @@
 #pragma once
 // The key-chest panel, opened by the application flow after a won level whose key was found:
-// three closed chests and the best prize on offer (a rope skin). The found key opens one chest;
+// three closed chests and the best prize on offer (a rope skin; none shows, and no chest holds a
+// rope, when the store has no rope to give). The found key opens one chest;
 // two more keys can be had for rewarded videos ("prize_get_key_2" for the second key,
 // "prize_get_key_3" for the third). Each chest gives its drawn prize at once (coins, undo steps
 // or the rope skin, unlocked); the rope skin is selected when the player leaves. Leaving (the

@@ -30,7 +30,7 @@ public:
 namespace {
 
 constexpr AdFormat AllFormats[] = {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner, AdFormat::InGame};
-constexpr float BannerHeight = 56.f;
+constexpr float BannerBarHeight = 56.f;
 const Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 0.96f};
 
 const char* ScriptKey(AdFormat format) {
@@ -252,9 +252,9 @@ void ScriptedAdNetwork::ShowBanner(const std::string& placement) {
     Engine::GameObject* root = UI::Canvas(_title + "Banner", SortingOrder - 1);
     Engine::GameObject::DontDestroyOnLoad(root);
     _banner = root;
-    Engine::RectLayout* bar = UI::Rect(root, "Bar", {0, 0}, {0, BannerHeight}, {0.5f, 0.f});
+    Engine::RectLayout* bar = UI::Rect(root, "Bar", {0, 0}, {0, BannerBarHeight}, {0.5f, 0.f});
     bar->SetAnchors({0, 0}, {1, 0});
-    bar->SetSizeDelta({0, BannerHeight});
+    bar->SetSizeDelta({0, BannerBarHeight});
     // It takes no touches: the game's own buttons along the bottom stay in reach.
     UI::Fill(bar, Backdrop)->SetRaycastTarget(false);
     Engine::Text* label = UI::Label(UI::Stretch(bar->GetGameObject(), "Label"), "Banner advertisement · " + _title, 16,
@@ -273,5 +273,7 @@ void ScriptedAdNetwork::HideBanner() {
 }
 
 bool ScriptedAdNetwork::IsBannerShown() const { return static_cast<bool>(_banner.Get()); }
+
+float ScriptedAdNetwork::BannerHeight() const { return IsBannerShown() ? BannerBarHeight : 0.f; }
 
 }  // namespace Platform::Ads

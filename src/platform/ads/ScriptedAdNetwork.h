@@ -84,6 +84,8 @@ public:
     void ShowBanner(const std::string& placement);
     void HideBanner();
     bool IsBannerShown() const;
+    // Screen pixels the banner covers along the bottom while it shows, else 0.
+    float BannerHeight() const;
     // The close button of the advertisement on screen, as a tap reaches it.
     void TapClose();
 

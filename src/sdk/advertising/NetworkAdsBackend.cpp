@@ -159,6 +159,8 @@ void NetworkAdsBackend::Show(AdType type, std::string placement, std::function<v
     _network->Show(FormatOf(type), placement);
 }
 
+float NetworkAdsBackend::BannerHeight() const { return _network ? _network->BannerHeight() : 0.f; }
+
 void NetworkAdsBackend::ShowBanner(std::string placement) {
     _placements[AdType::Banner] = placement;
     _network->ShowBanner(placement);

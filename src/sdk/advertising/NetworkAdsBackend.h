@@ -50,6 +50,7 @@ public:
     void ShowBanner(std::string placement) override;
     void Hide(AdType type, AdResultAction callback) override;
     bool HasShownBanner() const override { return _hasShownBanner; }
+    float BannerHeight() const override;
 
     Platform::Ads::ScriptedAdNetwork& Network() { return *_network; }
 
