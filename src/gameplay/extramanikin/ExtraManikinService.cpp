@@ -116,10 +116,11 @@ ExtraManikinConfig ExtraManikinService::CreateExtraManikinConfig(bool isAvailabl
     config.AcquiredLayersCount = acquiredLayersCount;
     // Summed wide: stocks near the integer limit add up to the limit, not round to negative.
     int64_t free = Saves::ExtraManikinLastLevelAcquired().Value() == -1 ? 1 : 0;
+    auto stock = [](PrefsInt& counter) { return int64_t{std::max(counter.Value(), 0)}; };
     if (IsByLayersMode()) {
-        free += std::max(Saves::ExtraManikinLayersPremium().Value(), 0) + std::max(Saves::ExtraManikinLayersFree().Value(), 0);
+        free += stock(Saves::ExtraManikinLayersPremium()) + stock(Saves::ExtraManikinLayersFree());
     } else {
-        free += std::max(Saves::IsPremiumExtraManikin().Value(), 0) + std::max(Saves::HasFreeExtraManikin().Value(), 0);
+        free += stock(Saves::IsPremiumExtraManikin()) + stock(Saves::HasFreeExtraManikin());
     }
     config.IsFreeCount = static_cast<int32_t>(std::min<int64_t>(free, std::numeric_limits<int32_t>::max()));
     return config;
