@@ -123,12 +123,13 @@ void AppFlow::StartApp() {
         if (_debugLevelChoice.stacks) _debugStacksLevelIndex = _progressLevelCounter;
         _debugBeginAtStart = true;
     } else {
-        SetProgressLevelCounter(Saves::LevelComplete().Value());
+        SetProgressLevelCounter(Saves::ClampCounter(Saves::LevelComplete(), 0, MaxLevelIndex, "Progress"));
     }
     AsyncShowMainPanelOrBeginGameplay(false);
 }
 
 void AppFlow::SetProgressLevelCounter(int32_t value) {
+    value = std::clamp(value, 0, MaxLevelIndex);
     _progressLevelCounter = value;
     Saves::LevelComplete().SetValue(value);
 }
@@ -225,10 +226,9 @@ LevelConfig AppFlow::GetLevelConfig(int32_t levelIndex) {
 
 bool AppFlow::TryReadCachedLevel(LevelConfig& level, std::string& error) {
     if (!LevelConfig::TryFromJson(Saves::CachedLevelConfig().Value(), level, error)) return false;
-    if (level.Manikins.empty()) {
-        error = "the level has no manikins";
-        return false;
-    }
+    // Checked as a generated level is: a level no move could have left (a colour set broken, or
+    // nothing left to solve) would never end.
+    if (!LevelConfig::IsPlayable(level, error)) return false;
     const std::string& undo = Saves::CachedStepRollbackState().Value();
     if (undo.empty()) return true;
     StepRollbackState state;

@@ -74,6 +74,9 @@ class AppFlow : public Engine::Component,
                 public IMessageHandler<UIMessages::MessageUIWinLeaderboardPanelIsReadyToBeClosed> {
 public:
     static constexpr int32_t TutorialLevelsCount = 2;
+    // The highest level index the flow counts to: beyond any player's reach, and far enough below
+    // the integer limit that a level number or the next index never overflows.
+    static constexpr int32_t MaxLevelIndex = 999'999'999;
     static constexpr const char* PlacementInterWin = "int_win";
     static constexpr const char* PlacementInterShopExit = "int_shop_exit";
 
@@ -85,7 +88,11 @@ public:
     void UnLoad() override;
 
     // ---- level life cycle ----
+    // Begins from the stored progress "Level", kept within 0..MaxLevelIndex (a value outside is
+    // logged and stored so).
     void StartApp();
+    // Sets the current level index and stores it; a value outside 0..MaxLevelIndex is taken as
+    // the nearer end.
     void SetProgressLevelCounter(int32_t value);
     int CurrentLevelIndex() const override { return _progressLevelCounter; }
     int RollbacksCountPerRewardedAds() const override { return _appConfig.RollbacksCountPerRewardedAds(); }

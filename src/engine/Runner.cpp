@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/DataDirLock.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -99,6 +100,16 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     }
     CurrentOptions() = options;
     if (options.dataDir) Files::SetDataDir(*options.dataDir);
+    // Before anything reads or writes the data folder: a second instance on it ends here.
+    DataDirLock dataDirLock;
+    if (dataDirLock.Acquire() == DataDirLock::Result::HeldElsewhere) {
+        const std::string text = "The game is already running on the data folder " + Files::DataDir() +
+                                 " (" + DataDirLock::Path() + " is held); this instance ends without touching it.";
+        Log::Error(text);
+        if (!options.headless) Window::ShowError("Woolvane is already running", text);
+        Log::SetFile("");
+        return 2;
+    }
     if (options.seed) Random::InitState(*options.seed);
     // The wall clock runs from the given instant with the frame loop's clock: frame time when
     // headless (so runs repeat), real time in a window.

@@ -1,5 +1,7 @@
 #include "framework/PrefsInt.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/PreferenceStore.h"
@@ -22,7 +24,9 @@ void PrefsInt::SetValue(int32_t value) {
 }
 
 void PrefsInt::Add(int32_t delta) {
-    SetValue(static_cast<int32_t>(static_cast<uint32_t>(_valueCached) + static_cast<uint32_t>(delta)));
+    const int64_t sum = static_cast<int64_t>(_valueCached) + delta;
+    SetValue(static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace Woolvane

@@ -23,7 +23,8 @@ public:
     // The cached value; the store is not read again.
     int32_t Value() const { return _valueCached; }
     void SetValue(int32_t value);
-    // Sets the cached value plus delta (wrapping like the platform's integers; nothing clamps).
+    // Sets the cached value plus delta. The sum stops at the ends of the 32-bit range instead of
+    // wrapping round (a full purse stays full); nothing else clamps, so 2 - 3 is -1.
     void Add(int32_t delta);
 
     // Subscribers take the new value; see SnapshotEvent for the order and snapshot rules.

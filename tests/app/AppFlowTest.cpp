@@ -3,6 +3,8 @@
 // and resuming it, and what exit, restart, skip and the win each end the session with.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -118,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"NewGenerated", 40, "", "", "Return new generated level config", {}}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
+// A stored progress outside 0..MaxLevelIndex (an edited or damaged store) is logged and read as
+// the nearer end: a negative one begins the first tutorial level, and one at the integer limit
+// cannot overflow the level number.
+class AppFlowStoredProgressTest : public AppFlowTest, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(AppFlowStoredProgressTest, OutsideItsRangeIsClampedWhenRead) {
+    const auto [stored, read] = GetParam();
+    LogCapture log;
+    StartGame(stored);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"\"Level\" of " + std::to_string(stored), "lies outside"}));
+    EXPECT_EQ(flow->CurrentLevelIndex(), read);
+    EXPECT_EQ(Saves::LevelComplete().Value(), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppFlowStoredProgressTest,
+                         ::testing::Values(std::pair<int32_t, int32_t>{-5, 0},
+                                           std::pair<int32_t, int32_t>{std::numeric_limits<int32_t>::max(),
+                                                                       AppFlow::MaxLevelIndex}));
+
 // ---- a saved level that cannot be replayed --------------------------------------------------
 
 struct CorruptCase {
@@ -171,6 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"StackOfThree", R"({"Manikins":[[1,2,2],[2,1,0,0]]})", "", "expected 4 layers, found 3"},
         CorruptCase{"ColourOutOfRange", R"({"Manikins":[[1,2,2,10],[2,1,0,0]]})", "", "outside -1..9"},
         CorruptCase{"NoManikins", R"({"Manikins":[]})", "", "no manikins"},
+        CorruptCase{"NumberTooLarge", R"({"Manikins":[[1,2,2,1e999],[2,1,0,0]]})", "", "number overflow"},
+        CorruptCase{"ColourSetBroken", R"({"Manikins":[[1,2,2,0],[2,1,0,0],[0,0,0,0]]})", "",
+                    "colour 1 appears 2 times, expected 4"},
+        CorruptCase{"SolvedAlready", R"({"Manikins":[[1,1,1,1],[0,0,0,0],[-1,-1,-1,-1]]})", "", "solved already"},
+        CorruptCase{"UndoNumberTooLarge", FourManikins,
+                    R"({"TransitionStack":[],"UsedRollbacksCount":1e999,"RewardedRollbackClicks":0})",
+                    "number overflow"},
         CorruptCase{"UndoNotJson", FourManikins, "{\"TransitionStack\":", "CachedStepRollbackState"},
         CorruptCase{"UndoFieldMissing", FourManikins,
                     R"({"TransitionStack":[],"UsedRollbacksCount":1})", "RewardedRollbackClicks"},

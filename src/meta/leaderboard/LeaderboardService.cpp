@@ -29,6 +29,11 @@ void LogLine(Engine::LogLevel level, const std::string& text) {
     }
 }
 
+// The player's stored points as a row holds them (0 to MaxPoints).
+int32_t StoredPlayerPoints() {
+    return Saves::ClampCounter(Saves::LeaderPoints(), 0, LeaderboardData::MaxPoints, LogStream::Leaderboard);
+}
+
 // A random integer from range.Min to range.Max, both included.
 int32_t RandomInclusive(const MinMaxConfigInt& range) {
     if (range.Max <= range.Min) return range.Min;
@@ -86,8 +91,10 @@ LeaderboardData LeaderboardService::CreateLeaderboardData() const {
                                                        static_cast<float>(config.UserBasePointsOnCreate.Min),
                                                        static_cast<float>(config.UserBasePointsOnCreate.Max));
         const int add = Engine::Random::Range(config.UserPointsRandomAdd.Min, config.UserPointsRandomAdd.Max);
-        list.push_back({_settings.Names.GetRandomName(), false, static_cast<int32_t>(base + static_cast<float>(add)),
-                        _settings.Flags.GetRandomFlagType(), LeagueType::None});
+        // Within the points a stored row may hold, also when a setting starts below 0.
+        const int32_t points = std::clamp(static_cast<int32_t>(base + static_cast<float>(add)), 0, LeaderboardData::MaxPoints);
+        list.push_back({_settings.Names.GetRandomName(), false, points, _settings.Flags.GetRandomFlagType(),
+                        LeagueType::None});
     }
     for (const LeagueConfig& league : config.LeagueConfigs)
         list.push_back({"", false, league.RequiredPoints, FlagType::None, league.LeagueType});
@@ -100,8 +107,11 @@ bool LeaderboardService::TryRecalculateData(LeaderboardData& data) const {
     if (_debugIsDisableRecalculation) return false;
     const LeaderboardConfig& config = _settings.Leaderboard;
     const auto now = Engine::WallClock::Now();
-    const double elapsed =
-        std::abs(std::chrono::duration<double>(now - data.LastRecalculationTime).count());
+    // In seconds on each side first: two far-apart instants (a clock set back by centuries) would
+    // overflow a difference in the time point's nanoseconds.
+    using Seconds = std::chrono::duration<double>;
+    const double elapsed = std::abs(Seconds(now.time_since_epoch()).count() -
+                                    Seconds(data.LastRecalculationTime.time_since_epoch()).count());
     if (elapsed <= static_cast<double>(config.RecalculateConfigShort.DiffTimeInSeconds)) return false;
 
     const int32_t playsMax = elapsed > static_cast<double>(config.RecalculateConfigLong.DiffTimeInSeconds)
@@ -115,7 +125,8 @@ bool LeaderboardService::TryRecalculateData(LeaderboardData& data) const {
             if (r > config.RecalculateWinProbability) {
                 row.Points = std::max(0, row.Points - RandomInclusive(config.RecalculatePointsLose));
             } else {
-                row.Points = std::max(0, row.Points + RandomInclusive(config.RecalculatePointsWin));
+                row.Points = std::min(LeaderboardData::MaxPoints,
+                                      std::max(0, row.Points + RandomInclusive(config.RecalculatePointsWin)));
             }
         }
         if (row.Points > config.UserBasePointsOnCreate.Max + 100) {
@@ -165,7 +176,7 @@ void LeaderboardService::ReceiveLeaderboardData(const std::function<void()>& cal
         if (!isIgnorePlayerPointsCheck) {
             for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
                 if (!row.IsPlayer) continue;
-                row.Points = Saves::LeaderPoints().Value();
+                row.Points = StoredPlayerPoints();
                 break;
             }
             SortDataList(_cachedLeaderboardData.DataList);
@@ -177,7 +188,7 @@ void LeaderboardService::ReceiveLeaderboardData(const std::function<void()>& cal
         if (!isIgnorePlayerPointsCheck) {
             for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
                 if (!row.IsPlayer) continue;
-                const int32_t points = Saves::LeaderPoints().Value();
+                const int32_t points = StoredPlayerPoints();
                 if (row.Points != points) {
                     row.Points = points;
                     isChanged = true;
@@ -211,6 +222,7 @@ bool LeaderboardService::TryHandlePlayerPointsChange(int32_t playerPoints,
         namesBefore.push_back(std::move(name));
     }
     bottomIndex = p + 3;
+    playerPoints = std::clamp(playerPoints, 0, LeaderboardData::MaxPoints);
     if (p < 0 || _cachedLeaderboardData.DataList[static_cast<size_t>(p)].Points == playerPoints) {
         topIndex = p - 2;
         return false;

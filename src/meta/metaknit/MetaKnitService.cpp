@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,15 @@ int StoredFill() {
 
 constexpr float MaxRopes = static_cast<float>(CurrencyRopesConfig::MaxRopesInCoil);
 
+// The loops of a suit, read from a look at its template; 0 when it has none.
+int TemplateTotal(const MetaSuitConfig& config) {
+    if (!config.Prefab) return 0;
+    auto holder = GameObject::CreateDetached("(suit total)");
+    if (GameObject* root = config.Prefab(holder.get()))
+        if (auto* template_ = root->GetComponent<MetaSuit>()) return template_->TotalFillAmount();
+    return 0;
+}
+
 void OpenPanel(PanelId id, UI::Data data = nullptr) {
     if (UI* ui = UI::Instance()) ui->Open(id, std::move(data));
 }
@@ -78,7 +88,19 @@ void MetaKnitService::SetParts(Parts parts) {
     _cameraOrthoSize = parts.cameraOrthoSize;
 }
 
+void MetaKnitService::ClampStoredCounters() const {
+    Saves::ClampCounter(Saves::CurrencyRopes(), 0, CurrencyRopesConfig::MaxRopesInCoil, LogStream::MetaKnit);
+    const int suit = Saves::ClampCounter(Saves::MetaSuit(), 0, _metaKnitConfig.SuitsCount(), LogStream::MetaKnit);
+    const MetaSuitConfig* config = _metaKnitConfig.TryGetSuitConfig(suit);
+    const int total = config ? TemplateTotal(*config) : 0;
+    // Without a suit to knit (or a template to count) the loops mean nothing; only a negative
+    // count is mended then.
+    Saves::ClampCounter(Saves::MetaSuitFillAmount(), 0, total > 0 ? total : std::numeric_limits<int32_t>::max(),
+                        LogStream::MetaKnit);
+}
+
 void MetaKnitService::Load() {
+    ClampStoredCounters();
     if (GameObject* container = _trSuitContainer.Get()) _suitContainerDefaultPosition = container->GetTransform().Position();
     ServiceLocator::Register<MetaKnitService>(this);
     ServiceLocator::Register<IMetaKnitService>(this);
@@ -113,14 +135,8 @@ int MetaKnitService::GetCurrentSuitFillPercentAsInt() const {
     const MetaSuitConfig* config = _metaKnitConfig.TryGetSuitConfig(Saves::MetaSuit().Value());
     if (!config || !config->Prefab) return 0;
     // The template's total: the suit shown now, else a look at the template.
-    int total = 0;
-    if (MetaSuit* suit = _currentSuit.Get()) {
-        total = suit->TotalFillAmount();
-    } else {
-        auto holder = GameObject::CreateDetached("(suit total)");
-        if (GameObject* root = config->Prefab(holder.get()))
-            if (auto* template_ = root->GetComponent<MetaSuit>()) total = template_->TotalFillAmount();
-    }
+    MetaSuit* suit = _currentSuit.Get();
+    const int total = suit ? suit->TotalFillAmount() : TemplateTotal(*config);
     if (total <= 0) return 0;
     const int fill = std::max(0, Saves::MetaSuitFillAmount().Value());
     const int percent = static_cast<int>(std::floor(static_cast<double>(fill) * 100.0 / total));

@@ -15,8 +15,9 @@
 // switch "new_meta_enter" is on and the coil is full, the mode itself (the first time through
 // the main panel's tutorial pointing at the knitting button).
 //
-// A component loaded by the application object: Load registers it under its own type and under
-// IMetaKnitService; UnLoad unregisters both. Main thread only.
+// A component loaded by the application object: Load keeps the stored counters within their
+// ranges and registers it under its own type and under IMetaKnitService; UnLoad unregisters
+// both. Main thread only.
 #include <memory>
 #include <string_view>
 
@@ -110,6 +111,10 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
+    // Keeps the stored counters within what they can be: ropes 0..120, the suit 0..the list's
+    // length (every suit knitted), its loops 0..the suit's total. A stored value outside (a
+    // damaged or edited store) is logged and replaced by the nearer end.
+    void ClampStoredCounters() const;
     bool TryCreateCurrentSuit(bool hideSegments);
     void DestroyCurrentSuit();
     void SetupCoil();
