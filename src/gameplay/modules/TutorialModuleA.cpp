@@ -1,6 +1,7 @@
 #include "gameplay/modules/TutorialModuleA.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
@@ -23,6 +24,7 @@ void TutorialModuleA::DoBegin() {
     // Only the flow's tutorial levels are guided (a developer's stacks at index 0 or 1 are not).
     const int32_t level = context && context->IsTutorialFlow ? context->LevelIndex : -1;
     const std::string tag(TutorialUtility::RoutineTag);
+    _isGuiding = level == 0 || level == 1;
     if (level == 0) Engine::Routines::Start(CoLevel0(), tag, GetGameObject());
     else if (level == 1) Engine::Routines::Start(CoLevel1(), tag, GetGameObject());
 }
@@ -30,8 +32,8 @@ void TutorialModuleA::DoBegin() {
 void TutorialModuleA::DoEnd() {
     Engine::Routines::Stop(TutorialUtility::RoutineTag);
     ListenForSelection(false);
-    // However the level ended, the hand and its hints leave with it.
-    if (ServiceLocator::IsRegistered<IUIWidgetTutorialPointer>()) Pointer().Hide();
+    // However a guided level ended, the hand and its hints leave with it.
+    if (std::exchange(_isGuiding, false) && ServiceLocator::IsRegistered<IUIWidgetTutorialPointer>()) Pointer().Hide();
 }
 
 void TutorialModuleA::Handle(const GpMessageManikinSelected&) { _isManikinSelected = true; }

@@ -59,6 +59,8 @@ private:
 
     bool _isManikinSelected = false;
     bool _isListening = false;
+    // This session's level is one of the two it guides.
+    bool _isGuiding = false;
 };
 
 }  // namespace Woolvane
