@@ -231,8 +231,10 @@ bool AppFlow::TryReadCachedLevel(LevelConfig& level, std::string& error) {
     if (!LevelConfig::IsPlayable(level, error)) return false;
     const std::string& undo = Saves::CachedStepRollbackState().Value();
     if (undo.empty()) return true;
+    // A saved move that does not fit the level is left out when the undo module begins; the
+    // level itself still resumes.
     StepRollbackState state;
-    return StepRollbackState::TryFromJson(undo, state, error) && state.FitsLevel(level.Manikins.size(), error);
+    return StepRollbackState::TryFromJson(undo, state, error);
 }
 
 std::shared_ptr<SessionContext> AppFlow::CreateSessionContext() {

@@ -15,6 +15,7 @@
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
 namespace {
@@ -45,7 +46,7 @@ void StepRollbackModule::DoBegin() {
         _usedRollbacksCount = context->UsedRollbacksCount;
         _rewardedRollbackClicks = context->RewardedRollbackClicks;
     }
-    DropStackOutsideLevel();
+    DropRecordsThatDoNotFit();
     ServiceLocator::Register<StepRollbackModule>(this);
     MessageExt::RegisterHandler<GpMessageManikinTransitionStarted>(this);
     MessageExt::RegisterHandler<GpMessageManikinTransitionEnded>(this);
@@ -63,16 +64,20 @@ void StepRollbackModule::DoEnd() {
     ServiceLocator::UnRegister<StepRollbackModule>(this);
 }
 
-void StepRollbackModule::DropStackOutsideLevel() {
+void StepRollbackModule::DropRecordsThatDoNotFit() {
     const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
-    if (!level) return;
-    const StepRollbackState state{.TransitionStack = _transitionStack};
-    std::string error;
-    if (state.FitsLevel(level->Manikins().size(), error)) return;
-    Engine::Log::Warning("Undo: a saved move names a manikin outside this level (" + error +
-                         "); the saved undo state is cleared, the level begins with nothing to undo");
-    _transitionStack.clear();
-    Saves::CachedStepRollbackState().SetValue("");
+    if (!level || _transitionStack.empty()) return;
+    std::vector<std::vector<int32_t>> stacks;
+    for (const Engine::Handle<Manikin>& handle : level->Manikins()) {
+        const Manikin* manikin = handle.Get();
+        // A manikin gone from the list can take back nothing.
+        stacks.push_back(manikin ? manikin->CurrentColors()
+                                 : std::vector<int32_t>(Rules::ManikinLayersCount, Rules::LockedColorId));
+    }
+    StepRollbackState state{.TransitionStack = _transitionStack};
+    for (const std::string& reason : state.DropRecordsThatDoNotFit(stacks))
+        Engine::Log::Warning("Undo: a saved move is left out, it cannot be undone on this level (" + reason + ")");
+    _transitionStack = std::move(state.TransitionStack);
 }
 
 void StepRollbackModule::Handle(const std::shared_ptr<GpMessageManikinTransitionStarted>& record) {
