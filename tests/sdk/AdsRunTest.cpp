@@ -2,7 +2,8 @@
 // level, privacy accepted) with the advertising networks' stand-ins scripted: a won level shows
 // the interstitial "int_win" when one fills, and goes on without waiting when none fills, none
 // opens or one closes with an error; an interstitial watched to its end counts towards its
-// full-view milestones; a rewarded undo shows its placeholder and adds the steps.
+// full-view milestones; a banner that fails to show is asked for again only after the retry
+// delay; a rewarded undo shows its placeholder and adds the steps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -184,6 +185,20 @@ TEST(AdsRunTest, AnInterstitialWatchedToItsEndIsCountedAndItsMilestoneSends) {
                 milestones.push_back(line["event"]);
         EXPECT_EQ(milestones, c.milestones) << c.name;
     }
+}
+
+TEST(AdsRunTest, ABannerThatFailsToShowIsAskedForAgainOnlyAfterTheRetryDelay) {
+    ScratchDir dir;
+    Store(dir, 5);
+    Script(dir, "crosspromo", R"({"banner": {"opens": false}})");
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // The main panel wants the banner from the start; the first banner comes from cross-promotion.
+    std::vector<double> shows;
+    for (const auto& line : Sink(dir, "crosspromo"))
+        if (line["call"] == "ShowBanner") shows.push_back(line["time"]);
+    ASSERT_EQ(shows.size(), 3u) << "at start, then every 5 s";
+    for (size_t i = 1; i < shows.size(); ++i) EXPECT_NEAR(shows[i] - shows[i - 1], 5.0, 0.1);
 }
 
 TEST(AdsRunTest, ARewardedUndoShowsThePlaceholderWithItsCountdownThenAddsTheUndoSteps) {
