@@ -293,6 +293,43 @@ TEST_F(LeaderboardMultiplierTest, ARewardedMultiplyGrantsOnlyTheDifferenceAndCli
     EXPECT_EQ(ready.count, 1);
 }
 
+TEST_F(LeaderboardMultiplierTest, NoThanksDuringTheVideoLosesNoPaidRewardAndClosesNothingUnderTheVideo) {
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "not rewarded");
+        ads.available = true;
+        flow.rewarded = rewarded;
+        flow.holdAnswer = true;
+        flow.answer = false;
+        flow.rewardedPlacements.clear();
+        ready.count = 0;
+        Saves::HardCurrency().SetValue(0);
+        OpenToTheOffer();
+        RunSeconds(1.1f);
+        multiplier->OnPointerDownMultiply();
+        const UIWidgetEarnedMultiplier::WidgetMultiplier m =
+            multiplier->WidgetMultipliers()[static_cast<size_t>(multiplier->SelectedMultiplierIndex())];
+        RunSeconds(0.2f);
+        ASSERT_TRUE(multiplier->IsMultiplyRunning());
+        Button("Buttons/SkipButton")->OnClick().Invoke();
+        multiplier->OnPointerDownMultiply();  // a second press asks for no second video
+        RunSeconds(1.f);
+        EXPECT_EQ(multiplier->ResolveResult(), ResultType::None) << "the panel waits for the video";
+        EXPECT_EQ(ready.count, 0);
+        EXPECT_EQ(flow.rewardedPlacements.size(), 1u);
+
+        flow.answer = true;
+        RunSeconds(1.f);
+        EXPECT_FALSE(multiplier->IsMultiplyRunning());
+        EXPECT_EQ(multiplier->ResolveResult(), rewarded ? ResultType::Multiplied : ResultType::Skip);
+        EXPECT_EQ(Saves::LeaderPoints().Value(), rewarded ? m.GetMultipliedValue(35) : 35);
+        EXPECT_EQ(Saves::HardCurrency().Value(), rewarded ? m.GetMultipliedValue(LevelMoney) : LevelMoney);
+        RunSeconds(1.f);
+        EXPECT_EQ(ready.count, rewarded ? 0 : 1) << "a paid multiply ends on the continue button";
+        Engine::GameObject::Destroy(panel);
+        RunSeconds(0.1f);
+    }
+}
+
 TEST_F(LeaderboardMultiplierTest, AFreeMultiplyNeedsNoVideoAndTheRopesStopAtTheCoilsSize) {
     Saves::CurrencyRopes().SetValue(110);
     OpenToTheOffer(PrizeMultiplierType::Free);
