@@ -111,7 +111,7 @@ void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
 
     // The availability widget first, so that the undo widget finds it when it wakes.
     auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(undo.button);
+    availability->SetButton(undo.wrapper);
     availability->SetGoIcon(adsIcon);
     availability->SetGoSpinner(spinner);
     availability->SetUnderlay(ads->GetComponent<KnitPatchGraphic>(), VideoYarn, BadgeInactive);
@@ -145,7 +145,7 @@ void BuildSkipLevel(GameObject* bar) {
     skip.object->SetActive(false);
 
     auto* availability = holder->AddComponent<UIWidgetAdsAvailabilitySkipLevel>();
-    availability->SetButton(skip.button);
+    availability->SetButton(skip.wrapper);
     availability->SetGoAdsIcon(adsIcon);
     availability->SetGoSpinner(spinner);
     availability->SetEnabled(false);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/ScopedFlag.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -88,6 +91,7 @@ void UIWidgetEarnedMultiplier::Resolve(ResolveContext context, bool isFreeMultip
     _cachedActionLeaderboardPreHandle = std::move(leaderboardPreHandle);
     _cachedResolveContext = context;
     _resolveResult = ResolveResultType::None;
+    _isSkipRequested = false;
     UIWidgetRoulette* roulette = _widgetRoulette.Get();
     if (roulette) {
         const auto& sectors = roulette->Sectors();
@@ -144,6 +148,12 @@ void UIWidgetEarnedMultiplier::OnPointerDownMultiplyFree() {
 }
 
 void UIWidgetEarnedMultiplier::OnClickedSkip() {
+    if (_isMultiplyRunning) {
+        // A multiply under way (its video, or the grant after it) is not given up: the skip
+        // counts only if the video ends without a reward.
+        _isSkipRequested = true;
+        return;
+    }
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
         roulette->StopRoll();
         roulette->Show(false);
@@ -154,6 +164,7 @@ void UIWidgetEarnedMultiplier::OnClickedSkip() {
 }
 
 void UIWidgetEarnedMultiplier::Multiply(bool isPerAds) {
+    if (_isMultiplyRunning) return;
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
         roulette->StopRoll();
         const int sector = roulette->SelectedSectorIndex();
@@ -172,14 +183,26 @@ void UIWidgetEarnedMultiplier::Multiply(bool isPerAds) {
 
 Engine::Task<void> UIWidgetEarnedMultiplier::AsyncApplyMultiplier(bool isPerAds) {
     co_await Engine::BindTo(*this);
+    _isSkipRequested = false;
+    // From the press to the end of the grant: no second multiply, and a skip waits.
+    std::optional<Engine::ScopedFlag<UIWidgetEarnedMultiplier>> running;
+    running.emplace(*this, &UIWidgetEarnedMultiplier::_isMultiplyRunning);
     if (isPerAds) {
         const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(RewardedPlacement);
         if (!answer.IsRewarded) {
-            // Nothing granted; the offer stays and the pointer swings again.
-            if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) roulette->StartRoll();
+            // Nothing granted. A skip pressed meanwhile ends the offer now; otherwise the offer
+            // stays and the pointer swings again.
+            running.reset();
+            if (std::exchange(_isSkipRequested, false)) {
+                OnClickedSkip();
+            } else if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
+                roulette->StartRoll();
+            }
             co_return;
         }
     }
+    // The video has paid: the multiplied amounts are granted whatever was pressed meanwhile.
+    _isSkipRequested = false;
     ShowButtons(false, false);
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) roulette->Show(false);
     UIWidgetEarnedContainer* container = _cachedWidgetEarnedContainer.Get();
@@ -235,6 +258,7 @@ void UIWidgetEarnedMultiplier::PlayMultiplierEffect(Engine::Graphic* image, cons
 void UIWidgetEarnedMultiplier::DumpFields(nlohmann::json& fields) const {
     fields["resolveResult"] = static_cast<int>(_resolveResult);
     fields["selectedMultiplierIndex"] = _selectedMultiplierIndex;
+    fields["isMultiplyRunning"] = _isMultiplyRunning;
 }
 
 }  // namespace Woolvane

@@ -186,16 +186,26 @@ TEST_F(LeaderboardServiceTest, ANewBoardShowsThePointsThePlayerAlreadyHas) {
     Receive(true, true);
     EXPECT_EQ(_service->PlayerLeaderPoints(), 250);  // saved so
 
-    // The climb after a win builds its board without the points, so the rise still shows.
+    // The climb after a win builds its board with the points held before that win, so the rise
+    // shows that win's points and no more.
     _service->DeleteLeaderboardSave();
     EXPECT_EQ(Saves::LeaderPoints().Value(), 0);
     EXPECT_FALSE(std::filesystem::exists(FilePath()));
-    Saves::LeaderPoints().SetValue(35);
+    Saves::LeaderPoints().SetValue(180);
+    EXPECT_EQ(_service->AddLeaderPoints(false, false, false), 35);
     std::vector<UILeaderboardEntryData> before;
     std::vector<std::string> names;
     int32_t bottom = 0, top = 0;
-    EXPECT_TRUE(_service->TryHandlePlayerPointsChange(35, before, names, bottom, top));
-    EXPECT_EQ(before[3].Points, 0);
+    EXPECT_TRUE(_service->TryHandlePlayerPointsChange(215, before, names, bottom, top));
+    ASSERT_TRUE(before[3].IsPlayer);
+    EXPECT_EQ(before[3].Points, 180);
+    EXPECT_EQ(_service->PlayerLeaderPoints(), 215);
+
+    // Without a win counted in this run the board starts from the stored points: no rise at all.
+    _service->DeleteLeaderboardSave();
+    Saves::LeaderPoints().SetValue(35);
+    EXPECT_FALSE(_service->TryHandlePlayerPointsChange(35, before, names, bottom, top));
+    EXPECT_EQ(before[3].Points, 35);
 }
 
 TEST_F(LeaderboardServiceTest, SortingPutsOrdinaryRowsAboveTheirLeagueAndSwapsEqualRivals) {

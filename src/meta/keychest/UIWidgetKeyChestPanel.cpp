@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/ScopedFlag.h"
 #include "engine/ui/RectLayout.h"
 #include "framework/LogStream.h"
 #include "framework/MessageExt.h"
@@ -45,6 +47,7 @@ void UIWidgetKeyChestPanel::SetParts(Parts parts) {
 
 void UIWidgetKeyChestPanel::OnEnable() {
     _receivedRopeId = -1;
+    _isExitRequested = false;
     if (!_keyChestConfig) _keyChestConfig = std::make_shared<const KeyChestConfig>();
     _chestPrizes.emplace(_keyChestConfig->GenerateChestPrizes(_random));
     if (KeyChestGraphic* icon = _iconBestPrize.Get()) {
@@ -151,14 +154,30 @@ void UIWidgetKeyChestPanel::OnClaimEffectComplete() {
 
 Engine::Task<void> UIWidgetKeyChestPanel::AsyncGetKeyForAds() {
     co_await Engine::BindTo(*this);
-    if (_hasKey || !_chestPrizes || _chestPrizes->IsReachedIterationsLimit()) co_return;
-    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(_getKeyPlacement);
-    if (!answer.IsRewarded) co_return;
-    _hasKey = true;
-    UpdateContainers();
+    if (_isGetKeyVideoRunning || _hasKey || !_chestPrizes || _chestPrizes->IsReachedIterationsLimit()) co_return;
+    _isExitRequested = false;
+    RewardAdsAns answer;
+    {
+        Engine::ScopedFlag running(*this, &UIWidgetKeyChestPanel::_isGetKeyVideoRunning);
+        answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(_getKeyPlacement);
+    }
+    if (answer.IsRewarded) {
+        // The key was paid for: the panel stays to spend it, whatever was pressed meanwhile.
+        _isExitRequested = false;
+        _hasKey = true;
+        UpdateContainers();
+        co_return;
+    }
+    if (std::exchange(_isExitRequested, false)) OnClickedExit();
 }
 
 void UIWidgetKeyChestPanel::OnClickedExit() {
+    if (_isGetKeyVideoRunning) {
+        // Leaving now would drop the key the video may still pay for; the panel leaves once the
+        // video has answered without a reward.
+        _isExitRequested = true;
+        return;
+    }
     if (_receivedRopeId >= 0 && _keyChestConfig && _keyChestConfig->RopesStoreConfig())
         StoreUtility::TryUnlockAndSelectRope(*_keyChestConfig->RopesStoreConfig(), _receivedRopeId, true);
     MessageExt::DispatchMessage(this, UIMessages::MessageUIKeyChestPanelIsReadyToBeClosed{});
@@ -194,6 +213,7 @@ void UIWidgetKeyChestPanel::DumpFields(nlohmann::json& fields) const {
     fields["OpenedChests"] = OpenedChestsCount();
     fields["GetKeyPlacement"] = _getKeyPlacement;
     fields["ReceivedRopeId"] = _receivedRopeId;
+    fields["IsGetKeyVideoRunning"] = _isGetKeyVideoRunning;
     if (_chestPrizes) fields["RopeId"] = _chestPrizes->RopeId();
 }
 

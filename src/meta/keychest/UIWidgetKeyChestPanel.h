@@ -11,7 +11,8 @@
 // States: choosing (a key, fewer than three chests open), waiting for a key (no key: the
 // get-key offer and, after the skip delay, the lose-it button) and done (three open: exit).
 // The key is spent at the click on a chest, before the claim effect plays, so a second tap
-// during the effect opens nothing. Fresh prizes and fresh chests are made every time the panel
+// during the effect opens nothing. While a video for a key runs, leaving waits for its answer: a
+// rewarded video gives the key and the panel stays to spend it, otherwise the panel then leaves. Fresh prizes and fresh chests are made every time the panel
 // shows; nothing of the panel is stored but what its prizes grant.
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,7 @@ public:
     const std::optional<ChestPrizes>& GetChestPrizes() const { return _chestPrizes; }
     std::vector<UIWidgetChest*> Chests() const;
     int32_t ReceivedRopeId() const { return _receivedRopeId; }
+    bool IsGetKeyVideoRunning() const { return _isGetKeyVideoRunning; }
 
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -114,6 +116,8 @@ private:
     int32_t _receivedRopeId = -1;
     std::string _getKeyPlacement;
     Engine::RoutineHandle _loseItRoutine;
+    bool _isGetKeyVideoRunning = false;
+    bool _isExitRequested = false;  // leaving was asked for while a video for a key ran
 };
 
 }  // namespace Woolvane

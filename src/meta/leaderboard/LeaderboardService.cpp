@@ -62,6 +62,7 @@ int32_t LeaderboardService::LeaderPointsFor(bool isUsedRestarts, bool isUsedRoll
 int32_t LeaderboardService::AddLeaderPoints(bool isUsedRestarts, bool isUsedRollbacks, bool isAcquiredExtraLayers) {
     const int32_t points = LeaderPointsFor(isUsedRestarts, isUsedRollbacks, isAcquiredExtraLayers);
     PrefsInt& total = Saves::LeaderPoints();
+    _leaderPointsBeforeWin = total.Value();
     // A stored total near the integer limit stays at the limit rather than wrapping round.
     const int64_t sum = static_cast<int64_t>(total.Value()) + points;
     total.SetValue(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
@@ -172,15 +173,18 @@ void LeaderboardService::ReceiveLeaderboardData(const std::function<void()>& cal
 
     if (!isLoaded) {
         _cachedLeaderboardData = CreateLeaderboardData();
-        // A new board shows the player's points at once, not 0 until the next change.
-        if (!isIgnorePlayerPointsCheck) {
-            for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
-                if (!row.IsPlayer) continue;
-                row.Points = StoredPlayerPoints();
-                break;
-            }
-            SortDataList(_cachedLeaderboardData.DataList);
+        // A new board shows the player's points at once, not 0 until the next change. One made
+        // for the climb after a win (the points check skipped) shows the points held before that
+        // win: the climb then plays the win's points, not the whole total from the bottom.
+        const int32_t points = isIgnorePlayerPointsCheck
+                                   ? _leaderPointsBeforeWin.value_or(StoredPlayerPoints())
+                                   : StoredPlayerPoints();
+        for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
+            if (!row.IsPlayer) continue;
+            row.Points = points;
+            break;
         }
+        SortDataList(_cachedLeaderboardData.DataList);
         CacheIndexes();
         SaveData();
     } else {
@@ -312,6 +316,7 @@ void LeaderboardService::DeleteLeaderboardSave() {
     _cachedLeaderboardData = LeaderboardData{};
     _cachedLeagueTypeIndexes.clear();
     _cachedPlayerIndex = -1;
+    _leaderPointsBeforeWin.reset();
     Serializer::Delete(FileName);
     Saves::LeaderPoints().SetValue(0);
 }
