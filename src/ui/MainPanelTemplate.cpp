@@ -319,10 +319,9 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});
     auto* begin = playRect->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
-    M::Localize(M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56,
-                              M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play)
-                    .label,
-                "PLAY");
+    const M::KnitButton playButton = M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56, nullptr, &play);
+    M::Localize(playButton.label, "PLAY");
+    begin->SetButton(playButton.wrapper);
 
     // The tutorial dims everything but the knitting button, which stands over it.
     auto* overlay = M::Stretch(content, "TutorialOverlay")->GetGameObject()->AddComponent<Engine::UIImage>();

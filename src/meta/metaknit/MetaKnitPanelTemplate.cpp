@@ -96,10 +96,10 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     M::Label(M::At(offerContent, "Text", {0.5f, 1.f}, {0, -14}, {380, 56}), "Win levels to get more yarn", 26, UIStyle::Ink,
              true);
     const KnitGlyph play = KnitGlyph::Play;
-    M::Localize(M::PillButton(M::At(offerContent, "PlayButton", {0.5f, 0.f}, {0, 22}, {260, 96}), "Play", UIStyle::Accent,
-                              UIStyle::Wool, 44, M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play)
-                    .label,
-                "PLAY");
+    const M::KnitButton playButton = M::PillButton(M::At(offerContent, "PlayButton", {0.5f, 0.f}, {0, 22}, {260, 96}),
+                                                   "Play", UIStyle::Accent, UIStyle::Wool, 44, nullptr, &play);
+    M::Localize(playButton.label, "PLAY");
+    begin->SetButton(playButton.wrapper);
     begin->SetContent(offerContent);
 
     GameObject* done = M::Place(safe, "AllKnitted", {0.5f, 0.5f}, {0, 0}, {420, 80})->GetGameObject();
