@@ -12,6 +12,7 @@
 
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
+#include "support/EnvVar.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -50,6 +51,8 @@ private:
 };
 
 TEST(LanguageRunTest, ALanguageChosenInTheSettingsChangesTheLabelsAndIsKeptAtTheNextStart) {
+    // A system in English: the game starts in English until the player chooses.
+    const EnvVar lang("LANG", "en_US.UTF-8"), messages("LC_MESSAGES", nullptr), all("LC_ALL", nullptr);
     ScratchDir dir;
     Engine::Files::SetDataDir(dir / "data");
     Engine::PreferenceStore::SetInt("Level", 3);
