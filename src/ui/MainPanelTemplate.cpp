@@ -60,7 +60,6 @@ constexpr float CatTop = 220.f;
 constexpr Engine::Vector3 CarouselSuitsPosition{0.f, 0.16f, 0.f};
 constexpr float CarouselSuitsScale = 0.64f;
 constexpr float CarouselRowY = 282.f;
-constexpr const char* LanguageNameFontTerm = AddLocalizationResources::FontTerm;
 
 // A round feature button with its caption under it, standing on the right or left edge.
 GameObject* FeatureButton(GameObject* parent, const std::string& name, const std::string& captionTerm, KnitGlyph glyph,
@@ -225,7 +224,7 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
 // The font of a language's own name: its script's title font (the one the term "FONT_TMP"
 // names in that language), else the title font.
 std::string LanguageNameFont(const std::string& language) {
-    const std::string font = Engine::Localization::TranslateIn(LanguageNameFontTerm, language).value_or("");
+    const std::string font = Engine::Localization::TranslateIn(AddLocalizationResources::FontTerm, language).value_or("");
     const std::string title = font + UIStyle::TitleSuffix;
     if (!font.empty() && Engine::Fonts::Exists(title)) return title;
     return font.empty() || !Engine::Fonts::Exists(font) ? UIStyle::FontTitle : font;
