@@ -229,6 +229,24 @@ TEST_F(MetaKnitServiceTest, TheWayAfterALevelFollowsTheSwitchTheCoilAndTheForced
     }
 }
 
+TEST(MetaKnitFillPercentTest, WholeNumbersRoundedDownAStartedSuitNeverAtZero) {
+    struct Case {
+        int fill, total, percent;
+    };
+    const Case cases[] = {
+        {15, 28, 53},  // 53.57: in floating point 0.53 * 100 floors to 52
+        {53, 100, 53}, {59, 100, 59},  // the same fault, where the percentage is exact
+        {14, 28, 50},  {27, 28, 96},  {28, 28, 100},
+        {1, 400, 1},   // a started suit shows 1, not 0
+        {1, 300, 1},   {0, 300, 0},
+        {-3, 28, 0},   // a damaged fill
+        {5, 0, 0},     // no total
+        {2'000'000'000, 2'000'000'000, 100},  // no overflow on the way
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MetaKnitService::FillPercentAsInt(c.fill, c.total), c.percent) << c.fill << " of " << c.total;
+}
+
 TEST_F(MetaKnitServiceTest, TheFillPercentRoundsDownButShowsAStartedSuit) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 20}, {4, 80}, {-3, 0}};  // of 5 loops; -3: damaged
     MetaKnitService* service = BuildService({SmallSuit("Tiny")});

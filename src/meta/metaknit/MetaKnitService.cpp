@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -137,10 +138,14 @@ int MetaKnitService::GetCurrentSuitFillPercentAsInt() const {
     // The template's total: the suit shown now, else a look at the template.
     MetaSuit* suit = _currentSuit.Get();
     const int total = suit ? suit->TotalFillAmount() : TemplateTotal(*config);
-    if (total <= 0) return 0;
-    const int fill = std::max(0, Saves::MetaSuitFillAmount().Value());
-    const int percent = static_cast<int>(std::floor(static_cast<double>(fill) * 100.0 / total));
-    return percent == 0 && fill > 0 ? 1 : percent;
+    return FillPercentAsInt(Saves::MetaSuitFillAmount().Value(), total);
+}
+
+int MetaKnitService::FillPercentAsInt(int fillAmount, int totalFillAmount) {
+    if (totalFillAmount <= 0 || fillAmount <= 0) return 0;
+    // In whole numbers, so that every label shows the same value (15 of 28 is 53, never 52).
+    const int64_t percent = static_cast<int64_t>(fillAmount) * 100 / totalFillAmount;
+    return percent == 0 ? 1 : static_cast<int>(percent);
 }
 
 // ---- entering and leaving ----------------------------------------------------------------

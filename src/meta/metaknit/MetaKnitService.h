@@ -88,7 +88,12 @@ public:
     bool HasSuit() const override;
     void KnitStart();
     void KnitEnd();
+    // The current suit's knitted share in whole percent (FillPercentAsInt of the stored fill and
+    // the suit's total); 0 without a current suit.
     int GetCurrentSuitFillPercentAsInt() const;
+    // The one percentage rule of every knitting label: fill * 100 / total rounded down in whole
+    // numbers, but 1 for a suit with a loop knitted that would show 0; 0 for no total or no fill.
+    static int FillPercentAsInt(int fillAmount, int totalFillAmount);
     Engine::Camera* MetaKnitCamera() const;
     const Woolvane::MetaKnitConfig& MetaKnitConfig() const { return _metaKnitConfig; }
     void ChangeClothes();
