@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
@@ -211,6 +212,8 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
         anim->SetTrigger(TriggerOpenBox);
     }
     Engine::Routines::Start(CoPlayAfter(GiftOpenSoundDelaySeconds, SoundKeys::GIFT_OPEN), TagGiftOpenSound);
+    // The count of opened boxes and the box's content reach the disk together.
+    PrefsTransaction transaction;
     Saves::GiftShownCount().Add(1);
 
     UIWidgetGiftElementsController* controller = _controller.Get();
@@ -230,6 +233,7 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
         if (controller) controller->SetState(WinType::Gift, GiftElementsState::End, 0);
         StoreManager::UnlockLastGift(data.Type == WinType::GiftWithAd);
     }
+    transaction.Commit();
     StartAutoClose(GiftAutoCloseDelayInSec);
     co_await CoWaitForMainButton();
     OnContinuePressed();

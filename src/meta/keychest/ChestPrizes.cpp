@@ -1,6 +1,7 @@
 #include "meta/keychest/ChestPrizes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -29,6 +30,13 @@ std::string PrizeWeight::ToString() const {
 ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, RandomRange random)
     : _mutableWeights(std::move(weights)), _ropeId(ropeId), _random(std::move(random)) {
     if (!_random) _random = [](int minInclusive, int maxExclusive) { return Engine::Random::Range(minInclusive, maxExclusive); };
+}
+
+ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, int iteration, bool hasFoundRope,
+                         RandomRange random)
+    : ChestPrizes(std::move(weights), ropeId, std::move(random)) {
+    _iteration = std::clamp(iteration, 0, MaxIterationsCount);
+    _hasFoundRope = hasFoundRope;
 }
 
 PrizeWeight ChestPrizes::GetNextPrize() {
