@@ -8,7 +8,8 @@
 //   which pays the level's coins and ropes, and "No, thanks" to the multiplier);
 // - a key level (index 12): the key chest's found key opens a chest, then "lose it";
 // - the rewarded multiplier of the leaderboard win panel (a video that rewards after a second);
-// - the daily claim of day 3 from the main panel (the second start claims again when it can).
+// - the daily claim of day 3 from the main panel (the second start claims again when it can);
+// - an undo in a level: the spent step and the level it took back are kept together.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
 // run is short; the kills run side by side. Under the sanitizers only every third tenth is
@@ -55,6 +56,7 @@ const std::string PlayAndWin = "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayBu
 
 struct Stored {
     int level = 0, coins = 0, ropes = 0, points = 0, undo = 0, ropeSkin = 0, unlockedRopes = 0, dailyDay = 0;
+    int savedUndoUsed = 0;  // the undo steps used in the saved unfinished level
     bool savedLevel = false;
     bool operator==(const Stored&) const = default;
     // The saved unfinished level is not compared: a won level has none, a level not yet won has.
@@ -66,7 +68,7 @@ struct Stored {
     std::string Text() const {
         std::ostringstream out;
         out << "Level " << level << ", coins " << coins << ", ropes " << ropes << ", points " << points << ", undo "
-            << undo << ", rope skin " << ropeSkin << " (" << unlockedRopes << " unlocked), daily day " << dailyDay
+            << undo << " (" << savedUndoUsed << " used in the saved level), rope skin " << ropeSkin << " (" << unlockedRopes << " unlocked), daily day " << dailyDay
             << (savedLevel ? ", a saved level" : "");
         return out.str();
     }
@@ -86,6 +88,8 @@ Stored ReadStored(const std::string& dataDir) {
     const std::string daily = PreferenceStore::GetString("DailyBonuses");
     if (!daily.empty()) s.dailyDay = nlohmann::json::parse(daily).value("PreviouslyClaimedDayNumber", 0);
     s.savedLevel = !PreferenceStore::GetString("CachedLevelConfig").empty();
+    const std::string undo = PreferenceStore::GetString("CachedStepRollbackState");
+    if (!undo.empty()) s.savedUndoUsed = nlohmann::json::parse(undo).value("UsedRollbacksCount", 0);
     PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
     return s;
@@ -339,6 +343,28 @@ TEST(KillTableRunTest, ADailyClaimPaysItsDayOnceWhereverItIsKilled) {
         SCOPED_TRACE("killed at " + std::to_string(kill.killAt) + " s");
         EXPECT_EQ(kill.firstExit, 137) << kill.errors;
         EXPECT_EQ(kill.stored, table.reference.stored) << kill.stored.Text();
+    }
+}
+
+TEST(KillTableRunTest, AnUndoIsKeptTogetherWithTheLevelItTookBack) {
+    ScratchDir dir;
+    Scenario s = WonLevel(10);
+    // A move onto the empty manikin, taken back at 5.5 s.
+    s.script = "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
+               "4.0 tap-object Main/Manikins/Manikin_0\n"
+               "4.2 tap-object Main/Manikins/Manikin_2\n"
+               "5.5 tap-object Main/UI/GamePanel/Content/SafeArea/BottomBar/RollbackButton\n";
+    s.seconds = 7;
+    s.killFrom = 5.3;
+    s.killTo = 6.5;
+    const Table table = RunTable(s, dir);
+    EXPECT_EQ(table.reference.stored.undo, 4) << table.reference.stored.Text();
+    EXPECT_EQ(table.reference.stored.savedUndoUsed, 1);
+    ExpectEachKillPaysOnceOrNotYet(table, true);
+    for (const Outcome& kill : table.kills) {
+        // The stock and the saved level's count of used steps move together.
+        EXPECT_EQ(kill.stored.undo + kill.stored.savedUndoUsed, 5) << kill.killAt << " s: " << kill.stored.Text();
+        EXPECT_TRUE(kill.stored.savedLevel) << kill.killAt << " s";
     }
 }
 
