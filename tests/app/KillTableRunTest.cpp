@@ -12,8 +12,8 @@
 // - an undo in a level: the spent step and the level it took back are kept together.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
-// run is short; the kills run side by side. Under the sanitizers only every third tenth is
-// killed (the runs are several times slower there).
+// run is short; the kills run side by side. Under the sanitizers one kill a second is sampled,
+// the window's last tenth always among them (a start there costs some twenty times as much).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int KillStepTenths = 3;
+constexpr int KillStepTenths = 10;
 #else
 constexpr int KillStepTenths = 1;
 #endif
@@ -185,6 +185,7 @@ Table RunTable(const Scenario& scenario, const ScratchDir& dir) {
     std::vector<double> times;
     const int from = static_cast<int>(scenario.killFrom * 10 + 0.5), to = static_cast<int>(scenario.killTo * 10 + 0.5);
     for (int tenth = from; tenth <= to; tenth += KillStepTenths) times.push_back(tenth / 10.0);
+    if ((to - from) % KillStepTenths != 0) times.push_back(to / 10.0);
 
     Scenario untouched = scenario;
     untouched.script.clear();
