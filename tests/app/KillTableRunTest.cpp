@@ -12,8 +12,8 @@
 // - an undo in a level: the spent step and the level it took back are kept together.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
-// run is short; the kills run side by side. Under the sanitizers one kill a second is sampled,
-// the window's last tenth always among them (a start there costs some twenty times as much).
+// run is short; the kills run side by side. Under the sanitizers six kills a window are sampled,
+// its first and last tenth among them (a start there costs some twenty times as much).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,10 +37,11 @@
 
 namespace {
 
+// Kills per window under the sanitizers, spread evenly from its first tenth to its last.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int KillStepTenths = 10;
+constexpr int SampledKills = 6;
 #else
-constexpr int KillStepTenths = 1;
+constexpr int SampledKills = 0;  // every tenth
 #endif
 
 const char* TwoPairs = R"({"Manikins":[[1,1,0,0],[1,1,0,0],[0,0,0,0],[0,0,0,0]]})";
@@ -184,8 +185,9 @@ struct Table {
 Table RunTable(const Scenario& scenario, const ScratchDir& dir) {
     std::vector<double> times;
     const int from = static_cast<int>(scenario.killFrom * 10 + 0.5), to = static_cast<int>(scenario.killTo * 10 + 0.5);
-    for (int tenth = from; tenth <= to; tenth += KillStepTenths) times.push_back(tenth / 10.0);
-    if ((to - from) % KillStepTenths != 0) times.push_back(to / 10.0);
+    const int step = SampledKills > 1 ? std::max(1, (to - from) / (SampledKills - 1)) : 1;
+    for (int tenth = from; tenth <= to; tenth += step) times.push_back(tenth / 10.0);
+    if ((to - from) % step != 0) times.push_back(to / 10.0);
 
     Scenario untouched = scenario;
     untouched.script.clear();
