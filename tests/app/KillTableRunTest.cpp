@@ -39,10 +39,15 @@ namespace {
 
 // Kills per window under the sanitizers, spread evenly from its first tenth to its last.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
 constexpr int SampledKills = 6;
 #else
+constexpr bool Sanitized = false;
 constexpr int SampledKills = 0;  // every tenth
 #endif
+// A long window is killed in parts, each a test of its own (with its own reference runs), so
+// that each stays well within the test time-out.
+constexpr int PartsOf(int releaseParts) { return Sanitized ? std::min(releaseParts, 3) : releaseParts; }
 
 const char* TwoPairs = R"({"Manikins":[[1,1,0,0],[1,1,0,0],[0,0,0,0],[0,0,0,0]]})";
 const std::string Multiplier = "Main/UI/WinLeaderboardPanel/SafeArea/Card/Multiplier/";
@@ -106,6 +111,7 @@ struct Scenario {
     double seconds = 0;          // the first start's length when not killed
     double restartSeconds = 1.5;
     double killFrom = 0, killTo = 0;  // the window, in seconds of game time
+    int part = 0, parts = 1;          // the part of the window this test kills
 };
 
 void Seed(const Scenario& scenario, const std::string& dataDir) {
@@ -188,6 +194,9 @@ Table RunTable(const Scenario& scenario, const ScratchDir& dir) {
     const int step = SampledKills > 1 ? std::max(1, (to - from) / (SampledKills - 1)) : 1;
     for (int tenth = from; tenth <= to; tenth += step) times.push_back(tenth / 10.0);
     if ((to - from) % step != 0) times.push_back(to / 10.0);
+    const size_t n = times.size();
+    times = std::vector<double>(times.begin() + static_cast<long>(n * scenario.part / scenario.parts),
+                                times.begin() + static_cast<long>(n * (scenario.part + 1) / scenario.parts));
 
     Scenario untouched = scenario;
     untouched.script.clear();
@@ -223,8 +232,9 @@ Table RunTable(const Scenario& scenario, const ScratchDir& dir) {
 
 // Every kill leaves either the state before the grant (with the level still to be won when
 // mustStayWinnable) or the reference state; once a kill leaves the reference, every later one
-// does; the window holds both. Returns the number of second starts that paid a pending reward.
-int ExpectEachKillPaysOnceOrNotYet(const Table& table, bool mustStayWinnable) {
+// does; the window holds both (its first part begins before the grant, its last ends after it).
+// Returns the number of second starts that paid a pending reward.
+int ExpectEachKillPaysOnceOrNotYet(const Table& table, const Scenario& scenario, bool mustStayWinnable) {
     EXPECT_TRUE(table.untouched.errors.empty()) << table.untouched.errors;
     EXPECT_TRUE(table.reference.errors.empty()) << table.reference.errors;
     const Stored& before = table.untouched.stored;
@@ -249,8 +259,13 @@ int ExpectEachKillPaysOnceOrNotYet(const Table& table, bool mustStayWinnable) {
         paid = paid || isAfter;
         paidAtStart += kill.restartLog.find("paid at start") != std::string::npos;
     }
-    EXPECT_TRUE(table.kills.front().stored.SameRewards(before)) << "the window begins after the grant";
-    EXPECT_TRUE(table.kills.back().stored.SameRewards(after)) << "the window ends before the grant";
+    if (table.kills.empty()) return paidAtStart;
+    if (scenario.part == 0) {
+        EXPECT_TRUE(table.kills.front().stored.SameRewards(before)) << "the window begins after the grant";
+    }
+    if (scenario.part == scenario.parts - 1) {
+        EXPECT_TRUE(table.kills.back().stored.SameRewards(after)) << "the window ends before the grant";
+    }
     return paidAtStart;
 }
 
@@ -261,9 +276,13 @@ Scenario WonLevel(int levelIndex) {
     return s;
 }
 
-TEST(KillTableRunTest, AWonLevelPaysItsPointsCoinsAndRopesOnceWhereverItIsKilled) {
+class KillTableWonLevelTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableWonLevelTest, PaysItsPointsCoinsAndRopesOnceWhereverItIsKilled) {
     ScratchDir dir;
     Scenario s = WonLevel(10);
+    s.part = GetParam();
+    s.parts = PartsOf(6);
     // Won at about 6.6 s; the win panel from 10 s, the leaderboard win panel from 12.2 s (it pays
     // at 12.6 s), its multiplier declined at 16 s, the main panel at 16.4 s.
     s.script = PlayAndWin + "16.0 tap-object " + Multiplier + "Buttons/SkipButton\n";
@@ -275,12 +294,22 @@ TEST(KillTableRunTest, AWonLevelPaysItsPointsCoinsAndRopesOnceWhereverItIsKilled
     EXPECT_EQ(table.reference.stored.points, 35);
     EXPECT_GT(table.reference.stored.coins, 0);
     EXPECT_GT(table.reference.stored.ropes, 0);
-    EXPECT_GT(ExpectEachKillPaysOnceOrNotYet(table, true), 0) << "no second start found a pending reward";
+    const int paidAtStart = ExpectEachKillPaysOnceOrNotYet(table, s, true);
+    // The first part holds kills between the win and the panel's payment.
+    if (s.part == 0) {
+        EXPECT_GT(paidAtStart, 0) << "no second start found a pending reward";
+    }
 }
 
-TEST(KillTableRunTest, AKeyChestsPrizeIsPaidOnceWhereverItIsKilled) {
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableWonLevelTest, ::testing::Range(0, PartsOf(6)));
+
+class KillTableKeyChestTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableKeyChestTest, PaysItsPrizeOnceWhereverItIsKilled) {
     ScratchDir dir;
     Scenario s = WonLevel(12);
+    s.part = GetParam();
+    s.parts = PartsOf(4);
     s.remoteConfig = R"({"prize_panel_on": true})";
     // Won at about 6.6 s; the key-chest panel from about 9.5 s, a chest at 10 s, "lose it" at 13 s.
     s.script = PlayAndWin + "10.0 tap-object " + ChestCard + "Chests/Chest_1/Root/Body\n" + "13.0 tap-object " +
@@ -290,17 +319,26 @@ TEST(KillTableRunTest, AKeyChestsPrizeIsPaidOnceWhereverItIsKilled) {
     s.killTo = 13.6;
     const Table table = RunTable(s, dir);
     EXPECT_EQ(table.reference.stored.level, 13);
-    EXPECT_GT(ExpectEachKillPaysOnceOrNotYet(table, true), 0) << "no second start found a pending reward";
-    // A kill between the win and the chest leaves the found key's prize to the second start.
+    ExpectEachKillPaysOnceOrNotYet(table, s, true);
+    // A kill between the win and the chest (the first part) leaves the found key's prize to the
+    // second start.
     const bool chestPaidAtStart = std::any_of(table.kills.begin(), table.kills.end(), [](const Outcome& kill) {
         return kill.restartLog.find("a key chest's") != std::string::npos;
     });
-    EXPECT_TRUE(chestPaidAtStart);
+    if (s.part == 0) {
+        EXPECT_TRUE(chestPaidAtStart);
+    }
 }
 
-TEST(KillTableRunTest, ARewardedMultiplierPaysAllThreeOnceOrNothingWhereverItIsKilled) {
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableKeyChestTest, ::testing::Range(0, PartsOf(4)));
+
+class KillTableMultiplierTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableMultiplierTest, PaysAllThreeOnceOrNothingWhereverItIsKilled) {
     ScratchDir dir;
     Scenario s = WonLevel(10);
+    s.part = GetParam();
+    s.parts = PartsOf(2);
     // The video from 16 s rewards at 17 s; the three differences are granted then.
     s.script = PlayAndWin + "16.0 tap-object " + Multiplier + "Buttons/MultiplyButton\n" + "20.0 tap-object " +
                Multiplier + "ContinueButton\n";
@@ -308,14 +346,23 @@ TEST(KillTableRunTest, ARewardedMultiplierPaysAllThreeOnceOrNothingWhereverItIsK
     s.killFrom = 15.8;
     s.killTo = 18.0;
     Table table = RunTable(s, dir);
-    // Before the multiplier: the level's prize paid once (a kill in the window is past its payment).
-    table.untouched = table.kills.front();
+    // Before the multiplier: the level's prize paid once (every kill in the window is past its
+    // payment), as a run that declines the multiplier leaves it.
+    Scenario declined = s;
+    declined.script = PlayAndWin + "16.0 tap-object " + Multiplier + "Buttons/SkipButton\n";
+    Seed(declined, dir / "declined/data");
+    table.untouched = RunOnce(declined, dir / "declined", -1);
+    table.untouched.stored = ReadStored(dir / "declined/data");
     EXPECT_EQ(table.untouched.stored.points, 35);
     EXPECT_EQ(table.reference.stored.points, 70) << table.reference.stored.Text();
-    ExpectEachKillPaysOnceOrNotYet(table, false);
+    ExpectEachKillPaysOnceOrNotYet(table, s, false);
 }
 
-TEST(KillTableRunTest, ADailyClaimPaysItsDayOnceWhereverItIsKilled) {
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableMultiplierTest, ::testing::Range(0, PartsOf(2)));
+
+class KillTableDailyClaimTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableDailyClaimTest, PaysItsDayOnceWhereverItIsKilled) {
     const char* oldZone = std::getenv("TZ");
     const std::optional<std::string> zone = oldZone ? std::optional<std::string>(oldZone) : std::nullopt;
     ::setenv("TZ", "UTC", 1);
@@ -336,6 +383,8 @@ TEST(KillTableRunTest, ADailyClaimPaysItsDayOnceWhereverItIsKilled) {
     s.seconds = 5.5;
     s.killFrom = 1.9;
     s.killTo = 5.0;
+    s.part = GetParam();
+    s.parts = PartsOf(2);
     const Table table = RunTable(s, dir);
     if (zone) ::setenv("TZ", zone->c_str(), 1);
     else ::unsetenv("TZ");
@@ -348,6 +397,8 @@ TEST(KillTableRunTest, ADailyClaimPaysItsDayOnceWhereverItIsKilled) {
         EXPECT_EQ(kill.stored, table.reference.stored) << kill.stored.Text();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableDailyClaimTest, ::testing::Range(0, PartsOf(2)));
 
 TEST(KillTableRunTest, AnUndoIsKeptTogetherWithTheLevelItTookBack) {
     ScratchDir dir;
@@ -363,7 +414,7 @@ TEST(KillTableRunTest, AnUndoIsKeptTogetherWithTheLevelItTookBack) {
     const Table table = RunTable(s, dir);
     EXPECT_EQ(table.reference.stored.undo, 4) << table.reference.stored.Text();
     EXPECT_EQ(table.reference.stored.savedUndoUsed, 1);
-    ExpectEachKillPaysOnceOrNotYet(table, true);
+    ExpectEachKillPaysOnceOrNotYet(table, s, true);
     for (const Outcome& kill : table.kills) {
         // The stock and the saved level's count of used steps move together.
         EXPECT_EQ(kill.stored.undo + kill.stored.savedUndoUsed, 5) << kill.killAt << " s: " << kill.stored.Text();
