@@ -88,6 +88,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (name == "quit") {
             needArgs(0, "quit");
             cmd.kind = ScriptCommand::Kind::Quit;
+        } else if (name == "kill") {
+            needArgs(0, "kill");
+            cmd.kind = ScriptCommand::Kind::Kill;
         } else {
             Fail(fileName, lineNumber, "unknown command '" + name + "'");
         }

@@ -1,6 +1,9 @@
 #include "engine/Runner.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -59,6 +62,13 @@ void RunScriptCommands(InputScript& script) {
             case ScriptCommand::Kind::Focus: Application::SetFocus(c.flag); break;
             case ScriptCommand::Kind::Pause: Application::SetPaused(c.flag); break;
             case ScriptCommand::Kind::Quit: Application::Quit(); break;
+            case ScriptCommand::Kind::Kill:
+                // As the system's kill would: no shutdown, no destructors, no flush of anything that
+                // is not on disk already (the log writes each line through).
+                Log::Info("input script line " + std::to_string(c.line) + ": killed at " +
+                          std::to_string(Time::UnscaledTime()) + " s");
+                std::raise(SIGKILL);
+                _exit(137);
             default: break;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A stored 32-bit integer preference, cached in memory. Setting a different value writes it
 // to the preference store, commits the store and raises OnChanged with the new value;
-// setting the value it already has does nothing at all.
+// setting the value it already has does nothing at all. Inside a PrefsTransaction the commit
+// and the event wait for the transaction's commit.
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     SnapshotEvent<int32_t>& OnChanged() { return _onChanged; }
 
 private:
+    void Initialize(int32_t value);
+
     std::string _key;
     int32_t _valueCached = 0;
     SnapshotEvent<int32_t> _onChanged;

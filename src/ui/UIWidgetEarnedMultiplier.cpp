@@ -14,6 +14,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/UIWidgetAdsAvailability.h"
 #include "framework/ServiceLocator.h"
@@ -218,20 +219,24 @@ Engine::Task<void> UIWidgetEarnedMultiplier::AsyncApplyMultiplier(bool isPerAds)
     const ResolveContext context = _cachedResolveContext;
 
     const int leaderPoints = m.GetMultipliedValue(context.InitialLeaderPoints);
-    Saves::LeaderPoints().Add(leaderPoints - context.InitialLeaderPoints);
+    const int ropes = m.GetMultipliedValue(context.InitialRopes);
+    const int money = m.GetMultipliedValue(context.InitialMoney);
+    // The three differences are granted at once, in one transaction: the counters below only
+    // show them, so a process that ends while they count has all of them or none.
+    PrefsTransaction::Run([&] {
+        Saves::LeaderPoints().Add(leaderPoints - context.InitialLeaderPoints);
+        CurrencyRopesConfig::AddRopes(ropes - context.InitialRopes);
+        Saves::HardCurrency().Add(money - context.InitialMoney);
+    });
     if (_cachedActionLeaderboardPreHandle) _cachedActionLeaderboardPreHandle();
 
     if (auto* text = dynamic_cast<Engine::Text*>(_imageMultiplierCommon.Get()))
         text->SetText(MultiplierText(m.MultiplierValue()));
     PlayMultiplierEffect(_imageMultiplierCommon.Get(), m.SpriteEffect, EffectEndScale);
 
-    const int ropes = m.GetMultipliedValue(context.InitialRopes);
-    CurrencyRopesConfig::AddRopes(ropes - context.InitialRopes);
     if ((container = _cachedWidgetEarnedContainer.Get())) container->SetEarnedTextRopes(ropes, context.InitialRopes, false);
 
     co_await Engine::WaitForSeconds{StepDelay};
-    const int money = m.GetMultipliedValue(context.InitialMoney);
-    Saves::HardCurrency().Add(money - context.InitialMoney);
     if ((container = _cachedWidgetEarnedContainer.Get())) container->SetEarnedTextGold(money, context.InitialMoney, false);
 
     co_await Engine::WaitForSeconds{StepDelay};

@@ -3,7 +3,8 @@
 // pointer and a multiply button (for a rewarded video "get_x_coins", or free), with a skip link
 // that appears after the skip delay. Resolve puts the offer up for amounts the caller has already
 // granted; a multiply stops the pointer, and once the video rewards (or at once when free) grants
-// only the difference to the multiplied amounts and counts the three counters up. A video that
+// only the difference to the multiplied amounts, all three in one preference transaction, and
+// then counts the three counters up. A video that
 // does not reward grants nothing and swings the pointer again; skipping grants nothing.
 // ResolveResult stays None until the player has multiplied or skipped. From a multiply's press to
 // the end of its grant a second press does nothing and a skip waits: a video that rewards is

@@ -88,6 +88,7 @@ TEST_F(InputScriptTest, BadLinesNameTheLine) {
         {"2 tap 1 1\n1 tap 1 1\n", "script:2: times must not go backwards"},
         {"1 focus maybe\n", "script:1: focus takes lost or gained"},
         {"1 quit now\n", "script:1: usage: T quit"},
+        {"1 kill now\n", "script:1: usage: T kill"},
         {"-1 quit\n", "script:1: expected a time"},
     };
     for (const Case& c : cases) {

@@ -24,6 +24,7 @@
 #include "meta/leaderboard/UIWidgetLeaderboardPanel.h"
 #include "meta/leaderboard/UIWidgetLeaderboardSpinner.h"
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
+#include "meta/rewards/PendingWinReward.h"
 #include "ui/GamePanelFixture.h"
 #include "ui/UIWidgetEarnedMultiplier.h"
 #include "ui/UIWidgetRoulette.h"
@@ -84,6 +85,10 @@ protected:
         Engine::GameObject* panel = LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(
             canvas->GetGameObject(), {[] { return LevelMoney; }, [] { return 0.f; }});
         panel->SetActive(true);
+        // What the win records for the panel to pay.
+        PendingWinReward reward;
+        reward.LevelPrize = PendingLevelPrize{LevelMoney, RopePrize, points};
+        PendingWinReward::Write(reward);
         auto data = std::make_shared<UIWinLeaderboardData>();
         data->CurrencyRopesPrize = RopePrize;
         data->PrizeMultiplierType = type;

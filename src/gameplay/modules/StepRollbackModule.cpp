@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/SessionContext.h"
@@ -131,10 +132,15 @@ void StepRollbackModule::TryPerformRollback() {
     ServiceLocator::Resolve<ManikinsInteractionModule>()->PerformTransition(
         source, target, record->ToBottomIndex, record->ToTopIndex, record->FromBottomIndex, record->FromTopIndex,
         record->ToColorId, true);
+    // The spent step and the level as it stands after the undo (its stacks and undo state) reach
+    // the disk together: a process that ends now resumes the level with the step taken back.
+    PrefsTransaction transaction;
     SetCurrentRollbacksCount(CurrentRollbacksCount() - 1);
     ++_usedRollbacksCount;
     DispatchUpdatedState();
     MessageExt::DispatchMessage(this, Gameplay::GpMessageRollbackPerformed{});
+    ServiceLocator::Resolve<IAppFlow>()->SaveGameplaySessionState();
+    transaction.Commit();
 }
 
 Engine::Task<void> StepRollbackModule::AsyncShowAds() {
@@ -151,9 +157,14 @@ Engine::Task<void> StepRollbackModule::AsyncShowAds() {
     }
     _isRewardedInFlight = false;
     if (!answer.IsRewarded) co_return;
-    SetCurrentRollbacksCount(CurrentRollbacksCount() + ServiceLocator::Resolve<IAppFlow>()->RollbacksCountPerRewardedAds());
+    // The granted steps and the level's count of rewarded refills reach the disk together.
+    PrefsTransaction transaction;
+    IAppFlow* flow = ServiceLocator::Resolve<IAppFlow>();
+    SetCurrentRollbacksCount(CurrentRollbacksCount() + flow->RollbacksCountPerRewardedAds());
     ++_rewardedRollbackClicks;
     DispatchUpdatedState();
+    flow->SaveGameplaySessionState();
+    transaction.Commit();
 }
 
 void StepRollbackModule::DumpFields(nlohmann::json& fields) const {

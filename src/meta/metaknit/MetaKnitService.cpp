@@ -17,6 +17,7 @@
 #include "framework/LogStream.h"
 #include "framework/MessageExt.h"
 #include "framework/PanelId.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
@@ -278,8 +279,11 @@ void MetaKnitService::KnitEnd() {
     _isKnitting = false;
     Engine::Routines::Stop(_knitRoutine);
     MessageExt::UnRegisterHandler<MetaMessageDrawLoopStarted>(this);
-    Saves::CurrencyRopes().SetValue(_cachedRopesCount);
-    Saves::MetaSuitFillAmount().SetValue(_cachedSuitFillAmount);
+    // The ropes spent and the loops they knitted reach the disk together.
+    PrefsTransaction::Run([this] {
+        Saves::CurrencyRopes().SetValue(_cachedRopesCount);
+        Saves::MetaSuitFillAmount().SetValue(_cachedSuitFillAmount);
+    });
     if (Coil* coil = _coil.Get()) coil->SetTargetPercent(static_cast<float>(Saves::CurrencyRopes().Value()) / MaxRopes, true);
     TryCompleteTutorial(false);
     EndRope();
@@ -359,6 +363,8 @@ void MetaKnitService::SetRopeMaterial(const std::shared_ptr<Engine::Material>& s
 // ---- the suit switch ---------------------------------------------------------------------
 
 Engine::Routine MetaKnitService::CoSwitchSuit(float loopTime) {
+    // The last loop's ropes and the next suit reach the disk together.
+    PrefsTransaction transaction;
     KnitEnd();
     OpenPanel(PanelId::EmptyPanel);
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(false);
@@ -367,6 +373,7 @@ Engine::Routine MetaKnitService::CoSwitchSuit(float loopTime) {
     VeltricsEvents::NotifyMetaNewObjectUnlocked(completed);
     Saves::MetaSuit().Add(1);
     Saves::MetaSuitFillAmount().SetValue(0);
+    transaction.Commit();
     _cachedSuitFillAmount = 0;
     co_await Engine::WaitForSeconds{loopTime};
     co_await Engine::NextFrame{};
