@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 #include "gameplay/render/KnitLayerRenderer.h"
 #include "gameplay/render/ManikinBodyRenderer.h"
 #include "gameplay/manikin/ManikinCollider.h"

@@ -15,8 +15,8 @@
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikin.h"
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikinByLayers.h"
 #include "gameplay/extramanikin/UIWidgetExtraManikin.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitGlyphGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 
 namespace Woolvane {
 namespace {

@@ -14,7 +14,7 @@
 #include "framework/services/IVideoAdsService.h"
 #include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesItem.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 
 namespace Woolvane {
 namespace {
