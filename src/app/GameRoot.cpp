@@ -81,7 +81,7 @@
 #include "sdk/RemoteConfigService.h"
 #include "sdk/VideoAdsService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
-#include "sdk/core/SdkConfiguration.h"
+#include "sdk/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/events/AppMetricaCustomEvents.h"
 #include "sdk/events/CommonEvents.h"

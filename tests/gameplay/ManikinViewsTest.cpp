@@ -10,7 +10,7 @@
 #include "gameplay/manikin/ManikinShadersConfig.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
+#include "gameplay/manikin/ExtraManikinLockedMaterial.h"
 #include "kit/KnitCanvas.h"
 #include "gameplay/render/KnitLayerRenderer.h"
 #include "gameplay/render/ManikinBodyRenderer.h"
@@ -20,7 +20,7 @@
 #include "gameplay/manikin/ManikinElementsShaderV3.h"
 #include "gameplay/manikin/ManikinQuestionLayerMarks.h"
 #include "gameplay/manikin/ManikinTemplates.h"
-#include "gameplay/questions/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/QuestionMaterialsConfig.h"
 #include "ManikinViewsFixture.h"
 #include "support/ManikinMoves.h"
 

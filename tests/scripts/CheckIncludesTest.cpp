@@ -1,5 +1,5 @@
 // The layer check (scripts/check-includes) on a small source tree of its own: one file that
-// includes one folder, and whether the check lets it stand.
+// includes one folder, and what the check says of it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -16,7 +16,7 @@ namespace {
 struct Case {
     const char* file;     // under src/
     const char* include;  // the path it includes
-    bool passes;
+    const char* complaint;  // what the check says of the line; "" where it lets it stand
 };
 
 // Runs the check over the tree; returns its exit code and fills its output.
@@ -32,20 +32,27 @@ int RunCheck(const std::string& srcDir, std::string& output) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(CheckIncludesTest, TheKitStandsOnTheFrameworkAndTheEngineOnly) {
+TEST(CheckIncludesTest, EachFolderIncludesOnlyTheFoldersBelowIt) {
     const Case cases[] = {
-        {"kit/Piece.h", "engine/GameObject.h", true},
-        {"kit/Piece.h", "framework/UIStyle.h", true},
-        {"kit/Piece.h", "kit/Other.h", true},
-        {"kit/Piece.h", "ui/menu/MainPanelTemplate.h", false},
-        {"kit/Piece.h", "meta/localization/LanguageDropdown.h", false},
-        {"kit/Piece.h", "gameplay/manikin/Manikin.h", false},
-        {"kit/Piece.h", "sdk/core/Tarvix.h", false},
-        {"gameplay/render/Renderer.h", "kit/KnitCanvas.h", true},
-        {"sdk/privacy/Window.cpp", "kit/UIKnitParts.h", true},
-        {"ui/game/Panel.cpp", "kit/UIKnitParts.h", true},
-        {"framework/Thing.h", "kit/UIKnitParts.h", false},
-        {"engine/Thing.h", "kit/UIKnitParts.h", false},
+        {"kit/Piece.h", "engine/GameObject.h", ""},
+        {"kit/Piece.h", "framework/UIStyle.h", ""},
+        {"kit/Piece.h", "kit/Other.h", ""},
+        {"kit/Piece.h", "ui/menu/MainPanelTemplate.h", "kit may not include ui/"},
+        {"kit/Piece.h", "meta/localization/LanguageDropdown.h", "kit may not include meta/"},
+        {"kit/Piece.h", "gameplay/manikin/Manikin.h", "kit may not include gameplay/"},
+        {"kit/Piece.h", "sdk/core/Tarvix.h", "kit may not include sdk/"},
+        {"gameplay/render/Renderer.h", "kit/KnitCanvas.h", ""},
+        {"sdk/privacy/Window.cpp", "kit/UIKnitParts.h", ""},
+        {"ui/game/Panel.cpp", "kit/UIKnitParts.h", ""},
+        {"framework/Thing.h", "kit/UIKnitParts.h", "framework may not include kit/"},
+        {"engine/Thing.h", "kit/UIKnitParts.h", "engine may not include kit/"},
+        // Gameplay's folders, one way.
+        {"gameplay/manikin/Manikin.h", "gameplay/render/KnotsPos.h", ""},
+        {"gameplay/modules/Module.h", "gameplay/questions/Layers.h", ""},
+        {"gameplay/render/Renderer.h", "gameplay/manikin/Manikin.h", "gameplay/render may not include gameplay/manikin/"},
+        {"gameplay/manikin/Manikin.h", "gameplay/extramanikin/Service.h",
+         "gameplay/manikin may not include gameplay/extramanikin/"},
+        {"gameplay/rules/Rules.h", "gameplay/grid/Grid.h", "gameplay/rules may not include gameplay/grid/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " includes " + c.include);
@@ -56,16 +63,12 @@ TEST(CheckIncludesTest, TheKitStandsOnTheFrameworkAndTheEngineOnly) {
         std::ofstream(file) << "#pragma once\n#include \"" << c.include << "\"\n";
         std::string output;
         const int code = RunCheck(src.string(), output);
-        if (c.passes) {
+        if (*c.complaint == '\0') {
             EXPECT_EQ(code, 0) << output;
             EXPECT_EQ(output, "");
         } else {
             EXPECT_EQ(code, 1) << output;
-            const std::string layer = std::string(c.file).substr(0, std::string(c.file).find('/'));
-            const std::string target = std::string(c.include).substr(0, std::string(c.include).find('/'));
-            EXPECT_NE(output.find("src/" + std::string(c.file) + ":2: " + layer + " may not include " + target + "/"),
-                      std::string::npos)
-                << output;
+            EXPECT_EQ(output, "src/" + std::string(c.file) + ":2: " + c.complaint + "\n");
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/IService.h"
-#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/manikin/ExtraManikinConfig.h"
 
 namespace Woolvane {
 

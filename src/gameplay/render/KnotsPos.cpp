@@ -1,4 +1,4 @@
-#include "gameplay/manikin/KnotsPos.h"
+#include "gameplay/render/KnotsPos.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "sdk/core/SdkConfiguration.h"
+#include "sdk/SdkConfiguration.h"
 
 #include <memory>
 

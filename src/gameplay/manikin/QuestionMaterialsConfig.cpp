@@ -1,4 +1,4 @@
-#include "gameplay/questions/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/QuestionMaterialsConfig.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Chooses and builds the floating unlock button of the extra manikin.
 #include <memory>
 
-#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/manikin/ExtraManikinConfig.h"
 #include "gameplay/manikin/ManikinType.h"
 
 namespace Engine {
