@@ -119,7 +119,7 @@ void UIWidgetDailyBonusesPanel::OnClaimClicked() {
 
 void UIWidgetDailyBonusesPanel::OnClaimEffectCompleted() {
     ServiceLocator::Resolve<IInternetConnectionCheck>()->TryCheckInternetConnection();
-    if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
+    UI::TryOpen(PanelId::MainPanel);
 }
 
 void UIWidgetDailyBonusesPanel::OnBackClicked() {

@@ -181,9 +181,7 @@ GameObject* LeaderboardPanelsTemplate::BuildLeaderboardPanel(GameObject* parent)
 
     UIWidgetLeaderboardLeague* header = BuildHeader(card, -22, {462, 128});
     IconButton(At(card, "CloseButton", {1.f, 1.f}, {14, 14}, {72, 72}), KnitGlyph::Close, UIStyle::Accent, UIStyle::Wool,
-               [] {
-                   if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
-               });
+               [] { UI::TryOpen(PanelId::MainPanel); });
 
     constexpr float LeaderHeight = 76.f;
     GameObject* leaders = Rect(card, "Leaders", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -162}, {-40, LeaderHeight * 3})

@@ -44,7 +44,7 @@ void UIWidgetNoMoves::Handle(const Gameplay::GpMessageRollbacksStateUpdated& mes
 void UIWidgetNoMoves::ReturnToLevel() {
     if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(true);
     // The game panel opens screen input as it shows.
-    if (UI* ui = UI::Instance()) ui->Open(PanelId::GamePanel);
+    UI::TryOpen(PanelId::GamePanel);
     ShowBannerAgain();
 }
 

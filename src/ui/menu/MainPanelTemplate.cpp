@@ -74,9 +74,7 @@ GameObject* FeatureButton(GameObject* parent, const std::string& name, const std
 }
 
 std::function<void()> OpenPanel(PanelId id) {
-    return [id] {
-        if (UI* ui = UI::Instance()) ui->Open(id);
-    };
+    return [id] { UI::TryOpen(id); };
 }
 
 // A round knitted arrow of the carousel: no click sound of its own, the slide plays the swoosh.
