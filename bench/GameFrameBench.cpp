@@ -10,36 +10,19 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/GameRoot.h"
-#include "engine/Application.h"
-#include "engine/Audio.h"
-#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
-#include "engine/Graphics.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/PreferenceStore.h"
-#include "engine/Renderer.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/SoftwareRenderer.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/manikin/ManikinsUtility.h"
-#include "support/GlobalState.h"
-#include "support/ScratchDir.h"
+#include "support/DrawnGame.h"
 
 using namespace Engine;
+using TestSupport::DrawnGame;
 
 namespace {
 
@@ -53,108 +36,26 @@ void Frames(benchmark::internal::Benchmark* b) {
 
 [[gnu::noinline]] void MeasuredFrame() { FrameLoop::RunFrame(); }
 
-// Frames the renderer presented (drawn because they differ from the one on screen).
-int g_presented = 0;
-
-class GameScene {
-public:
-    GameScene(const std::vector<std::pair<const char*, int>>& prefs, int width = 540, int height = 960) {
-        Woolvane::Testing::ResetGlobalState();
-        Log::SetStderr(false);
-        Files::SetDataDir(_dir.Path());
-        for (const auto& [key, value] : prefs) PreferenceStore::SetInt(key, value);
-        PreferenceStore::Save();
-        Application::SetHeadless(true);
-        Screen::SetSize(width, height);
-        FrameLoop::SetClock(std::make_unique<HeadlessClock>());
-        Graphics::SetRenderer(std::make_unique<SoftwareRenderer>(width, height));
-        Routines::Install();
-        Tweens::Install();
-        EventSystem::Install();
-        Canvas::InstallDrawers();
-        Audio::Init(true);
-        // As the window does: every frame drawn, presented only when it differs from the one on screen.
-        FrameLoop::AddHook(FramePhase::Draw, [] {
-            Graphics::Render();
-            if (Graphics::Current()->EndFrame()) ++g_presented;
-        });
-        Woolvane::GameRoot::RegisterMainScene();
-        SceneManager::LoadScene(Woolvane::GameRoot::MainSceneName);
-    }
-    ~GameScene() { Woolvane::Testing::ResetGlobalState(); }
-
-    // Runs the benchmark's frames and reports the share of them that were presented.
-    template <class Frame>
-    static void Measure(benchmark::State& state, Frame&& frame) {
-        int before = g_presented;
-        for (auto _ : state) frame();
-        state.counters["presented"] =
-            benchmark::Counter(static_cast<double>(g_presented - before) / static_cast<double>(state.iterations()));
-    }
-
-    void RunFor(double seconds) {
-        double end = Time::UnscaledTime() + seconds;
-        while (Time::UnscaledTime() < end - 1e-9) FrameLoop::RunFrame();
-    }
-    // A press in one frame and the release in the next, on the middle of the object's screen rectangle.
-    bool Tap(const std::string& path) {
-        std::optional<Rect> rect = ScreenRectOf(path);
-        if (!rect) return false;
-        Input::QueuePointerDown(rect->Center());
-        FrameLoop::RunFrame();
-        Input::QueuePointerUp(rect->Center());
-        FrameLoop::RunFrame();
-        return true;
-    }
-    static std::optional<Rect> ScreenRectOf(const std::string& path) {
-        GameObject* o = GameObject::Find(path);
-        if (!o) return std::nullopt;
-        for (auto& c : o->Components())
-            if (auto rect = c->ScreenRect()) return rect;
-        return std::nullopt;
-    }
-
-private:
-    ScratchDir _dir;
-};
-
-constexpr const char* PlayButton = "Main/UI/MainPanel/SafeArea/PlayButton";
-
-std::unique_ptr<GameScene> MainPanel() {
-    auto scene = std::make_unique<GameScene>(std::vector<std::pair<const char*, int>>{{"Level", 12}, {"TarvixGDPR", 1}});
-    scene->RunFor(3.0);
-    return scene;
-}
-
-std::unique_ptr<GameScene> Level(int index) {
-    auto scene =
-        std::make_unique<GameScene>(std::vector<std::pair<const char*, int>>{{"Level", index}, {"TarvixGDPR", 1}});
-    scene->RunFor(2.0);
-    scene->Tap(PlayButton);
-    scene->RunFor(3.0);
-    return scene;
-}
-
-std::unique_ptr<GameScene> Knitting() {
-    auto scene = std::make_unique<GameScene>(
-        std::vector<std::pair<const char*, int>>{{"Level", 12}, {"TarvixGDPR", 1}, {"CurrencyRopes", 120}});
-    scene->RunFor(1.0);
-    scene->Tap("Main/UI/MainPanel/SafeAreaFront/KnitButton/Button");
-    scene->RunFor(1.5);
-    return scene;
+// Runs the benchmark's frames and reports the share of them that were presented.
+template <class Frame>
+void Measure(benchmark::State& state, const DrawnGame& game, Frame&& frame) {
+    int before = game.Presented();
+    for (auto _ : state) frame();
+    state.counters["presented"] =
+        benchmark::Counter(static_cast<double>(game.Presented() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_MainPanelStill(benchmark::State& state) {
-    auto scene = MainPanel();
-    GameScene::Measure(state, [] { MeasuredFrame(); });
+    auto game = DrawnGame::MainPanel();
+    Measure(state, *game, [] { MeasuredFrame(); });
 }
 BENCHMARK(BM_MainPanelStill)->Apply(Frames)->Unit(benchmark::kMicrosecond);
 
 void BM_MainPanelMoving(benchmark::State& state) {
-    auto scene = MainPanel();
-    Handle<GameObject> button = GameObject::Find(PlayButton);
+    auto game = DrawnGame::MainPanel();
+    Handle<GameObject> button = GameObject::Find(DrawnGame::PlayButton);
     bool big = false;
-    GameScene::Measure(state, [&] {
+    Measure(state, *game, [&] {
         big = !big;
         button->GetTransform().SetLocalScale(Vector3::One() * (big ? 1.03f : 1.f));
         MeasuredFrame();
@@ -163,8 +64,8 @@ void BM_MainPanelMoving(benchmark::State& state) {
 BENCHMARK(BM_MainPanelMoving)->Apply(Frames)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelStill(benchmark::State& state) {
-    auto scene = Level(static_cast<int>(state.range(0)));
-    GameScene::Measure(state, [] { MeasuredFrame(); });
+    auto game = DrawnGame::Level(static_cast<int>(state.range(0)));
+    Measure(state, *game, [] { MeasuredFrame(); });
 }
 BENCHMARK(BM_LevelStill)->ArgName("index")->Arg(2)->Arg(20)->Apply(Frames)->Unit(benchmark::kMicrosecond);
 
@@ -186,7 +87,7 @@ std::vector<std::pair<std::string, std::string>> DisjointMoves() {
 }
 
 void BM_LevelMoving(benchmark::State& state) {
-    auto scene = Level(static_cast<int>(state.range(0)));
+    auto game = DrawnGame::Level(static_cast<int>(state.range(0)));
     std::vector<std::pair<std::string, std::string>> moves = DisjointMoves();
     if (moves.empty()) {
         state.SkipWithError("the level has no move");
@@ -198,19 +99,19 @@ void BM_LevelMoving(benchmark::State& state) {
     for (auto [a, b] : moves) cycle.emplace_back(b, a);
     size_t next = 0;
     int frame = 0;
-    GameScene::Measure(state, [&] {
+    Measure(state, *game, [&] {
         if (frame % FramesPerMove == 0) {
             const auto& [from, to] = cycle[next++ % cycle.size()];
-            if (auto rect = GameScene::ScreenRectOf(from)) Input::QueuePointerDown(rect->Center());
+            if (auto rect = DrawnGame::ScreenRectOf(from)) Input::QueuePointerDown(rect->Center());
         } else if (frame % FramesPerMove == 1) {
             const auto& [from, to] = cycle[(next - 1) % cycle.size()];
-            if (auto rect = GameScene::ScreenRectOf(from)) Input::QueuePointerUp(rect->Center());
+            if (auto rect = DrawnGame::ScreenRectOf(from)) Input::QueuePointerUp(rect->Center());
         } else if (frame % FramesPerMove == 6) {
             const auto& [from, to] = cycle[(next - 1) % cycle.size()];
-            if (auto rect = GameScene::ScreenRectOf(to)) Input::QueuePointerDown(rect->Center());
+            if (auto rect = DrawnGame::ScreenRectOf(to)) Input::QueuePointerDown(rect->Center());
         } else if (frame % FramesPerMove == 7) {
             const auto& [from, to] = cycle[(next - 1) % cycle.size()];
-            if (auto rect = GameScene::ScreenRectOf(to)) Input::QueuePointerUp(rect->Center());
+            if (auto rect = DrawnGame::ScreenRectOf(to)) Input::QueuePointerUp(rect->Center());
         }
         MeasuredFrame();
         ++frame;
@@ -219,18 +120,17 @@ void BM_LevelMoving(benchmark::State& state) {
 BENCHMARK(BM_LevelMoving)->ArgName("index")->Arg(2)->Arg(20)->Iterations(540)->Unit(benchmark::kMicrosecond);
 
 void BM_KnittingIdle(benchmark::State& state) {
-    auto scene = Knitting();
-    GameScene::Measure(state, [] { MeasuredFrame(); });
+    auto game = DrawnGame::Knitting();
+    Measure(state, *game, [] { MeasuredFrame(); });
 }
 BENCHMARK(BM_KnittingIdle)->Apply(Frames)->Unit(benchmark::kMicrosecond);
 
 void BM_KnittingHeld(benchmark::State& state) {
-    auto scene = Knitting();
-    Vector2 coil{270.f, 156.f};
-    Input::QueuePointerDown(coil);
+    auto game = DrawnGame::Knitting();
+    Input::QueuePointerDown(DrawnGame::Coil);
     FrameLoop::RunFrame();
-    GameScene::Measure(state, [] { MeasuredFrame(); });
-    Input::QueuePointerUp(coil);
+    Measure(state, *game, [] { MeasuredFrame(); });
+    Input::QueuePointerUp(DrawnGame::Coil);
     FrameLoop::RunFrame();
 }
 BENCHMARK(BM_KnittingHeld)->Iterations(60)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/Font.h"
 #include "engine/Log.h"
@@ -48,9 +49,18 @@ Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
 
 Renderer::~Renderer() = default;
 
+bool Renderer::KeepFrame() {
+    if (_redraw || !_presentedOnce || !KeepsPresentedPixels() || _drawn > 0 || !_frame.Commands().empty()) return false;
+    _kept = true;
+    return true;
+}
+
 void Renderer::BeginFrame(Color clear) {
+    _kept = false;
     // A frame drawn in part and never ended left the target unlike the frame presented.
     if (_drawn > 0) _redraw = true;
+    _drawnInRegions = false;
+    ++_framesRecorded;
     _frame.Clear();
     _drawn = 0;
     _clips.clear();
@@ -61,22 +71,161 @@ void Renderer::BeginFrame(Color clear) {
 }
 
 bool Renderer::EndFrame() {
+    if (std::exchange(_kept, false)) return false;
     bool unchanged = !_redraw && _drawn == 0 && _frame == _presented;
     if (!unchanged) {
-        Draw();
-        Present();
+        bool inRegions = false;
+        if (_drawn == 0) {
+            inRegions = FindRegions(_regions);
+            if (inRegions) DrawRegions(_regions);
+            else Draw();
+        } else {
+            // Drawn in the regions when its pixels were read, with nothing recorded since.
+            inRegions = _drawnInRegions && _drawn == _frame.Commands().size();
+            Draw();
+        }
+        if (inRegions) {
+            PresentRegions(_regions);
+            _presentedRegions = _regions;
+        } else {
+            Present();
+            _presentedRegions.clear();
+        }
+        // The presented record keeps its textures: its segments may be copied into the next frame.
         std::swap(_frame, _presented);
-        _presented.ReleaseTextures();
         _redraw = false;
+        _presentedOnce = true;
     }
     _frame.Clear();
     _drawn = 0;
+    _drawnInRegions = false;
     return !unchanged;
 }
 
 Image Renderer::ReadPixels() {
-    Draw();
+    if (!_kept) {
+        if (_drawn == 0 && FindRegions(_regions)) {
+            DrawRegions(_regions);
+            _drawn = _frame.Commands().size();
+            _drawnInRegions = true;
+        } else {
+            Draw();
+        }
+    }
     return ReadTargetPixels();
+}
+
+void Renderer::ClearRegion(const Rect&, Color color) { Clear(color); }
+
+void Renderer::PresentRegions(std::span<const Rect>) { Present(); }
+
+std::uint64_t Renderer::SegmentKey(std::uint64_t key) const {
+    if (key == 0) return 0;
+    // Drawn under the same clip and smoothing: the same calls.
+    std::uint64_t h = key;
+    auto mix = [&h](std::uint64_t w) {
+        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    float clip[4] = {-1.f, -1.f, -1.f, -1.f};
+    if (!_clips.empty()) {
+        clip[0] = _clips.back().x, clip[1] = _clips.back().y, clip[2] = _clips.back().width;
+        clip[3] = _clips.back().height;
+    }
+    std::uint64_t words[2];
+    std::memcpy(words, clip, sizeof words);
+    mix(words[0]);
+    mix(words[1]);
+    mix(_antiAliasing ? 1 : 2);
+    return h ? h : 1;
+}
+
+void Renderer::BeginSegment(std::uint64_t id, std::uint64_t key) { _frame.BeginSegment(id, SegmentKey(key)); }
+
+void Renderer::EndSegment() { _frame.EndSegment(); }
+
+bool Renderer::ReplaySegment(std::uint64_t id, std::uint64_t key) {
+    std::uint64_t k = SegmentKey(key);
+    if (k == 0 || !_presentedOnce) return false;
+    const FrameRecord::Segment* segment = _presented.FindSegment(id, k);
+    if (!segment) return false;
+    _frame.AppendSegment(_presented, *segment);
+    return true;
+}
+
+bool Renderer::FindRegions(std::vector<Rect>& regions) {
+    if (_redraw || !_presentedOnce || !KeepsPresentedPixels() || _frame.Commands().empty()) return false;
+    if (!_frame.ChangedRegions(_presented, regions)) return false;
+    const float width = static_cast<float>(Width()), height = static_cast<float>(Height());
+    // Whole pixels within the target.
+    std::vector<Rect> snapped;
+    for (const Rect& r : regions) {
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return false;
+        float x0 = std::max(0.f, std::floor(r.x)), y0 = std::max(0.f, std::floor(r.y));
+        float x1 = std::min(width, std::ceil(r.XMax())), y1 = std::min(height, std::ceil(r.YMax()));
+        if (x1 > x0 && y1 > y0) snapped.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    // Overlapping rectangles become one (their union's box), until none overlap.
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < snapped.size() && !merged; ++i)
+            for (size_t j = i + 1; j < snapped.size() && !merged; ++j)
+                if (overlap(snapped[i], snapped[j])) {
+                    Rect& a = snapped[i];
+                    const Rect& b = snapped[j];
+                    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+                    a = {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+                    snapped.erase(snapped.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    constexpr size_t MaxRegions = 8;
+    if (snapped.size() > MaxRegions) return false;
+    float area = 0.f;
+    for (const Rect& r : snapped) area += r.width * r.height;
+    // Most of the screen: one full redraw costs less than walking the calls for each part.
+    if (area > 0.6f * width * height) return false;
+    regions = std::move(snapped);
+    return true;
+}
+
+void Renderer::DrawRegions(const std::vector<Rect>& regions) {
+    using Op = FrameRecord::Op;
+    const std::vector<FrameRecord::Command>& commands = _frame.Commands();
+    auto intersect = [](const Rect& a, const Rect& b) {
+        float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+        return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    };
+    for (const Rect& region : regions) {
+        Rect clip = region;  // the clip the call runs under, within the region
+        ApplyClip(&region);
+        for (const FrameRecord::Command& c : commands) {
+            switch (c.op) {
+                case Op::Clear: ClearRegion(region, c.color); break;
+                case Op::Clip:
+                    clip = intersect(c.rect, region);
+                    ApplyClip(&clip);
+                    break;
+                case Op::NoClip:
+                    clip = region;
+                    ApplyClip(&region);
+                    break;
+                default: {
+                    Rect touched = intersect(_frame.Bounds(c), clip);
+                    if (!(touched.width > 0.f) || !(touched.height > 0.f)) break;
+                    _tessellator.SetFringe(c.smooth ? 1.f : 0.f);
+                    Run(c);
+                    break;
+                }
+            }
+        }
+    }
+    ApplyClip(nullptr);
 }
 
 bool Renderer::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }

@@ -123,7 +123,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
                          setup.program.c_str(), error.c_str(), setup.program.c_str());
             return 2;
         }
-        FrameLoop::SetClock(std::make_unique<RealClock>());
+        FrameLoop::SetClock(std::make_unique<RealClock>([](double seconds) { Window::WaitForEvent(seconds); }));
         windowHook = FrameLoop::AddHook(FramePhase::Events, [] {
             Window::PumpEvents();
             if (Window::TakeRedrawNeeded()) Graphics::Current()->RedrawNextFrame();

@@ -20,11 +20,16 @@ constexpr int MaxResampledSide = 1024;
 
 class SoftwareTexture : public Texture {
 public:
+    static constexpr char KindTag = 0;
+    // The texture as one of ours, or null.
+    static const SoftwareTexture* Of(const Texture* texture) {
+        return texture && texture->Kind() == &KindTag ? static_cast<const SoftwareTexture*>(texture) : nullptr;
+    }
     // Pixels already in ARGB8888.
     SoftwareTexture(int width, int height, std::vector<std::uint32_t> argb, TextureFilter filter)
-        : Texture(width, height, filter), _pixels(std::move(argb)) {}
+        : Texture(width, height, filter, &KindTag), _pixels(std::move(argb)) {}
     SoftwareTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
-        : Texture(width, height, filter), _pixels(static_cast<size_t>(width) * height) {
+        : Texture(width, height, filter, &KindTag), _pixels(static_cast<size_t>(width) * height) {
         for (size_t i = 0; i < _pixels.size(); ++i) {
             const std::uint8_t* p = rgba + i * 4;
             _pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -98,6 +103,13 @@ Image SoftwareRenderer::ReadTargetPixels() {
 
 void SoftwareRenderer::Clear(Color color) { _rasterizer.Clear(ToArgb(color)); }
 
+void SoftwareRenderer::ClearRegion(const Rect& pixels, Color color) {
+    // Bottom-left origin to rows from the top.
+    int x0 = static_cast<int>(pixels.x), x1 = static_cast<int>(pixels.XMax());
+    int top = _height - static_cast<int>(pixels.YMax()), bottom = _height - static_cast<int>(pixels.y);
+    _rasterizer.ClearRect(x0, top, x1, bottom, ToArgb(color));
+}
+
 void SoftwareRenderer::ApplyClip(const Rect* pixels) {
     if (!pixels) {
         _rasterizer.ResetClip();
@@ -114,7 +126,7 @@ void SoftwareRenderer::Submit(std::span<const Vertex> vertices, std::span<const 
     RasterTexture raster;
     const RasterTexture* rasterTexture = nullptr;
     if (texture) {
-        auto* own = dynamic_cast<const SoftwareTexture*>(texture);
+        auto* own = SoftwareTexture::Of(texture);
         if (!own) {
             Log::Warning("SoftwareRenderer: texture made by another renderer, not drawn");
             return;
@@ -142,7 +154,7 @@ bool SoftwareRenderer::FillSmoothRoundedRect(const Rect& rect, float radius, Col
 }
 
 bool SoftwareRenderer::DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) {
-    auto* own = dynamic_cast<const SoftwareTexture*>(&texture);
+    auto* own = SoftwareTexture::Of(&texture);
     if (!own || own->Filter() != TextureFilter::Linear) return false;
     // Snapped to whole pixels (at most half a pixel off) so that the resampled copy is reused frame after frame.
     float x0 = std::round(dest.x), y0 = std::round(dest.y), x1 = std::round(dest.XMax()), y1 = std::round(dest.YMax());
