@@ -34,7 +34,11 @@ void Frames(benchmark::internal::Benchmark* b) {
     if (const char* frames = std::getenv("WOOLVANE_BENCH_FRAMES")) b->Iterations(std::atoi(frames));
 }
 
-[[gnu::noinline]] void MeasuredFrame() { FrameLoop::RunFrame(); }
+// Not a tail call, so that callgrind sees the function entered.
+[[gnu::noinline]] void MeasuredFrame() {
+    FrameLoop::RunFrame();
+    benchmark::ClobberMemory();
+}
 
 // Runs the benchmark's frames and reports the share of them that were presented.
 template <class Frame>

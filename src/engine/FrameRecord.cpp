@@ -392,4 +392,29 @@ bool FrameRecord::ChangedRegions(const FrameRecord& before, std::vector<Rect>& r
     return true;
 }
 
+size_t FrameRecord::CommonPrefix(const FrameRecord& before) const {
+    const size_t n = std::min(_commands.size(), before._commands.size());
+    size_t i = 0, s = 0, t = 0;  // the next call, and the next segment of each record
+    while (i < n) {
+        const bool here = s < _segments.size() && _segments[s].first == i;
+        const bool there = t < before._segments.size() && before._segments[t].first == i;
+        if (here != there) break;
+        if (here) {
+            const Segment& a = _segments[s];
+            const Segment& b = before._segments[t];
+            if (a.id != b.id || a.hash != b.hash || a.count != b.count || i + a.count > n) break;
+            i += a.count;
+            ++s, ++t;
+            continue;
+        }
+        const Command& a = _commands[i];
+        const Command& b = before._commands[i];
+        // Calls outside segments are compared as ChangedRegions compares them.
+        if (UsesPoints(a.op) || a.op == Op::Mesh || a.op == Op::Texture) break;
+        if (std::memcmp(&a, &b, sizeof a) != 0) break;
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace Engine

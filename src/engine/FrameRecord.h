@@ -90,6 +90,9 @@ public:
     // segments that differ, came or went. False when the records cannot be compared so (the calls outside segments
     // differ, or segments changed order): the whole screen differs then.
     bool ChangedRegions(const FrameRecord& before, std::vector<Rect>& regions) const;
+    // How many of this record's first calls draw exactly what `before`'s first calls drew (whole segments of the
+    // same id and hash, and the same calls outside them).
+    size_t CommonPrefix(const FrameRecord& before) const;
 
     const std::vector<Command>& Commands() const { return _commands; }
     std::span<const Vector2> Points(const Command& c) const { return {_points.data() + c.first, c.count}; }

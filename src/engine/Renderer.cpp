@@ -77,6 +77,9 @@ bool Renderer::EndFrame() {
         bool inRegions = false;
         if (_drawn == 0) {
             inRegions = FindRegions(_regions);
+            PlanUnderlay(inRegions);
+            // A frame that takes the underlay is redrawn whole.
+            if (_captureAt != NoCall) inRegions = false;
             if (inRegions) DrawRegions(_regions);
             else Draw();
         } else {
@@ -104,7 +107,13 @@ bool Renderer::EndFrame() {
 
 Image Renderer::ReadPixels() {
     if (!_kept) {
-        if (_drawn == 0 && FindRegions(_regions)) {
+        bool inRegions = false;
+        if (_drawn == 0) {
+            inRegions = FindRegions(_regions);
+            PlanUnderlay(inRegions);
+            if (_captureAt != NoCall) inRegions = false;
+        }
+        if (inRegions) {
             DrawRegions(_regions);
             _drawn = _frame.Commands().size();
             _drawnInRegions = true;
@@ -201,10 +210,21 @@ void Renderer::DrawRegions(const std::vector<Rect>& regions) {
         float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
         return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     };
+    // From the underlay: the calls it holds are not drawn again, and the clip they left is in force after them.
+    const size_t from = _underlay;
+    bool clippedFrom = false;
+    Rect clipFrom{};
+    for (size_t i = 0; i < from; ++i) {
+        if (commands[i].op == Op::Clip) clipFrom = commands[i].rect, clippedFrom = true;
+        else if (commands[i].op == Op::NoClip) clippedFrom = false;
+    }
+    if (from > 0) ++_framesFromUnderlay;
     for (const Rect& region : regions) {
-        Rect clip = region;  // the clip the call runs under, within the region
-        ApplyClip(&region);
-        for (const FrameRecord::Command& c : commands) {
+        if (from > 0) RestoreUnderlay(region);
+        Rect clip = clippedFrom ? intersect(clipFrom, region) : region;  // the clip the call runs under, within the region
+        ApplyClip(&clip);
+        for (size_t i = from; i < commands.size(); ++i) {
+            const FrameRecord::Command& c = commands[i];
             switch (c.op) {
                 case Op::Clear: ClearRegion(region, c.color); break;
                 case Op::Clip:
@@ -230,9 +250,39 @@ void Renderer::DrawRegions(const std::vector<Rect>& regions) {
 
 bool Renderer::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
 
+void Renderer::PlanUnderlay(bool inRegions) {
+    _captureAt = NoCall;
+    const size_t calls = _frame.Commands().size();
+    if (calls == 0) return;  // nothing recorded (pixels read after the frame ended)
+    // The underlay is a copy apart from the target: a frame presented again whole (the window lost its pixels)
+    // leaves it as it is.
+    const bool comparable = _presentedOnce && KeepsPresentedPixels();
+    const size_t prefix = comparable ? _frame.CommonPrefix(_presented) : 0;
+    // The underlay holds while every frame since it was taken began with the calls it holds.
+    if (prefix < _underlay || _underlayWidth != Width() || _underlayHeight != Height()) _underlay = 0;
+    // A frame the same as the one before changes nothing of where changes start.
+    if (prefix == calls && calls == _presented.Commands().size()) return;
+    _prefixStreak = prefix > 0 && prefix == _lastPrefix ? _prefixStreak + 1 : 0;
+    _lastPrefix = prefix;
+    // Taken (or taken again, holding more calls) when the change keeps starting at the same call: during a full
+    // redraw at once (a copy is all it costs), in place of a redraw in parts only once that lasted a few frames (it
+    // costs a full redraw).
+    constexpr int FramesBeforeTaking = 2;
+    if (prefix > _underlay && prefix < calls &&
+        _prefixStreak >= (inRegions ? FramesBeforeTaking : 1))
+        _captureAt = prefix;
+}
+
 void Renderer::Draw() {
     const std::vector<FrameRecord::Command>& commands = _frame.Commands();
     for (; _drawn < commands.size(); ++_drawn) {
+        if (_drawn == _captureAt) {
+            _captureAt = NoCall;
+            if (SaveUnderlay()) {
+                _underlay = _drawn;
+                _underlayWidth = Width(), _underlayHeight = Height();
+            }
+        }
         const FrameRecord::Command& c = commands[_drawn];
         _tessellator.SetFringe(c.smooth ? 1.f : 0.f);
         Run(c);

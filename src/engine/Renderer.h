@@ -11,6 +11,9 @@
 // and presents only those places (the rectangles of the segments that changed, came or went), drawing there every
 // call that touches them, in order: the same pixels as a full redraw. A segment drawn from inputs that did not
 // change can be copied from the presented frame instead of being drawn again (ReplaySegment).
+// When frame after frame the change starts at the same call (an animation on top of a still scene), a back end
+// that can keep a copy of its target keeps the pixels of the calls before it (the underlay, taken during one full
+// redraw); the parts to redraw then start from the underlay and draw only the calls from there on.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -122,6 +125,8 @@ public:
     bool ReplaySegment(std::uint64_t id, std::uint64_t key);
     // What the last frame presented: the rectangles redrawn (nothing: the whole target).
     const std::vector<Rect>& PresentedRegions() const { return _presentedRegions; }
+    // Frames redrawn in parts from the underlay so far.
+    std::uint64_t FramesFromUnderlay() const { return _framesFromUnderlay; }
 
     // --- Clipping: each pushed rectangle narrows the previous one until popped.
     void PushClip(const Rect& rect);
@@ -155,6 +160,10 @@ protected:
     // Whether the target still holds the frame presented last until the next frame draws (memory targets do; a
     // window's swapped back buffer does not).
     virtual bool KeepsPresentedPixels() const { return false; }
+    // The underlay: a copy of the whole target as drawn so far (false: this back end keeps none), and the copy
+    // put back within a rectangle of whole pixels.
+    virtual bool SaveUnderlay() { return false; }
+    virtual void RestoreUnderlay(const Rect& /*pixels*/) {}
 
 private:
     // Draws what was recorded and not yet drawn.
@@ -164,6 +173,8 @@ private:
     // Where this frame differs from the presented one, when it can be redrawn there alone.
     bool FindRegions(std::vector<Rect>& regions);
     std::uint64_t SegmentKey(std::uint64_t key) const;
+    // Before a frame's drawing begins: whether the underlay still holds, and whether this frame takes one.
+    void PlanUnderlay(bool inRegions);
     void Run(const FrameRecord::Command& c);
     void RunTexture(const FrameRecord::Command& c);
     void Flush(const Texture* texture = nullptr);
@@ -190,6 +201,13 @@ private:
     std::uint64_t _framesRecorded = 0;
     std::vector<Rect> _regions;
     std::vector<Rect> _presentedRegions;
+    static constexpr size_t NoCall = static_cast<size_t>(-1);
+    size_t _underlay = 0;          // calls the underlay holds (0: none)
+    int _underlayWidth = 0, _underlayHeight = 0;
+    size_t _captureAt = NoCall;    // this frame's full redraw takes the underlay before that call
+    size_t _lastPrefix = 0;        // the calls the frame before had in common with the one before it
+    int _prefixStreak = 0;         // frames in a row with that same prefix
+    std::uint64_t _framesFromUnderlay = 0;
 };
 
 }  // namespace Engine

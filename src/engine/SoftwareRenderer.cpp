@@ -110,6 +110,28 @@ void SoftwareRenderer::ClearRegion(const Rect& pixels, Color color) {
     _rasterizer.ClearRect(x0, top, x1, bottom, ToArgb(color));
 }
 
+bool SoftwareRenderer::SaveUnderlay() {
+    _underlay.resize(static_cast<size_t>(_width) * _height);
+    const auto* pixels = static_cast<const std::uint32_t*>(_surface->pixels);
+    for (int y = 0; y < _height; ++y)
+        std::copy_n(pixels + static_cast<size_t>(y) * (_surface->pitch / 4), _width,
+                    _underlay.data() + static_cast<size_t>(y) * _width);
+    return true;
+}
+
+void SoftwareRenderer::RestoreUnderlay(const Rect& pixels) {
+    if (_underlay.size() != static_cast<size_t>(_width) * _height) return;
+    // Bottom-left origin to rows from the top.
+    int x0 = std::clamp(static_cast<int>(pixels.x), 0, _width), x1 = std::clamp(static_cast<int>(pixels.XMax()), 0, _width);
+    int top = std::clamp(_height - static_cast<int>(pixels.YMax()), 0, _height);
+    int bottom = std::clamp(_height - static_cast<int>(pixels.y), 0, _height);
+    if (x1 <= x0) return;
+    auto* target = static_cast<std::uint32_t*>(_surface->pixels);
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(_underlay.data() + static_cast<size_t>(y) * _width + x0, x1 - x0,
+                    target + static_cast<size_t>(y) * (_surface->pitch / 4) + x0);
+}
+
 void SoftwareRenderer::ApplyClip(const Rect* pixels) {
     if (!pixels) {
         _rasterizer.ResetClip();

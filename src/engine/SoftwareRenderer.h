@@ -34,6 +34,8 @@ protected:
     bool DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) override;
     bool FillSmoothRoundedRect(const Rect& rect, float radius, Color color) override;
     bool KeepsPresentedPixels() const override { return true; }
+    bool SaveUnderlay() override;
+    void RestoreUnderlay(const Rect& pixels) override;
 
 private:
     // Filtered sprites drawn upright are placed on whole pixels, resampled once at their drawn size and then
@@ -52,6 +54,7 @@ private:
     SDL_Surface* _surface = nullptr;
     Rasterizer _rasterizer;
     std::vector<RasterVertex> _raster;
+    std::vector<std::uint32_t> _underlay;  // rows from the top, _width a row
 };
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 // The game's screens drawn frame by frame as the window draws them: where a frame is redrawn and presented in
-// parts (only where its drawing changed since the frame on screen), the pixels are those of a full redraw of the
-// same frame.
+// parts (only where its drawing changed since the frame on screen, starting from the kept pixels of the calls
+// before the change), the pixels are those of a full redraw of the same frame.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,6 +48,7 @@ class DrawnScreensTest : public ::testing::TestWithParam<Screen> {};
 TEST_P(DrawnScreensTest, FramesRedrawnInPartsMatchAFullRedraw) {
     std::unique_ptr<DrawnGame> game = GetParam().open();
     Engine::Renderer& renderer = DrawnGame::GetRenderer();
+    const std::uint64_t fromUnderlayBefore = renderer.FramesFromUnderlay();
     int inParts = 0;
     for (int frame = 0; frame < 40; ++frame) {
         if (GetParam().step) GetParam().step(*game, frame);
@@ -64,6 +65,8 @@ TEST_P(DrawnScreensTest, FramesRedrawnInPartsMatchAFullRedraw) {
         ASSERT_TRUE(shown.pixels == full.pixels) << "frame " << frame << " differs from its full redraw";
     }
     EXPECT_GT(inParts, 0) << "no frame was redrawn in parts";
+    // The change keeps starting at the same call on each of these screens: the parts start from the underlay.
+    EXPECT_GT(renderer.FramesFromUnderlay(), fromUnderlayBefore) << "no frame was redrawn from the underlay";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -240,7 +240,7 @@ void Canvas::UpdateLayout() {
         }
         _controllersRunAt = Changes::Count();
     }
-    if (RectLayout* rt = o->GetComponent<RectLayout>()) rt->ApplyMarkedLayout();
+    if (RectLayout* rt = _rect.Get(o)) rt->ApplyMarkedLayout();
 }
 
 const std::vector<Canvas::TreeNode>& Canvas::Tree() const {

@@ -155,6 +155,7 @@ private:
 
     mutable CachedComponent<Canvas> _parentCanvas;
     mutable CachedComponent<ScreenScaler> _scaler;
+    mutable CachedComponent<RectLayout> _rect;
     mutable Handle<Canvas> _root;
     mutable std::uint64_t _rootVersion = 0;
     mutable std::vector<TreeNode> _tree;
