@@ -53,6 +53,7 @@ public:
 
     float Fill() const { return a; }
     void SetFill(float value) {
+        if (value == a) return;  // set every frame by the coil: only a new value is a change
         a = value;
         DrawingChanged();
     }
@@ -70,6 +71,8 @@ public:
     void Awake() override;
     void Update() override;
     void Draw(const Engine::DrawContext& context) override;
+    // Draws from its own values (each setter tells), its transform and the camera alone.
+    bool ReusesDrawing() const override { return true; }
     std::optional<Engine::Rect> WorldBounds() const override;
     void DumpFields(nlohmann::json& fields) const override;
 
