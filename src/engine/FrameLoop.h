@@ -74,7 +74,7 @@ class FrameLoop {
 public:
     using Hook = std::function<void()>;
     // The longest an idle frame waits before the next (components that count time in Update still get frames).
-    static constexpr double MaxIdleSeconds = 0.1;
+    static constexpr double MaxIdleSeconds = 0.25;
 
     static void SetClock(std::unique_ptr<Clock> clock);
     static Clock& GetClock();
