@@ -14,6 +14,7 @@ public:
     void SetColors(Engine::Color top, Engine::Color bottom) {
         _top = top;
         _bottom = bottom;
+        DrawingChanged();
     }
 
     void Draw(const Engine::DrawContext& context) override;

@@ -4,6 +4,7 @@
 // the orthographic size (half the view height in world units).
 #include <vector>
 
+#include "engine/Changes.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -42,24 +43,48 @@ public:
     void OnDisable() override;
 
     float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    void SetOrthographicSize(float size) {
+        _orthographicSize = size;
+        Changes::Bump();
+    }
     float NearClipPlane() const { return _near; }
-    void SetNearClipPlane(float v) { _near = v; }
+    void SetNearClipPlane(float v) {
+        _near = v;
+        Changes::Bump();
+    }
     float FarClipPlane() const { return _far; }
-    void SetFarClipPlane(float v) { _far = v; }
+    void SetFarClipPlane(float v) {
+        _far = v;
+        Changes::Bump();
+    }
     float Depth() const { return _depth; }
-    void SetDepth(float d) { _depth = d; }
+    void SetDepth(float d) {
+        _depth = d;
+        Changes::Bump();
+    }
     Color BackgroundColor() const { return _background; }
-    void SetBackgroundColor(Color c) { _background = c; }
+    void SetBackgroundColor(Color c) {
+        _background = c;
+        Changes::Bump();
+    }
     bool ClearsBackground() const { return _clears; }
-    void SetClearsBackground(bool clears) { _clears = clears; }
+    void SetClearsBackground(bool clears) {
+        _clears = clears;
+        Changes::Bump();
+    }
     // Layers this camera draws (bit per GameObject layer).
     unsigned CullingMask() const { return _cullingMask; }
-    void SetCullingMask(unsigned mask) { _cullingMask = mask; }
+    void SetCullingMask(unsigned mask) {
+        _cullingMask = mask;
+        Changes::Bump();
+    }
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (_cullingMask >> layer) & 1u; }
     // Normalised viewport rectangle within the screen (default the whole screen).
     Rect ViewportRect() const { return _viewport; }
-    void SetViewportRect(Rect r) { _viewport = r; }
+    void SetViewportRect(Rect r) {
+        _viewport = r;
+        Changes::Bump();
+    }
 
     // Pixel rectangle of the viewport and its aspect (width / height).
     Rect PixelRect() const;

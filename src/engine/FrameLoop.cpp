@@ -1,14 +1,18 @@
 #include "engine/FrameLoop.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "engine/Changes.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 
 namespace Engine {
@@ -44,7 +48,9 @@ void RunHooks(FramePhase phase) {
 
 }  // namespace
 
-RealClock::RealClock() : _start(Now()), _last(_start), _frameStart(_start) {}
+RealClock::RealClock() : _start(Now()), _last(_start), _frameStart(_start), _nextFrame(_start) {}
+
+RealClock::RealClock(EventWait waitForEvent) : RealClock() { _waitForEvent = std::move(waitForEvent); }
 
 double RealClock::NextDelta() {
     double now = Now();
@@ -60,8 +66,25 @@ double RealClock::RealtimeSinceStartup() const { return Now() - _start; }
 void RealClock::EndFrame() {
     int fps = Time::TargetFrameRate();
     double budget = 1.0 / (fps > 0 ? fps : kDefaultFrameRate);
-    double spent = Now() - _frameStart;
-    if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    // On the beat: the next frame is due one frame after this one was; a frame more than a frame late starts
+    // the beat anew.
+    _nextFrame = std::max(_nextFrame + budget, _frameStart);
+    double now = Now();
+    if (_nextFrame - now > budget) _nextFrame = now + budget;
+    if (_nextFrame > now) std::this_thread::sleep_for(std::chrono::duration<double>(_nextFrame - now));
+}
+
+void RealClock::EndIdleFrame(double seconds) {
+    int fps = Time::TargetFrameRate();
+    double budget = 1.0 / (fps > 0 ? fps : kDefaultFrameRate);
+    double wake = _frameStart + std::max(budget, seconds);
+    double now = Now();
+    if (wake > now) {
+        if (_waitForEvent) _waitForEvent(wake - now);
+        else std::this_thread::sleep_for(std::chrono::duration<double>(wake - now));
+    }
+    // The beat starts anew from the frame after the wait.
+    _nextFrame = Now();
 }
 
 void FrameLoop::SetClock(std::unique_ptr<Clock> clock) { L().clock = std::move(clock); }
@@ -84,6 +107,7 @@ void FrameLoop::RemoveHook(int id) {
 
 void FrameLoop::RunFrame() {
     Clock& clock = GetClock();
+    const std::uint64_t changes = Changes::Count();
     MainThread::RunPending();
     double dt = clock.NextDelta();
     Time::Advance(dt, clock.RealtimeSinceStartup());
@@ -101,7 +125,10 @@ void FrameLoop::RunFrame() {
     RunHooks(FramePhase::Draw);
     RunHooks(FramePhase::EndOfFrame);
     World::FreeDestroyed();
-    clock.EndFrame();
+    bool idle = Changes::Count() == changes && Tweens::ActiveCount() == 0;
+    double wait = idle ? std::min(MaxIdleSeconds, Routines::SecondsUntilNextWake()) : 0.0;
+    if (wait > 0.0) clock.EndIdleFrame(wait);
+    else clock.EndFrame();
 }
 
 void FrameLoop::RequestQuit() { L().quit = true; }

@@ -1,6 +1,8 @@
 #pragma once
 // The frame loop: one fixed order of phases each frame, driven by the real clock or
-// by the headless clock's fixed 1/60 s step.
+// by the headless clock's fixed 1/60 s step. A frame in which nothing changed (the scene's change counter did
+// not move, no tween runs) is idle: the real clock then waits for the next input event, the next routine deadline
+// or MaxIdleSeconds, whichever comes first (polling Updates and routines run less often meanwhile).
 #include <functional>
 #include <memory>
 
@@ -27,6 +29,9 @@ public:
     virtual double RealtimeSinceStartup() const = 0;
     // Called after a frame; the real clock sleeps to honour the target frame rate.
     virtual void EndFrame() {}
+    // Called after an idle frame in place of EndFrame: the next frame may wait up to that many seconds (the
+    // real clock waits for input meanwhile).
+    virtual void EndIdleFrame(double /*seconds*/) { EndFrame(); }
 };
 
 class HeadlessClock final : public Clock {
@@ -44,23 +49,32 @@ private:
 
 // Sleeps out the rest of each frame (rather than spinning) at Time::TargetFrameRate, or at kDefaultFrameRate when
 // none is set.
+// Frames keep to a steady beat (a late frame does not push the ones after it back).
 class RealClock final : public Clock {
 public:
     static constexpr int kDefaultFrameRate = 60;
+    // Waits up to that many seconds for an input event (returns at once when one is there).
+    using EventWait = std::function<void(double seconds)>;
     RealClock();
+    explicit RealClock(EventWait waitForEvent);
     double NextDelta() override;
     double RealtimeSinceStartup() const override;
     void EndFrame() override;
+    void EndIdleFrame(double seconds) override;
 
 private:
     double _start;
     double _last;
     double _frameStart;
+    double _nextFrame;  // when the next frame is due
+    EventWait _waitForEvent;
 };
 
 class FrameLoop {
 public:
     using Hook = std::function<void()>;
+    // The longest an idle frame waits before the next (components that count time in Update still get frames).
+    static constexpr double MaxIdleSeconds = 0.25;
 
     static void SetClock(std::unique_ptr<Clock> clock);
     static Clock& GetClock();

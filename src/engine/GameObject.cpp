@@ -78,7 +78,31 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         scene->_roots.push_back(std::move(owned));
     }
     raw->_activeInHierarchy = ParentActive(parent, raw->_scene);
+    raw->_transform.Touched();
+    HierarchyChanged();
     return raw;
+}
+
+std::vector<std::int64_t> GameObject::HierarchyKey(const Component& component, std::int64_t rank) {
+    std::vector<std::int64_t> key;
+    const GameObject* object = component.GetGameObject();
+    if (!object) return key;
+    constexpr std::int64_t Child = std::int64_t{1} << 40;  // children after the object's components
+    constexpr std::int64_t Rank = std::int64_t{1} << 20;
+    std::int64_t own = 0;
+    for (size_t i = 0; i < object->_components.size(); ++i)
+        if (object->_components[i].get() == &component) own = static_cast<std::int64_t>(i);
+    key.push_back(rank * Rank + own);
+    for (const GameObject* o = object; o; o = o->_parent) key.push_back(Child + o->SiblingIndex());
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    key.push_back(std::find(scenes.begin(), scenes.end(), object->_scene) - scenes.begin());
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+void GameObject::HierarchyChanged() {
+    ++s_hierarchyVersion;
+    Changes::Bump();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -86,6 +110,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    HierarchyChanged();
     if (_activeInHierarchy) {
         World::Awake(c);
         if (c->_enabled && _activeInHierarchy && !c->IsDestroyed()) World::Enable(c);
@@ -123,6 +148,8 @@ void Deactivate(GameObject* o) {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroying) return;
     _activeSelf = active;
+    Changes::Bump();
+    _transform.Touched();
     if (active) {
         if (ParentActive(_parent, _scene)) Activate(this);
     } else {
@@ -156,6 +183,7 @@ void GameObject::SetSiblingIndex(int index) {
     int n = static_cast<int>(list.size());
     if (index < 0 || index > n) index = n;
     list.insert(list.begin() + index, std::move(self));
+    HierarchyChanged();
 }
 
 namespace {
@@ -193,6 +221,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene->_roots.push_back(std::move(self));
     }
     if (scene != _scene) SetSceneRecursive(this, scene, [](GameObject* o, Scene* s) { o->_scene = s; });
+    _transform.Touched();
+    HierarchyChanged();
 
     if (worldPositionStays) {
         _transform.SetPosition(worldPosition);
@@ -303,6 +333,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (it == from.end()) return;
     kept->_roots.push_back(std::move(*it));
     from.erase(it);
+    HierarchyChanged();
     SetSceneRecursive(root, kept, [](GameObject* o, Scene* s) { o->_scene = s; });
 }
 
@@ -338,6 +369,7 @@ void ObjectModel::Kill(GameObject* o) {
 
 void GameObject::Destroy(GameObject* object) {
     if (!object || object->_destroying) return;
+    HierarchyChanged();
     MarkDestroying(object, &ObjectModel::Mark);
     Deactivate(object);
     ObjectModel::CallOnDestroy(object);
@@ -365,6 +397,7 @@ void GameObject::Destroy(Component* component) {
     GameObject* o = component->_gameObject;
     if (o && o->_destroying) return;  // the object's own destruction takes care of it
     component->_destroying = true;
+    HierarchyChanged();
     World::Disable(component);
     if (component->_awoken) World::Call(component, &Component::OnDestroy, "OnDestroy");
     component->MarkDead();
@@ -450,6 +483,7 @@ Transform& Component::GetTransform() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    Changes::Bump();
     if (_destroying || !_gameObject || !_gameObject->ActiveInHierarchy()) return;
     if (enabled) {
         World::Awake(this);
@@ -468,6 +502,15 @@ std::string Component::TypeName() const { return ShortTypeName(typeid(*this)); }
 // ---- Transform ------------------------------------------------------------------
 
 const std::shared_ptr<detail::Anchor>& Transform::LifeAnchor() const { return _owner->LifeAnchor(); }
+
+void Transform::Touched() {
+    Changes::Bump();
+    _version = Changes::Count();
+    _changedForLayout = true;
+    for (GameObject* p = _owner ? _owner->Parent() : nullptr; p && !p->GetTransform()._changedBelowForLayout;
+         p = p->Parent())
+        p->GetTransform()._changedBelowForLayout = true;
+}
 
 Transform* Transform::Parent() const {
     GameObject* p = _owner->Parent();

@@ -1,6 +1,8 @@
 #pragma once
 // Objects of the scene: a name, a tag, an active flag, a transform, children in
-// sibling order and components in the order they were added.
+// sibling order and components in the order they were added. The hierarchy's version counts every object or
+// component added, destroyed, moved or reordered (CachedComponent finds a component again only after one).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Changes.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -48,6 +51,13 @@ public:
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     // Keeps a root object alive when another scene is loaded in place of its own.
     static void DontDestroyOnLoad(GameObject* object);
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    // Where a component stands in a pre-order walk of the loaded scenes (the order FindObjectsOfType finds
+    // components in): keys compare as that order does. An object's components come before its children, by
+    // rank, then by their place on the object.
+    static std::vector<std::int64_t> HierarchyKey(const Component& component, std::int64_t rank = 0);
+    // Counts a change of the hierarchy (and of the scene: see Changes).
+    static void HierarchyChanged();
 
     ~GameObject() override;
 
@@ -57,7 +67,10 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != _layer) Changes::Bump();
+        _layer = layer;
+    }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -156,6 +169,41 @@ private:
     Transform _transform{this};
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    static inline std::uint64_t s_hierarchyVersion = 1;
+};
+
+// A component of an object, found once and kept as a weak handle until the hierarchy next changes, so code that
+// asks for it every frame searches the object's components only after a change.
+template <class T>
+class CachedComponent {
+public:
+    T* Get(const GameObject* object) {
+        if (_version != GameObject::HierarchyVersion()) {
+            _handle = object ? object->GetComponent<T>() : nullptr;
+            _version = GameObject::HierarchyVersion();
+        }
+        return _handle.Get();
+    }
+    // The nearest one on the object or its parents, inactive ones included.
+    T* GetInParent(const GameObject* object) {
+        if (_version != GameObject::HierarchyVersion()) {
+            _handle = object ? object->GetComponentInParent<T>(true) : nullptr;
+            _version = GameObject::HierarchyVersion();
+        }
+        return _handle.Get();
+    }
+    // The first one on the object or below it, inactive ones included.
+    T* GetInChildren(const GameObject* object) {
+        if (_version != GameObject::HierarchyVersion()) {
+            _handle = object ? object->GetComponentInChildren<T>(true) : nullptr;
+            _version = GameObject::HierarchyVersion();
+        }
+        return _handle.Get();
+    }
+
+private:
+    Handle<T> _handle;
+    std::uint64_t _version = 0;
 };
 
 template <class T>

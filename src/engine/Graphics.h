@@ -2,13 +2,18 @@
 // The frame's drawing: each enabled camera, by depth, draws the world components it sees
 // sorted by sorting layer and order, then whatever was hooked onto it (canvases that render
 // with a camera); overlay layers (screen-space canvases) come last.
+// The render components are kept in a registry as they are enabled and disabled, in hierarchy order (sorted
+// again after the hierarchy changes). A frame that finds the scene's change counter (Changes) where the frame on
+// screen left it is not recorded at all when the renderer keeps the frame it presented (Renderer::KeepFrame).
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 class Camera;
 class DrawList;
+class RenderComponent;
 class Renderer;
 
 class Graphics {
@@ -27,6 +32,11 @@ public:
     // Draws one frame into the current renderer (BeginFrame .. draw lists); the caller ends it.
     static void Render();
     static void Reset();
+
+    // The enabled render components on active objects, in hierarchy order (the object model keeps it).
+    static void Register(RenderComponent* component);
+    static void Unregister(RenderComponent* component);
+    static const std::vector<RenderComponent*>& RenderComponents();
 };
 
 }  // namespace Engine

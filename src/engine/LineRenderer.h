@@ -10,27 +10,57 @@ namespace Engine {
 class LineRenderer : public Cloneable<LineRenderer, RenderComponent> {
 public:
     int PositionCount() const { return static_cast<int>(_positions.size()); }
-    void SetPositionCount(int count) { _positions.resize(static_cast<size_t>(std::max(0, count))); }
+    void SetPositionCount(int count) {
+        _positions.resize(static_cast<size_t>(std::max(0, count)));
+        DrawingChanged();
+    }
     Vector3 GetPosition(int index) const { return _positions.at(static_cast<size_t>(index)); }
-    void SetPosition(int index, Vector3 p) { _positions.at(static_cast<size_t>(index)) = p; }
-    void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
+    void SetPosition(int index, Vector3 p) {
+        _positions.at(static_cast<size_t>(index)) = p;
+        DrawingChanged();
+    }
+    void SetPositions(std::vector<Vector3> positions) {
+        _positions = std::move(positions);
+        DrawingChanged();
+    }
     const std::vector<Vector3>& Positions() const { return _positions; }
 
     // Points are world positions, or positions in this object's space when off.
     bool UseWorldSpace() const { return _useWorldSpace; }
-    void SetUseWorldSpace(bool v) { _useWorldSpace = v; }
+    void SetUseWorldSpace(bool v) {
+        _useWorldSpace = v;
+        DrawingChanged();
+    }
     bool Loop() const { return _loop; }
-    void SetLoop(bool v) { _loop = v; }
+    void SetLoop(bool v) {
+        _loop = v;
+        DrawingChanged();
+    }
     // Width in world units.
     float StartWidth() const { return _startWidth; }
-    void SetStartWidth(float w) { _startWidth = w; }
+    void SetStartWidth(float w) {
+        _startWidth = w;
+        DrawingChanged();
+    }
     float EndWidth() const { return _endWidth; }
-    void SetEndWidth(float w) { _endWidth = w; }
+    void SetEndWidth(float w) {
+        _endWidth = w;
+        DrawingChanged();
+    }
     float WidthMultiplier() const { return _widthMultiplier; }
-    void SetWidthMultiplier(float m) { _widthMultiplier = m; }
+    void SetWidthMultiplier(float m) {
+        _widthMultiplier = m;
+        DrawingChanged();
+    }
     const Gradient& ColorGradient() const { return _gradient; }
-    void SetColorGradient(Gradient g) { _gradient = std::move(g); }
-    void SetColors(Color start, Color end) { _gradient = Gradient(start, end); }
+    void SetColorGradient(Gradient g) {
+        _gradient = std::move(g);
+        DrawingChanged();
+    }
+    void SetColors(Color start, Color end) {
+        _gradient = Gradient(start, end);
+        DrawingChanged();
+    }
 
     void Draw(const DrawContext& context) override;
     std::optional<Rect> WorldBounds() const override;

@@ -28,6 +28,7 @@ void Material::CopyPropertiesFrom(const Material& other) {
     _colors = other._colors;
     _vectors = other._vectors;
     _keywords = other._keywords;
+    Touched();
 }
 
 }  // namespace Engine

@@ -116,6 +116,7 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees);
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     Vector3 EulerAngles() const;
+    constexpr bool operator==(const Quaternion&) const = default;
     Quaternion operator*(const Quaternion& o) const;
     Vector3 operator*(Vector3 v) const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }

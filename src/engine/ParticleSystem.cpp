@@ -122,6 +122,7 @@ int ParticleSystem::GetParticles(Particle* buffer, int size) const {
 }
 
 void ParticleSystem::SetParticles(const Particle* buffer, int count) {
+    DrawingChanged();
     int n = std::min(count, static_cast<int>(_particles.size()));
     std::copy_n(buffer, std::max(0, n), _particles.begin());
     std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0.f; });
@@ -141,7 +142,11 @@ void ParticleSystem::OnDisable() {
     _paused = false;
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    bool had = !_particles.empty();
+    Simulate(Time::DeltaTime());
+    if (had || !_particles.empty()) DrawingChanged();
+}
 
 Vector3 ParticleSystem::ToWorld(Vector3 p) const {
     return simulationSpace == SimulationSpace::World ? p : GetTransform().TransformPoint(p);

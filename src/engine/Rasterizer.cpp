@@ -623,6 +623,12 @@ void Rasterizer::Clear(std::uint32_t argb) {
     for (int y = 0; y < _height; ++y) FillRun(_pixels + static_cast<size_t>(y) * _pitch, _width, argb);
 }
 
+void Rasterizer::ClearRect(int x0, int y0, int x1, int y1, std::uint32_t argb) {
+    x0 = std::clamp(x0, 0, _width), x1 = std::clamp(x1, x0, _width);
+    y0 = std::clamp(y0, 0, _height), y1 = std::clamp(y1, y0, _height);
+    for (int y = y0; y < y1; ++y) FillRun(_pixels + static_cast<size_t>(y) * _pitch + x0, x1 - x0, argb);
+}
+
 template <class Span>
 void Rasterizer::Scan(const Polygon& polygon, int yStart, int yEnd, Span&& span) {
     const int n = polygon.count, top = polygon.top;

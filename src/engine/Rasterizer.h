@@ -35,6 +35,8 @@ public:
     void SetClip(int x0, int y0, int x1, int y1);
     void ResetClip();
     void Clear(std::uint32_t argb);
+    // Pixels [x0, x1) of rows [y0, y1) (y down), clamped to the target; the clip does not apply.
+    void ClearRect(int x0, int y0, int x1, int y1, std::uint32_t argb);
     // Triangles of three indices each; triangles with an index out of range or a vertex off the number line are
     // skipped.
     void DrawTriangles(std::span<const RasterVertex> vertices, std::span<const int> indices,

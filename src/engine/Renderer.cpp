@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/Font.h"
 #include "engine/Log.h"
@@ -48,9 +49,18 @@ Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
 
 Renderer::~Renderer() = default;
 
+bool Renderer::KeepFrame() {
+    if (_redraw || !_presentedOnce || !KeepsPresentedPixels() || _drawn > 0 || !_frame.Commands().empty()) return false;
+    _kept = true;
+    return true;
+}
+
 void Renderer::BeginFrame(Color clear) {
+    _kept = false;
     // A frame drawn in part and never ended left the target unlike the frame presented.
     if (_drawn > 0) _redraw = true;
+    _drawnInRegions = false;
+    ++_framesRecorded;
     _frame.Clear();
     _drawn = 0;
     _clips.clear();
@@ -61,29 +71,218 @@ void Renderer::BeginFrame(Color clear) {
 }
 
 bool Renderer::EndFrame() {
+    if (std::exchange(_kept, false)) return false;
     bool unchanged = !_redraw && _drawn == 0 && _frame == _presented;
     if (!unchanged) {
-        Draw();
-        Present();
+        bool inRegions = false;
+        if (_drawn == 0) {
+            inRegions = FindRegions(_regions);
+            PlanUnderlay(inRegions);
+            // A frame that takes the underlay is redrawn whole.
+            if (_captureAt != NoCall) inRegions = false;
+            if (inRegions) DrawRegions(_regions);
+            else Draw();
+        } else {
+            // Drawn in the regions when its pixels were read, with nothing recorded since.
+            inRegions = _drawnInRegions && _drawn == _frame.Commands().size();
+            Draw();
+        }
+        if (inRegions) {
+            PresentRegions(_regions);
+            _presentedRegions = _regions;
+        } else {
+            Present();
+            _presentedRegions.clear();
+        }
+        // The presented record keeps its textures: its segments may be copied into the next frame.
         std::swap(_frame, _presented);
-        _presented.ReleaseTextures();
         _redraw = false;
+        _presentedOnce = true;
     }
     _frame.Clear();
     _drawn = 0;
+    _drawnInRegions = false;
     return !unchanged;
 }
 
 Image Renderer::ReadPixels() {
-    Draw();
+    if (!_kept) {
+        bool inRegions = false;
+        if (_drawn == 0) {
+            inRegions = FindRegions(_regions);
+            PlanUnderlay(inRegions);
+            if (_captureAt != NoCall) inRegions = false;
+        }
+        if (inRegions) {
+            DrawRegions(_regions);
+            _drawn = _frame.Commands().size();
+            _drawnInRegions = true;
+        } else {
+            Draw();
+        }
+    }
     return ReadTargetPixels();
+}
+
+void Renderer::ClearRegion(const Rect&, Color color) { Clear(color); }
+
+void Renderer::PresentRegions(std::span<const Rect>) { Present(); }
+
+std::uint64_t Renderer::SegmentKey(std::uint64_t key) const {
+    if (key == 0) return 0;
+    // Drawn under the same clip and smoothing: the same calls.
+    std::uint64_t h = key;
+    auto mix = [&h](std::uint64_t w) {
+        h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    };
+    float clip[4] = {-1.f, -1.f, -1.f, -1.f};
+    if (!_clips.empty()) {
+        clip[0] = _clips.back().x, clip[1] = _clips.back().y, clip[2] = _clips.back().width;
+        clip[3] = _clips.back().height;
+    }
+    std::uint64_t words[2];
+    std::memcpy(words, clip, sizeof words);
+    mix(words[0]);
+    mix(words[1]);
+    mix(_antiAliasing ? 1 : 2);
+    return h ? h : 1;
+}
+
+void Renderer::BeginSegment(std::uint64_t id, std::uint64_t key) { _frame.BeginSegment(id, SegmentKey(key)); }
+
+void Renderer::EndSegment() { _frame.EndSegment(); }
+
+bool Renderer::ReplaySegment(std::uint64_t id, std::uint64_t key) {
+    std::uint64_t k = SegmentKey(key);
+    if (k == 0 || !_presentedOnce) return false;
+    const FrameRecord::Segment* segment = _presented.FindSegment(id, k);
+    if (!segment) return false;
+    _frame.AppendSegment(_presented, *segment);
+    return true;
+}
+
+bool Renderer::FindRegions(std::vector<Rect>& regions) {
+    if (_redraw || !_presentedOnce || !KeepsPresentedPixels() || _frame.Commands().empty()) return false;
+    if (!_frame.ChangedRegions(_presented, regions)) return false;
+    const float width = static_cast<float>(Width()), height = static_cast<float>(Height());
+    // Whole pixels within the target.
+    std::vector<Rect> snapped;
+    for (const Rect& r : regions) {
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return false;
+        float x0 = std::max(0.f, std::floor(r.x)), y0 = std::max(0.f, std::floor(r.y));
+        float x1 = std::min(width, std::ceil(r.XMax())), y1 = std::min(height, std::ceil(r.YMax()));
+        if (x1 > x0 && y1 > y0) snapped.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    // Overlapping rectangles become one (their union's box), until none overlap.
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < snapped.size() && !merged; ++i)
+            for (size_t j = i + 1; j < snapped.size() && !merged; ++j)
+                if (overlap(snapped[i], snapped[j])) {
+                    Rect& a = snapped[i];
+                    const Rect& b = snapped[j];
+                    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+                    a = {x0, y0, std::max(a.XMax(), b.XMax()) - x0, std::max(a.YMax(), b.YMax()) - y0};
+                    snapped.erase(snapped.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+    }
+    constexpr size_t MaxRegions = 8;
+    if (snapped.size() > MaxRegions) return false;
+    float area = 0.f;
+    for (const Rect& r : snapped) area += r.width * r.height;
+    // Most of the screen: one full redraw costs less than walking the calls for each part.
+    if (area > 0.6f * width * height) return false;
+    regions = std::move(snapped);
+    return true;
+}
+
+void Renderer::DrawRegions(const std::vector<Rect>& regions) {
+    using Op = FrameRecord::Op;
+    const std::vector<FrameRecord::Command>& commands = _frame.Commands();
+    auto intersect = [](const Rect& a, const Rect& b) {
+        float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+        return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    };
+    // From the underlay: the calls it holds are not drawn again, and the clip they left is in force after them.
+    const size_t from = _underlay;
+    bool clippedFrom = false;
+    Rect clipFrom{};
+    for (size_t i = 0; i < from; ++i) {
+        if (commands[i].op == Op::Clip) clipFrom = commands[i].rect, clippedFrom = true;
+        else if (commands[i].op == Op::NoClip) clippedFrom = false;
+    }
+    if (from > 0) ++_framesFromUnderlay;
+    for (const Rect& region : regions) {
+        if (from > 0) RestoreUnderlay(region);
+        Rect clip = clippedFrom ? intersect(clipFrom, region) : region;  // the clip the call runs under, within the region
+        ApplyClip(&clip);
+        for (size_t i = from; i < commands.size(); ++i) {
+            const FrameRecord::Command& c = commands[i];
+            switch (c.op) {
+                case Op::Clear: ClearRegion(region, c.color); break;
+                case Op::Clip:
+                    clip = intersect(c.rect, region);
+                    ApplyClip(&clip);
+                    break;
+                case Op::NoClip:
+                    clip = region;
+                    ApplyClip(&region);
+                    break;
+                default: {
+                    Rect touched = intersect(_frame.Bounds(c), clip);
+                    if (!(touched.width > 0.f) || !(touched.height > 0.f)) break;
+                    _tessellator.SetFringe(c.smooth ? 1.f : 0.f);
+                    Run(c);
+                    break;
+                }
+            }
+        }
+    }
+    ApplyClip(nullptr);
 }
 
 bool Renderer::SavePng(const std::string& path) { return ReadPixels().SavePng(path); }
 
+void Renderer::PlanUnderlay(bool inRegions) {
+    _captureAt = NoCall;
+    const size_t calls = _frame.Commands().size();
+    if (calls == 0) return;  // nothing recorded (pixels read after the frame ended)
+    // The underlay is a copy apart from the target: a frame presented again whole (the window lost its pixels)
+    // leaves it as it is.
+    const bool comparable = _presentedOnce && KeepsPresentedPixels();
+    const size_t prefix = comparable ? _frame.CommonPrefix(_presented) : 0;
+    // The underlay holds while every frame since it was taken began with the calls it holds.
+    if (prefix < _underlay || _underlayWidth != Width() || _underlayHeight != Height()) _underlay = 0;
+    // A frame the same as the one before changes nothing of where changes start.
+    if (prefix == calls && calls == _presented.Commands().size()) return;
+    _prefixStreak = prefix > 0 && prefix == _lastPrefix ? _prefixStreak + 1 : 0;
+    _lastPrefix = prefix;
+    // Taken (or taken again, holding more calls) when the change keeps starting at the same call: during a full
+    // redraw at once (a copy is all it costs), in place of a redraw in parts only once that lasted a few frames (it
+    // costs a full redraw).
+    constexpr int FramesBeforeTaking = 2;
+    if (prefix > _underlay && prefix < calls &&
+        _prefixStreak >= (inRegions ? FramesBeforeTaking : 1))
+        _captureAt = prefix;
+}
+
 void Renderer::Draw() {
     const std::vector<FrameRecord::Command>& commands = _frame.Commands();
     for (; _drawn < commands.size(); ++_drawn) {
+        if (_drawn == _captureAt) {
+            _captureAt = NoCall;
+            if (SaveUnderlay()) {
+                _underlay = _drawn;
+                _underlayWidth = Width(), _underlayHeight = Height();
+            }
+        }
         const FrameRecord::Command& c = commands[_drawn];
         _tessellator.SetFringe(c.smooth ? 1.f : 0.f);
         Run(c);

@@ -16,13 +16,17 @@ constexpr int kIterations = 24;
 
 }  // namespace
 
-void Rope::SetLength(float length) { _length = std::max(0.01f, length); }
+void Rope::SetLength(float length) {
+    _length = std::max(0.01f, length);
+    DrawingChanged();
+}
 
 void Rope::SetSegmentCount(int count) {
     count = std::clamp(count, 2, 128);
     _points.assign(static_cast<size_t>(count) + 1, Vector3{});
     _previous = _points;
     _placed = false;
+    DrawingChanged();
 }
 
 Vector3 Rope::StartPoint() const { return _start ? _start->GetTransform().Position() : GetTransform().Position(); }
@@ -39,6 +43,7 @@ void Rope::ClearState() {
     _previous = _points;
     _carry = 0.f;
     _placed = true;
+    DrawingChanged();
 }
 
 void Rope::Awake() { ClearState(); }
@@ -91,7 +96,11 @@ void Rope::Simulate(float seconds) {
 }
 
 // A long stall (a paused debugger) is cut short rather than replayed.
-void Rope::LateUpdate() { Simulate(std::min(Time::DeltaTime(), 8 * kStep)); }
+void Rope::LateUpdate() {
+    _drawn = _points;
+    Simulate(std::min(Time::DeltaTime(), 8 * kStep));
+    if (_points != _drawn) DrawingChanged();
+}
 
 void Rope::Draw(const DrawContext& context) {
     const size_t n = _points.size();

@@ -12,8 +12,14 @@ namespace Engine {
 class Rope : public Cloneable<Rope, RenderComponent> {
 public:
     // The ends follow these transforms (either may be absent: that end hangs free).
-    void SetStart(Transform* start) { _start = start ? start->GetGameObject() : nullptr; }
-    void SetEnd(Transform* end) { _end = end ? end->GetGameObject() : nullptr; }
+    void SetStart(Transform* start) {
+        _start = start ? start->GetGameObject() : nullptr;
+        DrawingChanged();
+    }
+    void SetEnd(Transform* end) {
+        _end = end ? end->GetGameObject() : nullptr;
+        DrawingChanged();
+    }
     Transform* StartTransform() const { return _start ? &_start->GetTransform() : nullptr; }
     Transform* EndTransform() const { return _end ? &_end->GetTransform() : nullptr; }
 
@@ -24,15 +30,27 @@ public:
     void ClearState();
     // Twists of the yarn per world unit along the rope.
     float TextureScale() const { return _textureScale; }
-    void SetTextureScale(float scale) { _textureScale = scale > 0 ? scale : 0.01f; }
+    void SetTextureScale(float scale) {
+        _textureScale = scale > 0 ? scale : 0.01f;
+        DrawingChanged();
+    }
 
     float Width() const { return _width; }
-    void SetWidth(float width) { _width = width; }
+    void SetWidth(float width) {
+        _width = width;
+        DrawingChanged();
+    }
     // The yarn's colour; a material's "_Color" tints it.
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        _color = color;
+        DrawingChanged();
+    }
     float Gravity() const { return _gravity; }
-    void SetGravity(float g) { _gravity = g; }
+    void SetGravity(float g) {
+        _gravity = g;
+        DrawingChanged();
+    }
     int SegmentCount() const { return static_cast<int>(_points.size()) - 1; }
     void SetSegmentCount(int count);
     const std::vector<Vector3>& Points() const { return _points; }
@@ -61,6 +79,7 @@ private:
     float _damping = 0.97f;
     std::vector<Vector3> _points = std::vector<Vector3>(17);
     std::vector<Vector3> _previous = std::vector<Vector3>(17);
+    std::vector<Vector3> _drawn;  // the points before the frame's simulation
     float _carry = 0.f;
     bool _placed = false;
     // Reused every frame while drawing.

@@ -1,6 +1,7 @@
 #include "engine/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -532,6 +533,16 @@ void Routines::Tick() {
     RunTimed(s.realtime, Time::RealtimeSinceStartup(), frame);
     RunPredicates(frame);
     RunReady();
+}
+
+double Routines::SecondsUntilNextWake() {
+    State& s = S();
+    if (!s.endOfFrame.empty() || !s.ready.empty()) return 0.0;
+    double wait = std::numeric_limits<double>::infinity();
+    if (!s.realtime.empty()) wait = std::min(wait, s.realtime.front().due - Time::RealtimeSinceStartup());
+    if (!s.scaled.empty() && Time::TimeScale() > 0.f)
+        wait = std::min(wait, (s.scaled.front().due - Time::GameTime()) / static_cast<double>(Time::TimeScale()));
+    return std::max(0.0, wait);
 }
 
 void Routines::TickEndOfFrame() {

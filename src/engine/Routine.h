@@ -279,6 +279,10 @@ public:
     static int Stop(std::string_view tag);
     static bool IsRunning(RoutineHandle handle);
     static int RunningCount();
+    // Seconds until the next routine deadline, the earliest timed wait's end (real seconds; scaled waits at the
+    // time scale), 0 while one waits for the end of the frame or for an ended one, infinity with none. Waits
+    // for the next frame or a condition poll each frame, as Update does, and do not count.
+    static double SecondsUntilNextWake();
 
     // Hooks the scheduler into the frame loop (FramePhase::Routines and EndOfFrame). Calling it
     // again replaces the hooks, so it is safe after FrameLoop::Reset.

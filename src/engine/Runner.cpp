@@ -37,6 +37,9 @@
 namespace Engine {
 namespace {
 
+// The longest one web request holds a headless run's frames (real seconds) before its answer.
+constexpr double MaxHeadlessWebWaitSeconds = 1.0;
+
 RunOptions& CurrentOptions() {
     static RunOptions options;
     return options;
@@ -132,9 +135,12 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     MainThread::BindToCurrentThread();
     Application::SetHeadless(options.headless);
     Screen::SetSize(options.windowWidth, options.windowHeight);
-    int windowHook = 0;
+    int eventsHook = 0;
     if (options.headless) {
         FrameLoop::SetClock(std::make_unique<HeadlessClock>());
+        // Game time runs far faster than real time here: web answers are waited for, so they come at the frame
+        // after their request as they would at the frame rate of a window.
+        eventsHook = FrameLoop::AddHook(FramePhase::Events, [] { Web::AwaitAnswers(MaxHeadlessWebWaitSeconds); });
     } else {
         std::string error;
         if (!Window::Open(options.windowWidth, options.windowHeight, "Woolvane", error)) {
@@ -144,8 +150,8 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
                          setup.program.c_str(), error.c_str(), setup.program.c_str());
             return 2;
         }
-        FrameLoop::SetClock(std::make_unique<RealClock>());
-        windowHook = FrameLoop::AddHook(FramePhase::Events, [] {
+        FrameLoop::SetClock(std::make_unique<RealClock>([](double seconds) { Window::WaitForEvent(seconds); }));
+        eventsHook = FrameLoop::AddHook(FramePhase::Events, [] {
             Window::PumpEvents();
             if (Window::TakeRedrawNeeded()) Graphics::Current()->RedrawNextFrame();
         });
@@ -202,7 +208,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Application::Quit();
     if (setup.shutdown) setup.shutdown();
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
-    if (windowHook) FrameLoop::RemoveHook(windowHook);
+    if (eventsHook) FrameLoop::RemoveHook(eventsHook);
     FrameLoop::RemoveHook(drawHook);
     Graphics::Reset();
     World::Reset();

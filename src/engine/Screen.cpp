@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include "engine/Changes.h"
+
 namespace Engine {
 namespace {
 
@@ -29,9 +31,13 @@ Rect Screen::SafeArea() {
 void Screen::SetSize(int width, int height) {
     S().width = width > 0 ? width : 1;
     S().height = height > 0 ? height : 1;
+    Changes::Bump();
 }
 
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
+void Screen::SetSafeArea(Rect area) {
+    S().safeArea = area;
+    Changes::Bump();
+}
 void Screen::Reset() { S() = ScreenState{}; }
 
 }  // namespace Engine

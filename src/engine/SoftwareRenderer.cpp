@@ -20,11 +20,16 @@ constexpr int MaxResampledSide = 1024;
 
 class SoftwareTexture : public Texture {
 public:
+    static constexpr char KindTag = 0;
+    // The texture as one of ours, or null.
+    static const SoftwareTexture* Of(const Texture* texture) {
+        return texture && texture->Kind() == &KindTag ? static_cast<const SoftwareTexture*>(texture) : nullptr;
+    }
     // Pixels already in ARGB8888.
     SoftwareTexture(int width, int height, std::vector<std::uint32_t> argb, TextureFilter filter)
-        : Texture(width, height, filter), _pixels(std::move(argb)) {}
+        : Texture(width, height, filter, &KindTag), _pixels(std::move(argb)) {}
     SoftwareTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter)
-        : Texture(width, height, filter), _pixels(static_cast<size_t>(width) * height) {
+        : Texture(width, height, filter, &KindTag), _pixels(static_cast<size_t>(width) * height) {
         for (size_t i = 0; i < _pixels.size(); ++i) {
             const std::uint8_t* p = rgba + i * 4;
             _pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
@@ -98,6 +103,35 @@ Image SoftwareRenderer::ReadTargetPixels() {
 
 void SoftwareRenderer::Clear(Color color) { _rasterizer.Clear(ToArgb(color)); }
 
+void SoftwareRenderer::ClearRegion(const Rect& pixels, Color color) {
+    // Bottom-left origin to rows from the top.
+    int x0 = static_cast<int>(pixels.x), x1 = static_cast<int>(pixels.XMax());
+    int top = _height - static_cast<int>(pixels.YMax()), bottom = _height - static_cast<int>(pixels.y);
+    _rasterizer.ClearRect(x0, top, x1, bottom, ToArgb(color));
+}
+
+bool SoftwareRenderer::SaveUnderlay() {
+    _underlay.resize(static_cast<size_t>(_width) * _height);
+    const auto* pixels = static_cast<const std::uint32_t*>(_surface->pixels);
+    for (int y = 0; y < _height; ++y)
+        std::copy_n(pixels + static_cast<size_t>(y) * (_surface->pitch / 4), _width,
+                    _underlay.data() + static_cast<size_t>(y) * _width);
+    return true;
+}
+
+void SoftwareRenderer::RestoreUnderlay(const Rect& pixels) {
+    if (_underlay.size() != static_cast<size_t>(_width) * _height) return;
+    // Bottom-left origin to rows from the top.
+    int x0 = std::clamp(static_cast<int>(pixels.x), 0, _width), x1 = std::clamp(static_cast<int>(pixels.XMax()), 0, _width);
+    int top = std::clamp(_height - static_cast<int>(pixels.YMax()), 0, _height);
+    int bottom = std::clamp(_height - static_cast<int>(pixels.y), 0, _height);
+    if (x1 <= x0) return;
+    auto* target = static_cast<std::uint32_t*>(_surface->pixels);
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(_underlay.data() + static_cast<size_t>(y) * _width + x0, x1 - x0,
+                    target + static_cast<size_t>(y) * (_surface->pitch / 4) + x0);
+}
+
 void SoftwareRenderer::ApplyClip(const Rect* pixels) {
     if (!pixels) {
         _rasterizer.ResetClip();
@@ -114,7 +148,7 @@ void SoftwareRenderer::Submit(std::span<const Vertex> vertices, std::span<const 
     RasterTexture raster;
     const RasterTexture* rasterTexture = nullptr;
     if (texture) {
-        auto* own = dynamic_cast<const SoftwareTexture*>(texture);
+        auto* own = SoftwareTexture::Of(texture);
         if (!own) {
             Log::Warning("SoftwareRenderer: texture made by another renderer, not drawn");
             return;
@@ -142,7 +176,7 @@ bool SoftwareRenderer::FillSmoothRoundedRect(const Rect& rect, float radius, Col
 }
 
 bool SoftwareRenderer::DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) {
-    auto* own = dynamic_cast<const SoftwareTexture*>(&texture);
+    auto* own = SoftwareTexture::Of(&texture);
     if (!own || own->Filter() != TextureFilter::Linear) return false;
     // Snapped to whole pixels (at most half a pixel off) so that the resampled copy is reused frame after frame.
     float x0 = std::round(dest.x), y0 = std::round(dest.y), x1 = std::round(dest.XMax()), y1 = std::round(dest.YMax());

@@ -27,11 +27,15 @@ protected:
     // A new target of that size (at least 1x1); on failure, a log line and the old one stays.
     void Resize(int width, int height);
     void Clear(Color color) override;
+    void ClearRegion(const Rect& pixels, Color color) override;
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
     void ApplyClip(const Rect* pixels) override;
     TexturePtr MakeTexture(int width, int height, const std::uint8_t* rgba, TextureFilter filter) override;
     bool DrawUprightTexture(const Texture& texture, const Rect& dest, Color tint, const Rect& uv) override;
     bool FillSmoothRoundedRect(const Rect& rect, float radius, Color color) override;
+    bool KeepsPresentedPixels() const override { return true; }
+    bool SaveUnderlay() override;
+    void RestoreUnderlay(const Rect& pixels) override;
 
 private:
     // Filtered sprites drawn upright are placed on whole pixels, resampled once at their drawn size and then
@@ -50,6 +54,7 @@ private:
     SDL_Surface* _surface = nullptr;
     Rasterizer _rasterizer;
     std::vector<RasterVertex> _raster;
+    std::vector<std::uint32_t> _underlay;  // rows from the top, _width a row
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/Log.h"
 
 namespace Engine {
@@ -30,6 +32,29 @@ void SoftwareWindowRenderer::Clear(Color color) {
     // Each frame starts with a clear: the place to follow a resized window.
     Resize(Width(), Height());
     SoftwareRenderer::Clear(color);
+}
+
+void SoftwareWindowRenderer::PresentRegions(std::span<const Rect> regions) {
+    SDL_Surface* screen = SDL_GetWindowSurface(_window);
+    if (!screen || screen->w != Width() || screen->h != Height()) {
+        Present();
+        return;
+    }
+    SDL_SetSurfaceBlendMode(Surface(), SDL_BLENDMODE_NONE);
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : regions) {
+        // Bottom-left origin to rows from the top.
+        SDL_Rect rect{static_cast<int>(r.x), Height() - static_cast<int>(r.YMax()), static_cast<int>(r.width),
+                      static_cast<int>(r.height)};
+        SDL_Rect to = rect;
+        if (SDL_BlitSurface(Surface(), &rect, screen, &to) != 0) {
+            Log::Warning(std::string("Window: frame not shown: ") + SDL_GetError());
+            return;
+        }
+        rects.push_back(rect);
+    }
+    if (SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size())) != 0)
+        Log::Warning(std::string("Window: frame not shown: ") + SDL_GetError());
 }
 
 void SoftwareWindowRenderer::Present() {

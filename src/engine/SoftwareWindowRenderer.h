@@ -19,6 +19,7 @@ public:
 
 protected:
     void Present() override;
+    void PresentRegions(std::span<const Rect> regions) override;
     void Clear(Color color) override;
 
 private:

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -29,11 +31,13 @@ constexpr double kMaxTimeoutSeconds = 24.0 * 60.0 * 60.0;
 // What the worker needs to know of a request. The callback stays on the main thread.
 struct Request {
     Request(std::uint64_t id_, std::string url_, long timeoutMs_)
-        : id(id_), url(std::move(url_)), timeoutMs(timeoutMs_) {}
+        : id(id_), url(std::move(url_)), timeoutMs(timeoutMs_), sent(std::chrono::steady_clock::now()) {}
     const std::uint64_t id;
     const std::string url;
     const long timeoutMs;
+    const std::chrono::steady_clock::time_point sent;
     std::atomic<bool> cancelled{false};
+    bool answered = false;  // under WebState::mutex: its result is on the way to the main thread
 };
 
 // One transfer in flight on the worker.
@@ -52,6 +56,7 @@ struct WebState {
 
     // Shared with the worker.
     std::mutex mutex;
+    std::condition_variable answeredOne;  // a request was answered (see AwaitAnswers)
     std::deque<std::shared_ptr<Request>> incoming;
     bool stopping = false;
     CURLM* multi = nullptr;  // curl_multi_wakeup may be called from any thread
@@ -84,6 +89,17 @@ void Deliver(std::uint64_t id, const WebResult& result) {
 
 void PostResult(std::uint64_t id, WebResult result) {
     MainThread::Post([id, result = std::move(result)] { Deliver(id, result); });
+}
+
+// Worker: posts the result of a request it ran and tells AwaitAnswers.
+void Answer(Request& request, WebResult result) {
+    PostResult(request.id, std::move(result));
+    WebState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        request.answered = true;
+    }
+    s.answeredOne.notify_all();
 }
 
 WebResult ErrorResult(WebError error, std::string text) {
@@ -196,7 +212,7 @@ void WorkerLoop(CURLM* multi) {
             if (auto transfer = Begin(multi, request)) {
                 active.push_back(std::move(transfer));
             } else if (!request->cancelled) {
-                PostResult(request->id, ErrorResult(WebError::Transfer, "the request could not be set up"));
+                Answer(*request, ErrorResult(WebError::Transfer, "the request could not be set up"));
             }
         }
         // Cancelled transfers stop here at once; the progress callback covers those curl is inside.
@@ -216,7 +232,7 @@ void WorkerLoop(CURLM* multi) {
             if (it == active.end()) continue;
             Transfer& transfer = **it;
             if (!transfer.request->cancelled) {
-                PostResult(transfer.request->id, MakeResult(transfer, message->data.result));
+                Answer(*transfer.request, MakeResult(transfer, message->data.result));
             }
             End(multi, transfer);
             active.erase(it);
@@ -299,6 +315,18 @@ WebRequestHandle Web::Get(const std::string& url, double timeoutSeconds, Callbac
     }
     Wake();
     return handle;
+}
+
+void Web::AwaitAnswers(double maxSeconds) {
+    WebState& s = State();
+    const auto most = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(0.0, maxSeconds)));
+    std::unique_lock lock(s.mutex);
+    for (auto& [id, request] : s.inflight) {
+        const auto until = request->sent + std::min(most, std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::milliseconds(request->timeoutMs)));
+        s.answeredOne.wait_until(lock, until, [&request] { return request->answered || request->cancelled; });
+    }
 }
 
 void Web::Cancel(WebRequestHandle handle) {

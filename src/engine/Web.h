@@ -52,6 +52,11 @@ public:
     static WebRequestHandle Get(const std::string& url, double timeoutSeconds, Callback callback);
     // Main thread. After Cancel returns the callback never runs; the transfer is aborted.
     static void Cancel(WebRequestHandle handle);
+    // Main thread. Waits in real time until every request in flight has been answered, each one holding the
+    // wait at most its time limit or maxSeconds after it was sent, whichever is less. The headless run calls it
+    // each frame, so an answer that comes within that reaches the game at the frame after its request, however
+    // fast frames run (runs repeat).
+    static void AwaitAnswers(double maxSeconds);
     // Aborts every transfer, joins the worker and drops every callback not yet run.
     static void Shutdown();
 

@@ -88,6 +88,11 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
+void Window::WaitForEvent(double seconds) {
+    if (!g_window || !(seconds > 0.0)) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));
+}
+
 bool Window::TakeRedrawNeeded() { return std::exchange(g_redrawNeeded, false); }
 
 void Window::HandleEvent(const SDL_Event& e) {

@@ -23,6 +23,8 @@ public:
 
     // Drains SDL's event queue into Input, Application and Screen (an Events-phase hook).
     static void PumpEvents();
+    // Waits up to that many seconds for the next event (which stays queued for PumpEvents).
+    static void WaitForEvent(double seconds);
     // Applies one event (public so that tests can feed synthetic events).
     static void HandleEvent(const SDL_Event& event);
     // True once after the window lost what it showed (exposed, resized): the next frame must be presented.

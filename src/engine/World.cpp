@@ -4,7 +4,10 @@
 #include <map>
 #include <string>
 
+#include "engine/Changes.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/RenderComponent.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -53,12 +56,16 @@ void World::Awake(Component* c) {
 void World::Enable(Component* c) {
     if (c->_enableCalled || c->_destroying) return;
     c->_enableCalled = true;
+    Changes::Bump();
+    if (auto* drawn = dynamic_cast<RenderComponent*>(c)) Graphics::Register(drawn);
     Call(c, &Component::OnEnable, "OnEnable");
 }
 
 void World::Disable(Component* c) {
     if (!c->_enableCalled) return;
     c->_enableCalled = false;
+    Changes::Bump();
+    if (auto* drawn = dynamic_cast<RenderComponent*>(c)) Graphics::Unregister(drawn);
     Call(c, &Component::OnDisable, "OnDisable");
 }
 

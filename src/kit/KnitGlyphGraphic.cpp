@@ -68,6 +68,14 @@ const char* ToString(KnitGlyph glyph) {
     return "?";
 }
 
+void KnitGlyphGraphic::LateUpdate() {
+    if (_glyph != KnitGlyph::Spinner) return;
+    const int head = static_cast<int>(Engine::Time::RealtimeSinceStartup() * SpinnerStepsPerSecond) % SpinnerDots;
+    if (head == _spinnerHead) return;
+    _spinnerHead = head;
+    DrawingChanged();
+}
+
 void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
     const Engine::RectLayout* layout = GetRectLayout();
     if (!layout) return;

@@ -17,16 +17,25 @@ enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store
 class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
 public:
     KnitGlyph Glyph() const { return _glyph; }
-    void SetGlyph(KnitGlyph glyph) { _glyph = glyph; }
+    void SetGlyph(KnitGlyph glyph) {
+        _glyph = glyph;
+        DrawingChanged();
+    }
     Engine::Color Accent() const { return _accent; }
-    void SetAccent(Engine::Color accent) { _accent = accent; }
+    void SetAccent(Engine::Color accent) {
+        _accent = accent;
+        DrawingChanged();
+    }
 
+    // A spinner turns with real time: the frames that move it on a dot draw it anew.
+    void LateUpdate() override;
     void Draw(Engine::Renderer& renderer) const override;
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
     KnitGlyph _glyph = KnitGlyph::Plus;
     Engine::Color _accent{0.3f, 0.3f, 0.3f, 1.f};
+    int _spinnerHead = -1;  // the spinner's leading dot as last drawn
 };
 
 const char* ToString(KnitGlyph glyph);

@@ -17,14 +17,23 @@ public:
 
     // Corner radius as a share of the height (0.5: a pill or a circle).
     float Roundness() const { return _roundness; }
-    void SetRoundness(float share) { _roundness = share; }
+    void SetRoundness(float share) {
+        _roundness = share;
+        DrawingChanged();
+    }
     // Width of the rim as a share of the height (0.065: a button); the drop shadow falls as far.
     // Large cards take a smaller share.
     float RimShare() const { return _rimShare; }
-    void SetRimShare(float share) { _rimShare = share < 0.f ? 0.f : share; }
+    void SetRimShare(float share) {
+        _rimShare = share < 0.f ? 0.f : share;
+        DrawingChanged();
+    }
     // Stitch rows across the height.
     int Rows() const { return _rows; }
-    void SetRows(int rows) { _rows = rows < 1 ? 1 : rows; }
+    void SetRows(int rows) {
+        _rows = rows < 1 ? 1 : rows;
+        DrawingChanged();
+    }
     bool IsBlackWhite() const;
 
     void Draw(Engine::Renderer& renderer) const override;

@@ -10,7 +10,10 @@ class UICardGraphic : public Engine::Cloneable<UICardGraphic, Engine::Graphic> {
 public:
     // Corner radius in canvas units.
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        DrawingChanged();
+    }
 
     void Draw(Engine::Renderer& renderer) const override;
 

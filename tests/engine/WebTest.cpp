@@ -142,6 +142,38 @@ TEST_F(WebTest, SilentServerIsCutAtTheTimeLimit) {
     EXPECT_EQ(server.Accepted(), 1);
 }
 
+TEST_F(WebTest, AwaitingAnswersBringsEachOneToTheNextFrameWithinItsBound) {
+    // An answering server and a refused address: each answer is there at the next frame, with no pause between
+    // frames. A silent server holds the wait no longer than the bound.
+    LoopbackServer answering(LoopbackServer::Mode::Answer);
+    LoopbackServer silent(LoopbackServer::Mode::Hang);
+    struct Case {
+        const char* name;
+        std::string url;
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"answering", answering.Url(), true},
+        {"refused", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/", true},
+        {"silent", silent.Url(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _calls = 0;
+        Engine::WebRequestHandle handle = Start(c.url, 30.0);
+        auto start = Clock::now();
+        Web::AwaitAnswers(0.3);
+        double waited = std::chrono::duration<double>(Clock::now() - start).count();
+        Engine::FrameLoop::RunFrame();
+        EXPECT_EQ(_calls, c.delivered ? 1 : 0);
+        EXPECT_LT(waited, 2.0);
+        if (!c.delivered) {
+            EXPECT_GE(waited, 0.25);
+        }
+        Web::Cancel(handle);
+    }
+}
+
 TEST_F(WebTest, CancelAbortsTheTransferAndTheCallbackNeverRuns) {
     LoopbackServer server(LoopbackServer::Mode::Hang);
     Engine::WebRequestHandle handle = Start(server.Url(), 30.0);

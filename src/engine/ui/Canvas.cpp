@@ -38,34 +38,37 @@ void PlaceInWorld(Transform& t, Vector3 position, Quaternion rotation, float sca
     t.SetLocalScale({div(scale, ps.x), div(scale, ps.y), div(scale, ps.z)});
 }
 
-void RunLayoutControllers(GameObject& o) {
-    for (auto* fitter : o.GetComponents<RatioFitter>())
-        if (fitter->IsActiveAndEnabled()) fitter->SetLayout();
-    for (auto* grid : o.GetComponents<GridLayout>())
-        if (grid->IsActiveAndEnabled()) grid->SetLayout();
-    for (GameObject* child : o.Children())
-        if (child->ActiveInHierarchy()) RunLayoutControllers(*child);
+struct LayoutController {
+    Handle<Component> controller;
+    void (*run)(Component&);
+    int rank;
+};
+
+struct LayoutControllers {
+    std::vector<LayoutController> list;
+    std::uint64_t sortedAt = 0;  // the hierarchy's version when sorted (0: to sort)
+};
+
+LayoutControllers& Controllers() {
+    static LayoutControllers controllers;
+    return controllers;
 }
 
-void Collect(const GameObject& o, const Canvas* root, std::vector<Graphic*>& out) {
-    if (!o.ActiveInHierarchy()) return;
-    if (auto* nested = o.GetComponent<Canvas>(); nested && nested != root && !nested->Enabled()) return;
-    for (auto* g : o.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) out.push_back(g);
-    for (GameObject* child : o.Children()) Collect(*child, root, out);
-}
-
-// Draws like Collect walks, narrowing the clip under every enabled mask.
-void DrawTree(const GameObject& o, const Canvas* root, const Camera* camera, Renderer& renderer) {
-    if (!o.ActiveInHierarchy()) return;
-    if (auto* nested = o.GetComponent<Canvas>(); nested && nested != root && !nested->Enabled()) return;
-    std::optional<Rect> clip;
-    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled()) clip = mask->ClipRect(camera);
-    if (clip) renderer.PushClip(*clip);
-    for (auto* g : o.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) g->Draw(renderer);
-    for (GameObject* child : o.Children()) DrawTree(*child, root, camera, renderer);
-    if (clip) renderer.PopClip();
+// In hierarchy order (as a pre-order walk meets them, an object's fitters before its grids).
+const std::vector<LayoutController>& SortedControllers() {
+    LayoutControllers& c = Controllers();
+    if (c.sortedAt != GameObject::HierarchyVersion()) {
+        std::erase_if(c.list, [](const LayoutController& l) { return !l.controller.Get(); });
+        std::vector<std::pair<std::vector<std::int64_t>, size_t>> keyed;
+        for (size_t i = 0; i < c.list.size(); ++i)
+            keyed.emplace_back(GameObject::HierarchyKey(*c.list[i].controller.Get(), c.list[i].rank), i);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        std::vector<LayoutController> sorted;
+        for (auto& [key, i] : keyed) sorted.push_back(c.list[i]);
+        c.list = std::move(sorted);
+        c.sortedAt = GameObject::HierarchyVersion();
+    }
+    return c.list;
 }
 
 struct DrawerIds {
@@ -100,6 +103,17 @@ std::vector<Canvas*>& EnabledCanvases() {
 
 }  // namespace
 
+void Canvas::AddLayoutController(Component* controller, void (*run)(Component&), int rank) {
+    Controllers().list.push_back({controller, run, rank});
+    Controllers().sortedAt = 0;
+}
+
+void Canvas::RemoveLayoutController(Component* controller) {
+    std::erase_if(Controllers().list, [controller](const LayoutController& l) {
+        return !l.controller.Get() || l.controller.Get() == controller;
+    });
+}
+
 void Canvas::Awake() {
     RectLayout::Ensure(*GetGameObject());
     UpdateRect();
@@ -124,16 +138,22 @@ void Canvas::SetPlaneDistance(float d) {
     UpdateRect();
 }
 
-bool Canvas::IsRootCanvas() const {
+Canvas* Canvas::ParentCanvas() const {
     GameObject* parent = GetGameObject() ? GetGameObject()->Parent() : nullptr;
-    return !parent || !parent->GetComponentInParent<Canvas>(true);
+    return _parentCanvas.GetInParent(parent);
 }
 
+bool Canvas::IsRootCanvas() const { return !ParentCanvas(); }
+
 Canvas* Canvas::RootCanvas() const {
-    Canvas* root = const_cast<Canvas*>(this);
-    for (GameObject* o = GetGameObject() ? GetGameObject()->Parent() : nullptr; o; o = o->Parent())
-        if (auto* c = o->GetComponent<Canvas>()) root = c;
-    return root;
+    if (_rootVersion != GameObject::HierarchyVersion() || !_root.Get()) {
+        Canvas* root = const_cast<Canvas*>(this);
+        for (GameObject* o = GetGameObject() ? GetGameObject()->Parent() : nullptr; o; o = o->Parent())
+            if (auto* c = o->GetComponent<Canvas>()) root = c;
+        _root = root;
+        _rootVersion = GameObject::HierarchyVersion();
+    }
+    return _root.Get();
 }
 
 bool Canvas::IsOverlay() const {
@@ -163,7 +183,7 @@ float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
     if (root != this) return root->ScaleFactor();
     if (_renderMode == RenderMode::WorldSpace) return 1.f;
-    auto* scaler = GetGameObject() ? GetGameObject()->GetComponent<ScreenScaler>() : nullptr;
+    auto* scaler = _scaler.Get(GetGameObject());
     if (!scaler || !scaler->Enabled()) return 1.f;
     Rect px = PixelRect();
     return scaler->ComputeScaleFactor({px.width, px.height});
@@ -171,9 +191,20 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::UpdateRect() {
     if (!GetGameObject() || !IsRootCanvas() || _renderMode == RenderMode::WorldSpace) return;
-    RectLayout* rt = RectLayout::Ensure(*GetGameObject());
     Rect px = PixelRect();
     float scale = ScaleFactor();
+    Placement placement{px, scale, nullptr, {}, {}, 0.f, _planeDistance, _renderMode, GameObject::HierarchyVersion(),
+                        GetTransform().Version()};
+    const Camera* seenBy = IsOverlay() ? nullptr : EventCamera();
+    if (seenBy) {
+        placement.camera = seenBy;
+        placement.cameraPosition = seenBy->GetTransform().Position();
+        placement.cameraRotation = seenBy->GetTransform().Rotation();
+        placement.cameraSize = seenBy->OrthographicSize();
+    }
+    // Placed for these already (and nobody moved it since): nothing to do.
+    if (_isPlaced && placement == _placed) return;
+    RectLayout* rt = RectLayout::Ensure(*GetGameObject());
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({px.width / scale, px.height / scale});
@@ -187,17 +218,84 @@ void Canvas::UpdateRect() {
         PlaceInWorld(t, {px.x + px.width / 2, px.y + px.height / 2, 0}, Quaternion::Identity(), scale);
     }
     rt->ApplyLayout();
+    placement.hierarchy = GameObject::HierarchyVersion();
+    placement.transform = t.Version();
+    _placed = placement;
+    _isPlaced = true;
 }
 
 void Canvas::UpdateLayout() {
     GameObject* o = GetGameObject();
     if (!o || !o->ActiveInHierarchy()) return;
-    RunLayoutControllers(*o);
-    if (auto* rt = o->GetComponent<RectLayout>()) rt->ApplyLayout();
+    // The controllers below this canvas, top-down; each leaves what it sets as it was when nothing changed.
+    if (_controllersRunAt != Changes::Count()) {
+        // A copy: a controller's step may enable or disable others.
+        std::vector<LayoutController> controllers = SortedControllers();
+        for (const LayoutController& c : controllers) {
+            Component* controller = c.controller.Get();
+            if (!controller || !controller->IsActiveAndEnabled()) continue;
+            GameObject* at = controller->GetGameObject();
+            if (at != o && !at->IsChildOf(o)) continue;
+            c.run(*controller);
+        }
+        _controllersRunAt = Changes::Count();
+    }
+    if (RectLayout* rt = _rect.Get(o)) rt->ApplyMarkedLayout();
+}
+
+const std::vector<Canvas::TreeNode>& Canvas::Tree() const {
+    if (_treeVersion == GameObject::HierarchyVersion()) return _tree;
+    _tree.clear();
+    _treeGraphics.clear();
+    auto add = [this](const GameObject& o, auto& self) -> void {
+        size_t index = _tree.size();
+        TreeNode node;
+        node.object = const_cast<GameObject*>(&o);
+        node.canvas = o.GetComponent<Canvas>();
+        node.mask = o.GetComponent<RectMask>();
+        node.firstGraphic = _treeGraphics.size();
+        for (Graphic* g : o.GetComponents<Graphic>()) _treeGraphics.emplace_back(g);
+        node.graphicCount = _treeGraphics.size() - node.firstGraphic;
+        _tree.push_back(std::move(node));
+        for (int i = 0; i < o.ChildCount(); ++i) self(*o.Child(i), self);
+        _tree[index].end = _tree.size();
+    };
+    if (const GameObject* o = GetGameObject()) add(*o, add);
+    _treeVersion = GameObject::HierarchyVersion();
+    return _tree;
+}
+
+void Canvas::CollectNode(size_t index, std::vector<Graphic*>& out) const {
+    const TreeNode& node = _tree[index];
+    const GameObject* o = node.object.Get();
+    if (!o || !o->ActiveInHierarchy()) return;
+    if (const Canvas* nested = node.canvas.Get(); nested && nested != this && !nested->Enabled()) return;
+    for (size_t i = 0; i < node.graphicCount; ++i)
+        if (Graphic* g = _treeGraphics[node.firstGraphic + i].Get(); g && g->IsActiveAndEnabled()) out.push_back(g);
+    for (size_t child = index + 1; child < node.end; child = _tree[child].end) CollectNode(child, out);
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
-    if (GameObject* o = GetGameObject()) Collect(*o, this, out);
+    if (!Tree().empty()) CollectNode(0, out);
+}
+
+// Draws like CollectNode walks, narrowing the clip under every enabled mask.
+void Canvas::DrawNode(size_t index, const Camera* camera, Renderer& renderer) const {
+    const TreeNode& node = _tree[index];
+    const GameObject* o = node.object.Get();
+    if (!o || !o->ActiveInHierarchy()) return;
+    if (const Canvas* nested = node.canvas.Get(); nested && nested != this && !nested->Enabled()) return;
+    std::optional<Rect> clip;
+    if (const RectMask* mask = node.mask.Get(); mask && mask->Enabled()) clip = mask->ClipRect(camera);
+    if (clip) renderer.PushClip(*clip);
+    for (size_t i = 0; i < node.graphicCount; ++i)
+        if (Graphic* g = _treeGraphics[node.firstGraphic + i].Get(); g && g->IsActiveAndEnabled()) {
+            renderer.BeginSegment(g->DrawSerial());
+            g->Draw(renderer);
+            renderer.EndSegment();
+        }
+    for (size_t child = index + 1; child < node.end; child = _tree[child].end) DrawNode(child, camera, renderer);
+    if (clip) renderer.PopClip();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -229,7 +327,7 @@ void Canvas::Draw(Renderer& renderer) const {
     Camera* camera = IsOverlay() ? nullptr : EventCamera();
     int depth = renderer.ClipDepth();
     if (camera) renderer.PushClip(camera->PixelRect());
-    if (const GameObject* o = GetGameObject()) DrawTree(*o, this, camera, renderer);
+    if (!Tree().empty()) DrawNode(0, camera, renderer);
     renderer.RestoreClipDepth(depth);
 }
 

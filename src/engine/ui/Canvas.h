@@ -16,13 +16,21 @@
 // draw canvases by hand.
 //
 // A canvas below another canvas is nested: it is laid out like any rect and drawn as part of its root.
+//
+// A canvas keeps what it asks for every frame: its root, its scaler, the objects of its tree with their masks,
+// nested canvases and graphics (found again only after the hierarchy changes), and where it placed itself for
+// the screen (placed again only when the screen, its camera or its own transform changed). The layout
+// controllers (aspect-ratio fitters, grid layouts) are kept as they are enabled and run in hierarchy order when
+// anything in the scene changed since they last ran.
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Component.h"
 #include "engine/Camera.h"
+#include "engine/Changes.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -32,7 +40,9 @@ class Camera;
 class DrawList;
 class Graphic;
 class RectLayout;
+class RectMask;
 class Renderer;
+class ScreenScaler;
 struct DrawKey;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -51,10 +61,16 @@ public:
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float d);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        _sortingOrder = order;
+        Changes::Bump();
+    }
     // With a camera, canvases sort among the world's drawn components by layer, then order.
     int SortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(int layer) { _sortingLayer = layer; }
+    void SetSortingLayer(int layer) {
+        _sortingLayer = layer;
+        Changes::Bump();
+    }
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
@@ -104,7 +120,51 @@ public:
 
     void DumpFields(nlohmann::json& fields) const override;
 
+    // The layout controllers that run in the layout pass (see UpdateLayout); each registers while enabled.
+    // run: the controller's layout step.
+    static void AddLayoutController(Component* controller, void (*run)(Component&), int rank);
+    static void RemoveLayoutController(Component* controller);
+
 private:
+    // One object of the tree, in pre-order: the objects of its subtree follow it up to end.
+    struct TreeNode {
+        Handle<GameObject> object;
+        size_t end = 0;
+        Handle<Canvas> canvas;
+        Handle<RectMask> mask;
+        size_t firstGraphic = 0, graphicCount = 0;
+    };
+    // Where UpdateRect placed the canvas, and from what.
+    struct Placement {
+        Rect pixels;
+        float scale = 0.f;
+        const Camera* camera = nullptr;
+        Vector3 cameraPosition;
+        Quaternion cameraRotation;
+        float cameraSize = 0.f;
+        float planeDistance = 0.f;
+        RenderMode mode = RenderMode::ScreenSpaceOverlay;
+        std::uint64_t hierarchy = 0;
+        std::uint64_t transform = 0;  // the transform's version after placing
+        bool operator==(const Placement&) const = default;
+    };
+    const std::vector<TreeNode>& Tree() const;
+    void DrawNode(size_t index, const Camera* camera, Renderer& renderer) const;
+    void CollectNode(size_t index, std::vector<Graphic*>& out) const;
+    Canvas* ParentCanvas() const;
+
+    mutable CachedComponent<Canvas> _parentCanvas;
+    mutable CachedComponent<ScreenScaler> _scaler;
+    mutable CachedComponent<RectLayout> _rect;
+    mutable Handle<Canvas> _root;
+    mutable std::uint64_t _rootVersion = 0;
+    mutable std::vector<TreeNode> _tree;
+    mutable std::vector<Handle<Graphic>> _treeGraphics;
+    mutable std::uint64_t _treeVersion = 0;
+    Placement _placed;
+    bool _isPlaced = false;
+    std::uint64_t _controllersRunAt = 0;  // the change counter when the layout controllers last ran
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> _worldCamera;
     float _planeDistance = 100.f;

@@ -32,6 +32,27 @@ float CanvasGroup::GroupAlpha(const GameObject& object) {
     return alpha;
 }
 
+float CanvasGroup::Chain::Alpha(const GameObject& object) {
+    if (_version != GameObject::HierarchyVersion()) {
+        _links.clear();
+        for (const GameObject* o = &object; o; o = o->Parent()) {
+            std::vector<CanvasGroup*> groups = o->GetComponents<CanvasGroup>();
+            for (size_t i = 0; i < groups.size(); ++i) _links.push_back({groups[i], i + 1 == groups.size()});
+        }
+        _version = GameObject::HierarchyVersion();
+    }
+    float alpha = 1.f;
+    bool stop = false;
+    for (const Link& link : _links) {
+        if (const CanvasGroup* g = link.group.Get(); g && g->IsActiveAndEnabled()) {
+            alpha *= g->Alpha();
+            if (g->IgnoreParentGroups()) stop = true;
+        }
+        if (stop && link.lastOnObject) break;
+    }
+    return alpha;
+}
+
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     bool allowed = true;
     ForEachGroup(object, [&](const CanvasGroup& g) { return allowed = g.BlocksRaycasts(); });

@@ -24,17 +24,13 @@ const std::shared_ptr<Engine::Material>& Graphic::GetMaterial() const {
     return _material ? _material : DefaultMaterial();
 }
 
-RectLayout* Graphic::GetRectLayout() const {
-    return GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
-}
+RectLayout* Graphic::GetRectLayout() const { return _rect.Get(GetGameObject()); }
 
-Canvas* Graphic::GetCanvas() const {
-    return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>(true) : nullptr;
-}
+Canvas* Graphic::GetCanvas() const { return _canvas.GetInParent(GetGameObject()); }
 
 Engine::Color Graphic::DrawColor() const {
     Engine::Color c = _color;
-    if (GetGameObject()) c.a *= CanvasGroup::GroupAlpha(*GetGameObject());
+    if (GetGameObject()) c.a *= _groups.Alpha(*GetGameObject());
     return c;
 }
 

@@ -7,20 +7,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
 void GridLayout::Awake() { RectLayout::Ensure(*GetGameObject()); }
 
+void GridLayout::OnEnable() {
+    Canvas::AddLayoutController(this, [](Component& c) { static_cast<GridLayout&>(c).SetLayout(); }, 1);
+}
+
+void GridLayout::OnDisable() { Canvas::RemoveLayoutController(this); }
+
 void GridLayout::SetLayout() {
     GameObject* o = GetGameObject();
-    RectLayout* self = o ? o->GetComponent<RectLayout>() : nullptr;
+    RectLayout* self = _rect.Get(o);
     if (!self) return;
     std::vector<RectLayout*> cells;
-    for (GameObject* child : o->Children())
-        if (child->ActiveSelf())
-            if (auto* rt = child->GetComponent<RectLayout>()) cells.push_back(rt);
+    for (const Handle<RectLayout>& child : self->ChildLayouts())
+        if (RectLayout* rt = child.Get(); rt && rt->GetGameObject()->ActiveSelf()) cells.push_back(rt);
     int n = static_cast<int>(cells.size());
     if (n == 0) return;
 

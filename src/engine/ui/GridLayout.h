@@ -7,11 +7,15 @@
 // layout pass (Canvas::UpdateLayout) or at once through SetLayout.
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Changes.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
+
+class RectLayout;
 
 struct RectOffset {
     float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
@@ -26,23 +30,49 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayout : public Cloneable<GridLayout> {
 public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 v) { _cellSize = v; }
+    void SetCellSize(Vector2 v) {
+        _cellSize = v;
+        Changes::Bump();
+    }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 v) { _spacing = v; }
+    void SetSpacing(Vector2 v) {
+        _spacing = v;
+        Changes::Bump();
+    }
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset p) { _padding = p; }
+    void SetPadding(RectOffset p) {
+        _padding = p;
+        Changes::Bump();
+    }
     GridCorner StartCorner() const { return _startCorner; }
-    void SetStartCorner(GridCorner c) { _startCorner = c; }
+    void SetStartCorner(GridCorner c) {
+        _startCorner = c;
+        Changes::Bump();
+    }
     GridAxis StartAxis() const { return _startAxis; }
-    void SetStartAxis(GridAxis a) { _startAxis = a; }
+    void SetStartAxis(GridAxis a) {
+        _startAxis = a;
+        Changes::Bump();
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    void SetChildAlignment(TextAnchor a) {
+        _childAlignment = a;
+        Changes::Bump();
+    }
     GridConstraint Constraint() const { return _constraint; }
-    void SetConstraint(GridConstraint c) { _constraint = c; }
+    void SetConstraint(GridConstraint c) {
+        _constraint = c;
+        Changes::Bump();
+    }
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int n) { _constraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) {
+        _constraintCount = n < 1 ? 1 : n;
+        Changes::Bump();
+    }
 
     // Places the children now.
     void SetLayout();
@@ -50,6 +80,7 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
+    CachedComponent<RectLayout> _rect;
     Vector2 _cellSize{100.f, 100.f};
     Vector2 _spacing{};
     RectOffset _padding{};

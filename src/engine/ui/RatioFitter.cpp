@@ -7,11 +7,18 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Engine {
 
 void RatioFitter::Awake() { RectLayout::Ensure(*GetGameObject()); }
+
+void RatioFitter::OnEnable() {
+    Canvas::AddLayoutController(this, [](Component& c) { static_cast<RatioFitter&>(c).SetLayout(); }, 0);
+}
+
+void RatioFitter::OnDisable() { Canvas::RemoveLayoutController(this); }
 
 void RatioFitter::SetAspectRatio(float ratio) {
     if (!std::isfinite(ratio) || ratio <= 0.f) {
@@ -25,7 +32,7 @@ void RatioFitter::SetAspectRatio(float ratio) {
 
 void RatioFitter::SetLayout() {
     GameObject* o = GetGameObject();
-    RectLayout* rt = o ? o->GetComponent<RectLayout>() : nullptr;
+    RectLayout* rt = _rect.Get(o);
     if (!rt || _mode == AspectMode::None) return;
     RectLayout* parent = rt->ParentRect();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Camera.h"
+#include "engine/Changes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -24,18 +25,42 @@ RectLayout* RectLayout::Ensure(GameObject& object) {
     return object.AddComponent<RectLayout>();
 }
 
-void RectLayout::Awake() { Sync(); }
+void RectLayout::Awake() {
+    Sync();
+    TouchChildren();
+}
+
+void RectLayout::OnDestroy() { TouchChildren(); }
+
+void RectLayout::TouchChildren() const {
+    if (GameObject* o = GetGameObject())
+        for (int i = 0; i < o->ChildCount(); ++i) o->Child(i)->GetTransform().Touched();
+}
 
 RectLayout* RectLayout::ParentRect() const {
     GameObject* o = GetGameObject();
-    GameObject* parent = o ? o->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectLayout>() : nullptr;
+    return _parent.Get(o ? o->Parent() : nullptr);
+}
+
+const std::vector<Handle<RectLayout>>& RectLayout::ChildLayouts() const {
+    if (_childrenVersion != GameObject::HierarchyVersion()) {
+        _children.clear();
+        if (GameObject* o = GetGameObject())
+            for (int i = 0; i < o->ChildCount(); ++i)
+                if (auto* rt = o->Child(i)->GetComponent<RectLayout>()) _children.emplace_back(rt);
+        _childrenVersion = GameObject::HierarchyVersion();
+    }
+    return _children;
 }
 
 Vector2 RectLayout::Size() const {
+    if (_sizeEpoch == s_sizeEpoch && _sizeHierarchy == GameObject::HierarchyVersion()) return _size;
     RectLayout* parent = ParentRect();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};
-    return Mul(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+    _size = Mul(parentSize, _anchorMax - _anchorMin) + _sizeDelta;
+    _sizeEpoch = s_sizeEpoch;
+    _sizeHierarchy = GameObject::HierarchyVersion();
+    return _size;
 }
 
 Rect RectLayout::GetRect() const {
@@ -83,14 +108,28 @@ void RectLayout::SyncWithParents() const {
 
 void RectLayout::ApplyLayout() const {
     Sync();
-    GameObject* o = GetGameObject();
-    if (!o) return;
-    for (GameObject* child : o->Children())
-        if (auto* rt = child->GetComponent<RectLayout>()) rt->ApplyLayout();
+    if (!GetGameObject()) return;
+    // By index: placing a rect can change nothing of the hierarchy, so the list stays as it is.
+    const std::vector<Handle<RectLayout>>& children = ChildLayouts();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (RectLayout* rt = children[i].Get()) rt->ApplyLayout();
 }
 
-void RectLayout::Changed() {
+void RectLayout::ApplyMarkedLayout() const {
+    if (!GetGameObject()) return;
+    Transform& t = GetTransform();
+    if (!t.ChangedForLayout() && !t.ChangedBelowForLayout()) return;
+    Sync();
+    const std::vector<Handle<RectLayout>>& children = ChildLayouts();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (RectLayout* rt = children[i].Get()) rt->ApplyMarkedLayout();
+    t.ClearLayoutMarks();
+}
+
+void RectLayout::Changed(bool resized) {
     // The anchor point moved (or the size changed): place this rect and the ones below it again.
+    Changes::Bump();
+    if (resized) ++s_sizeEpoch;
     Vector2 wanted = AnchorReference() + _anchoredPosition;
     if (GetGameObject()) {
         Transform& t = GetTransform();
@@ -111,7 +150,7 @@ void RectLayout::SetAnchoredPosition(Vector2 v) {
     Sync();
     if (v == _anchoredPosition) return;
     _anchoredPosition = v;
-    Changed();
+    Changed(false);  // the rects below keep their sizes
 }
 
 void RectLayout::SetAnchorMin(Vector2 v) {
@@ -167,10 +206,7 @@ std::array<Vector3, 4> RectLayout::GetWorldCorners() const {
             m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.y, 0})};
 }
 
-Canvas* RectLayout::GetCanvas() const {
-    GameObject* o = GetGameObject();
-    return o ? o->GetComponentInParent<Canvas>(true) : nullptr;
-}
+Canvas* RectLayout::GetCanvas() const { return _canvas.GetInParent(GetGameObject()); }
 
 Canvas* RectLayout::RootCanvas() const {
     Canvas* c = GetCanvas();

@@ -7,18 +7,26 @@
 // transform writes the transform's local x and y (the pivot's place in the parent's space, whose origin
 // is the parent's pivot) whenever a value changes or the parent's rectangle changes, keeping local z,
 // rotation and scale as they are. So world positions, tweens of positions and picking keep working.
-// Moving the transform directly is also fine: the next read takes the new local x, y as the anchored
-// position relative to the current anchor point. A change of the parent's size reaches children lazily
-// (any read of a child's rectangle or the canvases' layout pass, see Canvas::UpdateCanvases).
+// Moving the transform directly is also fine: the next read (or the canvases' layout pass) takes the new local
+// x, y as the anchored position relative to the current anchor point.
+//
+// A rect layout keeps its parent's layout and the layouts of its children (found again only after the
+// hierarchy changes) and its size (computed again only after a size, anchor or hierarchy change). A change of
+// its size, anchors or pivot places the rects below it at once; the canvases' layout pass (Canvas::
+// UpdateCanvases) visits only the rects whose transforms were marked since it last ran (moved, re-parented,
+// switched on or off), so a frame in which nothing moved costs it nothing.
 //
 // Units are canvas units: pixels divided by the canvas scale factor (see ScreenScaler).
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Affine2D.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -33,6 +41,7 @@ public:
     static RectLayout* Ensure(GameObject& object);
 
     void Awake() override;
+    void OnDestroy() override;
 
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 v);
@@ -81,6 +90,11 @@ public:
 
     // Brings the transform's local position up to date for this object and every rect below it.
     void ApplyLayout() const;
+    // The same for the rects below it whose transforms were marked since the last pass (see Transform), and
+    // clears the marks.
+    void ApplyMarkedLayout() const;
+    // The rect layouts of the children, in sibling order.
+    const std::vector<Handle<RectLayout>>& ChildLayouts() const;
 
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -89,7 +103,19 @@ private:
     void Sync() const;
     void SyncWithParents() const;
     Vector2 AnchorReference() const;
-    void Changed();
+    // The anchor point moved (resized: the size may have changed too).
+    void Changed(bool resized = true);
+    // Children of the object are placed against another rect now (this one came or went).
+    void TouchChildren() const;
+
+    mutable CachedComponent<RectLayout> _parent;
+    mutable CachedComponent<Canvas> _canvas;
+    mutable std::vector<Handle<RectLayout>> _children;
+    mutable std::uint64_t _childrenVersion = 0;
+    mutable Vector2 _size{};
+    mutable std::uint64_t _sizeEpoch = 0;      // s_sizeEpoch when _size was computed
+    mutable std::uint64_t _sizeHierarchy = 0;  // and the hierarchy's version
+    static inline std::uint64_t s_sizeEpoch = 1;  // counts the changes of any rect's size inputs
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

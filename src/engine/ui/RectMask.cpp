@@ -6,7 +6,7 @@
 namespace Engine {
 
 std::optional<Rect> RectMask::ClipRect(const Camera* camera) const {
-    const RectLayout* rect = GetGameObject() ? GetGameObject()->GetComponent<RectLayout>() : nullptr;
+    const RectLayout* rect = _rect.Get(GetGameObject());
     if (!rect) return std::nullopt;
     return rect->ScreenBox(camera);
 }

@@ -24,20 +24,41 @@ class Text : public Cloneable<Text, Graphic> {
 public:
     // (GetText: a member cannot share the class's name.)
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        _text = std::move(text);
+        DrawingChanged();
+    }
     const std::string& FontName() const { return _fontName; }
-    void SetFontName(std::string name) { _fontName = std::move(name); }
+    void SetFontName(std::string name) {
+        _fontName = std::move(name);
+        DrawingChanged();
+    }
     int FontSize() const { return _fontSize; }
-    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    void SetFontSize(int size) {
+        _fontSize = size > 0 ? size : 1;
+        DrawingChanged();
+    }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) {
+        _alignment = a;
+        DrawingChanged();
+    }
     bool SupportRichText() const { return _richText; }
-    void SetSupportRichText(bool v) { _richText = v; }
+    void SetSupportRichText(bool v) {
+        _richText = v;
+        DrawingChanged();
+    }
     bool WordWrap() const { return _wordWrap; }
-    void SetWordWrap(bool v) { _wordWrap = v; }
+    void SetWordWrap(bool v) {
+        _wordWrap = v;
+        DrawingChanged();
+    }
     // Best fit between minSize and the font size; 0 turns it off.
     int BestFitMinSize() const { return _bestFitMinSize; }
-    void SetBestFitMinSize(int minSize) { _bestFitMinSize = minSize > 0 ? minSize : 0; }
+    void SetBestFitMinSize(int minSize) {
+        _bestFitMinSize = minSize > 0 ? minSize : 0;
+        DrawingChanged();
+    }
 
     // The text without its rich-text tags (the text itself when rich text is off).
     std::string PlainText() const;

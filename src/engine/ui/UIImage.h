@@ -22,25 +22,55 @@ enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 class UIImage : public Cloneable<UIImage, Graphic> {
 public:
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) {
+        _sprite = std::move(sprite);
+        DrawingChanged();
+    }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) {
+        _type = type;
+        DrawingChanged();
+    }
     FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) {
+        _fillMethod = method;
+        DrawingChanged();
+    }
     // Fraction shown when filled, 0 to 1 (clamped).
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
+    void SetFillAmount(float amount) {
+        _fillAmount = Mathf::Clamp01(amount);
+        DrawingChanged();
+    }
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
-    void SetFillOrigin(OriginHorizontal o) { _fillOrigin = static_cast<int>(o); }
-    void SetFillOrigin(OriginVertical o) { _fillOrigin = static_cast<int>(o); }
-    void SetFillOrigin(Origin360 o) { _fillOrigin = static_cast<int>(o); }
+    void SetFillOrigin(int origin) {
+        _fillOrigin = origin;
+        DrawingChanged();
+    }
+    void SetFillOrigin(OriginHorizontal o) {
+        _fillOrigin = static_cast<int>(o);
+        DrawingChanged();
+    }
+    void SetFillOrigin(OriginVertical o) {
+        _fillOrigin = static_cast<int>(o);
+        DrawingChanged();
+    }
+    void SetFillOrigin(Origin360 o) {
+        _fillOrigin = static_cast<int>(o);
+        DrawingChanged();
+    }
     // Radial fills sweep clockwise (as seen on screen) unless turned off.
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool v) { _fillClockwise = v; }
+    void SetFillClockwise(bool v) {
+        _fillClockwise = v;
+        DrawingChanged();
+    }
     // Corner radius in canvas units of a rectangle drawn without a sprite.
     float CornerRadius() const { return _cornerRadius; }
-    void SetCornerRadius(float r) { _cornerRadius = r < 0 ? 0 : r; }
+    void SetCornerRadius(float r) {
+        _cornerRadius = r < 0 ? 0 : r;
+        DrawingChanged();
+    }
 
     // The shown part of a Horizontal or Vertical fill as a rectangle of the image's local space (the whole
     // rectangle when not filled). Radial fills give the whole rectangle.

@@ -9,8 +9,15 @@ namespace Woolvane {
 class KnitEdgeLineRenderer : public Engine::RenderComponent {
 public:
     const KnitBand& Band() const { return _band; }
-    void SetBand(const KnitBand& band) { _band = band; }
+    void SetBand(const KnitBand& band) {
+        _band = band;
+        DrawingChanged();
+    }
     bool IsDottedLook() const;
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
 

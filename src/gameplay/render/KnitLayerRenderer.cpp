@@ -46,9 +46,7 @@ std::vector<Row> SplitRows(const std::vector<Vector3>& knots, float fallbackCell
 }  // namespace
 
 const std::vector<Vector3>& KnitLayerRenderer::Knots() const {
-    if (Engine::GameObject* o = GetGameObject()) {
-        if (auto* knots = o->GetComponent<KnotsPos>()) return knots->knotsPos;
-    }
+    if (auto* knots = _knotsPos.Get(GetGameObject())) return knots->knotsPos;
     if (!_ownKnotsMade) {
         _ownKnots = _band.MakeKnots();
         _ownKnotsMade = true;

@@ -6,24 +6,33 @@
 //   "_OutlineWidth" / "_Color0"  selection outline (drawn by "...Outline" shaders)
 //   "_FX"           arrival pulse, 0..1: the yarn glows and swells a little
 //   "_AddFX"        flash, 0..1: the yarn turns towards white
-// The knots come from the KnotsPos on the same object, else from the band itself.
+// The knots come from the KnotsPos on the same object (set when the manikin is built), else from the band itself.
 #include <optional>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/RenderComponent.h"
 #include "kit/KnitBand.h"
 #include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 
+class KnotsPos;
+
 class KnitLayerRenderer : public Engine::RenderComponent {
 public:
     static constexpr Engine::Color QuestionColor{0.64f, 0.65f, 0.69f, 1.f};
 
     const KnitBand& Band() const { return _band; }
-    void SetBand(const KnitBand& band) { _band = band; }
+    void SetBand(const KnitBand& band) {
+        _band = band;
+        DrawingChanged();
+    }
     KnitStitch Stitch() const { return _stitch; }
-    void SetStitch(KnitStitch stitch) { _stitch = stitch; }
+    void SetStitch(KnitStitch stitch) {
+        _stitch = stitch;
+        DrawingChanged();
+    }
 
     // The thread colour drawn now (grey for a question material), before flash and pulse.
     Engine::Color ThreadColor() const;
@@ -31,6 +40,10 @@ public:
     int ShownKnots() const;
     bool IsQuestionLook() const;
     bool IsOutlineLook() const;
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;
@@ -41,6 +54,7 @@ private:
 
     KnitBand _band;
     KnitStitch _stitch = KnitStitch::Knit;
+    mutable Engine::CachedComponent<KnotsPos> _knotsPos;
     mutable std::vector<Engine::Vector3> _ownKnots;
     mutable bool _ownKnotsMade = false;
 };

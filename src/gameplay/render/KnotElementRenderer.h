@@ -9,9 +9,19 @@ class KnotElementRenderer : public Engine::RenderComponent {
 public:
     // Size of the stitch's cell in local units.
     Engine::Vector2 Cell() const { return _cell; }
-    void SetCell(Engine::Vector2 cell) { _cell = cell; }
+    void SetCell(Engine::Vector2 cell) {
+        _cell = cell;
+        DrawingChanged();
+    }
     KnitStitch Stitch() const { return _stitch; }
-    void SetStitch(KnitStitch stitch) { _stitch = stitch; }
+    void SetStitch(KnitStitch stitch) {
+        _stitch = stitch;
+        DrawingChanged();
+    }
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;

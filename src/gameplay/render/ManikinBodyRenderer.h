@@ -29,7 +29,14 @@ struct FigureShape {
 class ManikinBodyRenderer : public Engine::RenderComponent {
 public:
     const FigureShape& Shape() const { return _shape; }
-    void SetShape(const FigureShape& shape) { _shape = shape; }
+    void SetShape(const FigureShape& shape) {
+        _shape = shape;
+        DrawingChanged();
+    }
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;

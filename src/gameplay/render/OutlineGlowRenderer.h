@@ -8,9 +8,19 @@ namespace Woolvane {
 class OutlineGlowRenderer : public Engine::RenderComponent {
 public:
     const FigureShape& Shape() const { return _shape; }
-    void SetShape(const FigureShape& shape) { _shape = shape; }
+    void SetShape(const FigureShape& shape) {
+        _shape = shape;
+        DrawingChanged();
+    }
     Engine::Color GlowColor() const { return _color; }
-    void SetGlowColor(Engine::Color color) { _color = color; }
+    void SetGlowColor(Engine::Color color) {
+        _color = color;
+        DrawingChanged();
+    }
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
 

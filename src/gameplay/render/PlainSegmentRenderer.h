@@ -11,7 +11,14 @@ namespace Woolvane {
 class PlainSegmentRenderer : public Engine::RenderComponent {
 public:
     const KnitBand& Band() const { return _band; }
-    void SetBand(const KnitBand& band) { _band = band; }
+    void SetBand(const KnitBand& band) {
+        _band = band;
+        DrawingChanged();
+    }
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;

@@ -8,9 +8,19 @@ class QuestionMarkRenderer : public Engine::RenderComponent {
 public:
     // Height of the mark in local units.
     float Size() const { return _size; }
-    void SetSize(float size) { _size = size; }
+    void SetSize(float size) {
+        _size = size;
+        DrawingChanged();
+    }
     Engine::Color MarkColor() const { return _color; }
-    void SetMarkColor(Engine::Color color) { _color = color; }
+    void SetMarkColor(Engine::Color color) {
+        _color = color;
+        DrawingChanged();
+    }
+
+    // Draws from its own inputs, transforms and material alone: its calls are reused until one changes.
+
+    bool ReusesDrawing() const override { return true; }
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;

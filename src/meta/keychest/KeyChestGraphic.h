@@ -14,9 +14,15 @@ enum class KeyChestPicture { Chest, Key, Coin, Yarn };
 class KeyChestGraphic : public Engine::Cloneable<KeyChestGraphic, Engine::Graphic> {
 public:
     KeyChestPicture Picture() const { return _picture; }
-    void SetPicture(KeyChestPicture picture) { _picture = picture; }
+    void SetPicture(KeyChestPicture picture) {
+        _picture = picture;
+        DrawingChanged();
+    }
     float Opened() const { return _opened; }
-    void SetOpened(float opened) { _opened = opened; }
+    void SetOpened(float opened) {
+        _opened = opened;
+        DrawingChanged();
+    }
 
     void Draw(Engine::Renderer& renderer) const override;
     void DumpFields(nlohmann::json& fields) const override;

@@ -86,6 +86,7 @@ void BallOfThread::Rebuild() {
     gradient.SetMode(Engine::Gradient::Mode::Fixed);
     aOld = -1.f;
     Follow();
+    DrawingChanged();
 }
 
 Quaternion BallOfThread::PivotRotation() const { return Quaternion::Euler({0.f, a * 1280.f, 0.f}); }
@@ -133,11 +134,17 @@ void BallOfThread::Draw(const Engine::DrawContext& context) {
     std::vector<Color> colors;
     line.reserve(static_cast<size_t>(shown));
     colors.reserve(static_cast<size_t>(shown));
-    const Quaternion turn = PivotRotation() * _ballFinal;
+    // The pivot's turn, scale and offset and the object's world transform, once for all points (as ToWorld does).
+    const Quaternion pivotRotation = PivotRotation();
+    const float pivotScale = PivotScale();
+    const Vector3 pivotOffset = PivotOffset();
+    const Engine::Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
+    const Quaternion turn = pivotRotation * _ballFinal;
     const float reach = std::max(1e-4f, std::pow(rad + delta * static_cast<float>(n) / 100000.f, pow));
     for (int i = 0; i < shown; ++i) {
         const Vector3 local = points[static_cast<size_t>(i)];
-        line.push_back(context.ToScreen(ToWorld(local)));
+        const Vector3 pivot = pivotRotation * (_ballFinal * local) * pivotScale + pivotOffset;
+        line.push_back(context.ToScreen(toWorld.MultiplyPoint(pivot)));
         const Color c = gradient.Evaluate(static_cast<float>(i) / static_cast<float>(n - 1));
         // The camera looks along +z: strands at the back of the ball fall into its shade.
         const float facing = std::clamp(0.5f - (turn * local).z / (2.f * reach), 0.f, 1.f);

@@ -29,20 +29,34 @@ public:
     static float Noise(float x, float y);
 
     // Scene values.
-    void SetWinding(Engine::Vector3 degreesPerPoint) { angl = degreesPerPoint; }
+    void SetWinding(Engine::Vector3 degreesPerPoint) {
+        angl = degreesPerPoint;
+        DrawingChanged();
+    }
     void SetRadius(float start, float exponent, float growth) {
         rad = start;
         pow = exponent;
         delta = growth;
+        DrawingChanged();
     }
-    void SetScaleExponent(float exponent) { _scaleExponent = exponent; }
+    void SetScaleExponent(float exponent) {
+        _scaleExponent = exponent;
+        DrawingChanged();
+    }
 
-    void SetBallColors(std::vector<ColorPart> parts) { ballColors = std::move(parts); }
+    void SetBallColors(std::vector<ColorPart> parts) {
+        ballColors = std::move(parts);
+        DrawingChanged();
+    }
     const std::vector<ColorPart>& BallColors() const { return ballColors; }
     void Rebuild();
 
     float Fill() const { return a; }
-    void SetFill(float value) { a = value; }
+    void SetFill(float value) {
+        if (value == a) return;  // set every frame by the coil: only a new value is a change
+        a = value;
+        DrawingChanged();
+    }
     // Points shown now.
     int ShownPoints() const { return l; }
     const std::vector<Engine::Vector3>& Points() const { return points; }
@@ -57,6 +71,8 @@ public:
     void Awake() override;
     void Update() override;
     void Draw(const Engine::DrawContext& context) override;
+    // Draws from its own values (each setter tells), its transform and the camera alone.
+    bool ReusesDrawing() const override { return true; }
     std::optional<Engine::Rect> WorldBounds() const override;
     void DumpFields(nlohmann::json& fields) const override;
 

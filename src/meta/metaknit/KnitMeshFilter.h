@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Changes.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -23,7 +24,10 @@ struct KnitMesh {
 class KnitMeshFilter : public Engine::Component {
 public:
     const KnitMesh& Mesh() const { return _mesh; }
-    void SetMesh(KnitMesh mesh) { _mesh = std::move(mesh); }
+    void SetMesh(KnitMesh mesh) {
+        _mesh = std::move(mesh);
+        Engine::Changes::Bump();
+    }
 
     void DumpFields(nlohmann::json& fields) const override;
 

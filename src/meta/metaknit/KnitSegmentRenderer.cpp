@@ -70,7 +70,7 @@ void DashedOutline(KnitCanvas& canvas, const std::vector<Vector2>& outline, floa
 
 void KnitSegmentRenderer::Draw(const Engine::DrawContext& context) {
     Engine::GameObject* object = GetGameObject();
-    auto* filter = object ? object->GetComponent<KnitMeshFilter>() : nullptr;
+    auto* filter = _meshFilter.Get(object);
     const auto& material = SharedMaterial();
     if (!filter || !material || filter->Mesh().outline.size() < 3) return;
     KnitCanvas canvas(context, GetTransform());
@@ -100,7 +100,9 @@ void KnitSegmentRenderer::Draw(const Engine::DrawContext& context) {
     canvas.FillPolygon(done, KnitCanvas::Shade(thread, 0.72f));
 
     // The row the needle is working, when the cut stands inside it.
-    auto* drawing = object->GetComponentInChildren<KnittingDraw2D>();
+    // The needle's knitting (one below the piece), while its object is active.
+    auto* drawing = _knitting.GetInChildren(object);
+    if (drawing && !drawing->GetGameObject()->ActiveInHierarchy()) drawing = nullptr;
     float needleX = 0.f;
     bool needleLeftToRight = true;
     float workingRowTop = -1e6f;
@@ -138,8 +140,7 @@ void KnitSegmentRenderer::Draw(const Engine::DrawContext& context) {
 }
 
 std::optional<Engine::Rect> KnitSegmentRenderer::WorldBounds() const {
-    Engine::GameObject* object = GetGameObject();
-    auto* filter = object ? object->GetComponent<KnitMeshFilter>() : nullptr;
+    auto* filter = _meshFilter.Get(GetGameObject());
     if (!filter || filter->Mesh().outline.empty()) return std::nullopt;
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (Vector2 p : filter->Mesh().outline) {

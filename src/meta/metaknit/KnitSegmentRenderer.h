@@ -12,16 +12,23 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/RenderComponent.h"
 
 namespace Woolvane {
 
+class KnitMeshFilter;
+class KnittingDraw2D;
+
 class KnitSegmentRenderer : public Engine::RenderComponent {
 public:
     // Height of one row of loops in the piece's local units (the drawing's base loop step).
     float RowHeight() const { return _rowHeight; }
-    void SetRowHeight(float value) { _rowHeight = value > 0.f ? value : 0.01f; }
+    void SetRowHeight(float value) {
+        _rowHeight = value > 0.f ? value : 0.01f;
+        DrawingChanged();
+    }
 
     // The part of a polygon at or below a height (Sutherland–Hodgman against one line).
     static std::vector<Engine::Vector2> ClipBelow(const std::vector<Engine::Vector2>& polygon, float y);
@@ -34,6 +41,8 @@ public:
 
 private:
     float _rowHeight = 0.04f;
+    mutable Engine::CachedComponent<KnitMeshFilter> _meshFilter;
+    Engine::CachedComponent<KnittingDraw2D> _knitting;
 };
 
 }  // namespace Woolvane

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Changes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -157,6 +158,7 @@ void KnittingDraw2D::SetupSpeedCurve(Engine::AnimationCurve curve, int ropesOnSt
 void KnittingDraw2D::Draw() {
     if (isPlay) return;
     isPlay = true;
+    Engine::Changes::Bump();  // the piece's renderer draws the working row while a loop plays
     if (isReady) return;
     hOld = h;
     h += LoopStep();
@@ -202,6 +204,7 @@ void KnittingDraw2D::Draw() {
                       KnittingDraw2D* d = self.Get();
                       if (!d) return;
                       d->isPlay = false;
+                      Engine::Changes::Bump();
                       if (d->h > d->max) {
                           d->isReady = true;
                           if (KnitSegmentRenderer* renderer = d->MeshRenderer()) renderer->GetMaterial().SetFloat("_Width", 0.f);

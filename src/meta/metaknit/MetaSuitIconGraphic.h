@@ -11,7 +11,10 @@ namespace Woolvane {
 class MetaSuitIconGraphic : public Engine::Graphic {
 public:
     const std::string& Sprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::string sprite) {
+        _sprite = std::move(sprite);
+        DrawingChanged();
+    }
 
     void Draw(Engine::Renderer& renderer) const override;
 

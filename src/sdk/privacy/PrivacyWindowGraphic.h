@@ -24,7 +24,10 @@ public:
     enum class Shape { Panel, Button, Chip };
 
     Shape GetShape() const { return _shape; }
-    void SetShape(Shape shape) { _shape = shape; }
+    void SetShape(Shape shape) {
+        _shape = shape;
+        DrawingChanged();
+    }
 
     bool Raycast(Engine::Vector2 screenPoint, const Engine::Camera* camera) const override;
     void Draw(Engine::Renderer& renderer) const override;

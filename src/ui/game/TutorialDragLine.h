@@ -17,6 +17,7 @@ public:
     void SetPositions(Engine::Vector3 from, Engine::Vector3 to) {
         _from = from;
         _to = to;
+        DrawingChanged();
     }
     Engine::Vector3 From() const { return _from; }
     Engine::Vector3 To() const { return _to; }

@@ -21,9 +21,15 @@ public:
     void Awake() override;
 
     float Press() const { return _press; }
-    void SetPress(float value) { _press = value; }
+    void SetPress(float value) {
+        _press = value;
+        DrawingChanged();
+    }
     float Ripple() const { return _ripple; }
-    void SetRipple(float value) { _ripple = value; }
+    void SetRipple(float value) {
+        _ripple = value;
+        DrawingChanged();
+    }
 
     bool Raycast(Engine::Vector2, const Engine::Camera*) const override { return false; }
     void Draw(Engine::Renderer& renderer) const override;

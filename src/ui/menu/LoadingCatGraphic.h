@@ -9,6 +9,8 @@ namespace Woolvane {
 class LoadingCatGraphic : public Engine::Cloneable<LoadingCatGraphic, Engine::Graphic> {
 public:
     LoadingCatGraphic() { SetRaycastTarget(false); }
+    // It moves with real time: every frame draws it anew.
+    void LateUpdate() override { DrawingChanged(); }
     void Draw(Engine::Renderer& renderer) const override;
 };
 

@@ -12,11 +12,20 @@ namespace Woolvane {
 class KnitObjectGraphic : public Engine::Cloneable<KnitObjectGraphic, Engine::Graphic> {
 public:
     float FillAmount() const { return _fillAmount; }
-    void SetFillAmount(float amount) { _fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount); }
+    void SetFillAmount(float amount) {
+        _fillAmount = amount < 0.f ? 0.f : (amount > 1.f ? 1.f : amount);
+        DrawingChanged();
+    }
     const Engine::SpritePtr& Sprite() const { return _sprite; }
-    void SetSprite(Engine::SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Engine::SpritePtr sprite) {
+        _sprite = std::move(sprite);
+        DrawingChanged();
+    }
     // The wool of the part not knitted yet.
-    void SetBackColor(Engine::Color color) { _back = color; }
+    void SetBackColor(Engine::Color color) {
+        _back = color;
+        DrawingChanged();
+    }
 
     void Draw(Engine::Renderer& renderer) const override;
     void DumpFields(nlohmann::json& fields) const override;
