@@ -35,6 +35,7 @@
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/IsChallengeModuleDecorator.h"
+#include "framework/IsChallengeTypeModuleDecorator.h"
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
@@ -56,6 +57,8 @@
 #include "gameplay/modules/StepRollbackModule.h"
 #include "gameplay/modules/TutorialModuleA.h"
 #include "gameplay/modules/TutorialModuleB.h"
+#include "gameplay/modules/challenges/ChallengeMovesModule.h"
+#include "gameplay/modules/challenges/ChallengeTimeModule.h"
 #include "gameplay/questions/QuestionLayersService.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
@@ -296,6 +299,13 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     auto* keyChest = GameObject::Create("KeyChestModule", sessionObject);
     keyChest->AddComponent<IsChallengeModuleDecorator>(false);
     keyChest->AddComponent<KeyChestModule>();
+    // The limits of challenge levels, each in its own kind of challenge only.
+    auto* challengeMoves = GameObject::Create("ChallengeMovesModule", sessionObject);
+    challengeMoves->AddComponent<IsChallengeTypeModuleDecorator>(ChallengeType::Moves);
+    challengeMoves->AddComponent<ChallengeMovesModule>();
+    auto* challengeTime = GameObject::Create("ChallengeTimeModule", sessionObject);
+    challengeTime->AddComponent<IsChallengeTypeModuleDecorator>(ChallengeType::Time);
+    challengeTime->AddComponent<ChallengeTimeModule>();
 }
 
 // The store manager with both stores from the assets, the game's flat prices, and the store
