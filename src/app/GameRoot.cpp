@@ -13,6 +13,7 @@
 #include "app/CameraMainReference.h"
 #include "app/EntryPoint.h"
 #include "app/GameSettings.h"
+#include "app/LevelBuilderService.h"
 #include "app/LevelGenerator.h"
 #include "app/NotificationsController.h"
 #include "app/PlainClassBootstrapWoolvane.h"
@@ -60,6 +61,8 @@
 #include "gameplay/modules/challenges/ChallengeMovesModule.h"
 #include "gameplay/modules/challenges/ChallengeTimeModule.h"
 #include "gameplay/questions/QuestionLayersService.h"
+#include "meta/challenges/ChallengesConfig.h"
+#include "meta/challenges/ChallengesService.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
@@ -286,7 +289,10 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     interaction->SetRopesContainer(GameObject::Create("TransitionRopes", interactionObject));
     BuildPreviewRope(interaction, interactionObject);
     GameObject::Create("ResultTrackingModule", sessionObject)->AddComponent<ResultTrackingModule>();
-    GameObject::Create("NoMovesTrackingModule", sessionObject)->AddComponent<NoMovesTrackingModule>();
+    // Ordinary levels only: the no-moves panel's restart begins the main level again.
+    auto* noMoves = GameObject::Create("NoMovesTrackingModule", sessionObject);
+    noMoves->AddComponent<IsChallengeModuleDecorator>(false);
+    noMoves->AddComponent<NoMovesTrackingModule>();
     GameObject::Create("StepRollbackModule", sessionObject)->AddComponent<StepRollbackModule>();
     // One tutorial per variant; each runs only in sessions of its own variant.
     auto* tapTutorial = GameObject::Create("TutorialModuleA", sessionObject);
@@ -425,6 +431,8 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGenerator", app)
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
+    GameObject::Create("LevelBuilderService", app)->AddComponent<LevelBuilderService>();
+    GameObject::Create("ChallengesService", app)->AddComponent<ChallengesService>()->SetConfig(ChallengesConfig::Load());
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
     dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
