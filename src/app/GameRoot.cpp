@@ -63,6 +63,7 @@
 #include "gameplay/questions/QuestionLayersService.h"
 #include "meta/challenges/ChallengesConfig.h"
 #include "meta/challenges/ChallengesService.h"
+#include "meta/challenges/ChallengesTemplates.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
@@ -203,6 +204,10 @@ void BuildPanelManager(GameObject* root) {
         return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
     });
     ui->AddPanelTemplate(PanelId::DailyBonusesPanel, &DailyBonusesPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::ChallengesPanel, &ChallengesTemplates::BuildChallengesPanel);
+    ui->AddPanelTemplate(PanelId::GameChallengePanel, &ChallengesTemplates::BuildGamePanel);
+    ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
+    ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
     WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
                                        GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
                                        GameSettings::RollbacksBonus());
