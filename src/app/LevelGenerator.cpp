@@ -15,6 +15,7 @@
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
+#include "framework/services/IBannerAdsService.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "gameplay/manikin/ManikinTemplates.h"
@@ -196,6 +197,7 @@ Engine::Task<void> LevelGenerator::AsyncGenerate(LevelConfig levelConfig, const 
     Engine::Transform& cameraTransform = camera->GetTransform();
     cameraTransform.SetPosition(gridConfig.CameraPosition);
     camera->SetFarClipPlane(gridConfig.CameraFarClipPlane);
+    _framedBannerHeight = -1.f;  // the next frame looks whether the bars moved meanwhile
 
     // 8. The palette, the locked-slot materials and the unlock-button chooser.
     _previousPaletteGroup = std::move(_paletteGroup);
@@ -308,6 +310,36 @@ Engine::Task<void> LevelGenerator::AsyncRegenerateLevel(bool isScaleToZero, bool
     }
     co_await AsyncGenerate(*_cachedLevelConfig, manikinConfig, std::move(grid), _appConfig, isScaleToZero,
                            extraConfig, _cachedLevelQuestionLayersConfig);
+}
+
+void LevelGenerator::LateUpdate() {
+    if (_isGenerating || _manikins.empty()) return;
+    const float banner = ServiceLocator::Resolve<IBannerAdsService>()->BannerHeight();
+    if (banner != _framedBannerHeight) {
+        _framedBannerHeight = banner;
+        // The bars follow the banner within a frame: look in this one and the next.
+        _barsChecksLeft = 2;
+    }
+    if (_barsChecksLeft == 0) return;
+    --_barsChecksLeft;
+    if (ServiceLocator::Resolve<LevelGridService>()->HaveBarsMoved()) {
+        RefitCamera();
+        _barsChecksLeft = 0;
+    }
+}
+
+void LevelGenerator::RefitCamera() {
+    Engine::Camera* camera = _cachedMainCamera.Get();
+    const ManikinConfig* manikinConfig = _appConfig ? _appConfig->GetCurrentManikinConfig() : nullptr;
+    if (!camera || !manikinConfig) return;
+    // The grid the level was built with: its cached layout, or the automatic one (-1).
+    const int cachedLayoutIndex = _isForceTestManikins ? _testGridLayoutIndex : Saves::CachedLevelGridLayoutIndex().Value();
+    int selected = -1;
+    const GridConfig grid = ServiceLocator::Resolve<LevelGridService>()->GetGrid(
+        static_cast<int>(_manikins.size()), manikinConfig->manikinGridEntryConfig, *camera, cachedLayoutIndex < 0,
+        cachedLayoutIndex, selected);
+    camera->GetTransform().SetPosition(grid.CameraPosition);
+    Engine::Log::Info("Level framed again between the bars");
 }
 
 void LevelGenerator::Handle(const AppMessages::MessageManikinPrefabWillBeReleased& /*message*/) {

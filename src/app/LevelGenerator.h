@@ -97,6 +97,9 @@ public:
                       bool isAddQuestionLayers = false);
 
     void OnDestroy() override;
+    // While a level stands: when the banner under the bottom bar comes or goes, the camera frames
+    // the level again between the bars as they stand now.
+    void LateUpdate() override;
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
@@ -104,6 +107,8 @@ private:
     static std::shared_ptr<const ColorPaletteGroup> CurrentPaletteGroup();
     static bool IsTemplateServiceOldFlow();
     static bool HasActiveSession();
+    // The camera framed again for the live manikins, their grid as it was built.
+    void RefitCamera();
 
     ManikinShadersConfig _manikinShadersConfig;
     std::vector<Engine::Handle<Manikin>> _manikins;
@@ -120,6 +125,8 @@ private:
     std::shared_ptr<const ColorPaletteGroup> _previousPaletteGroup;
     ManikinConfig _fallbackManikinConfig;
     bool _isGenerating = false;
+    float _framedBannerHeight = -1.f;  // -1: not checked since the level was framed
+    int _barsChecksLeft = 0;
     int _manikinsSkinSubscription = -1;
     int _ropeSkinSubscription = -1;
 

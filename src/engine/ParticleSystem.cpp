@@ -148,6 +148,7 @@ Vector3 ParticleSystem::ToWorld(Vector3 p) const {
 }
 
 void ParticleSystem::Draw(const DrawContext& context) {
+    if (!drawnByCamera) return;
     Renderer& r = context.GetRenderer();
     Color tint = SharedMaterial() ? SharedMaterial()->MainColor() : Color::White();
     for (const Particle& p : _particles) {

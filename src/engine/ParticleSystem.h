@@ -61,6 +61,8 @@ public:
     float sizeOverLifetimeEnd = 1.f;  // size multiplier reached at the end of life (linear from 1)
     // Drawn as round dots, or with this texture when set.
     TexturePtr texture;
+    // False: the cameras leave the particles out, for a canvas graphic that draws them itself.
+    bool drawnByCamera = true;
 
     void Play();
     // Stops emitting; live particles finish their lives unless clear.

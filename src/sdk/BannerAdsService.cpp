@@ -8,4 +8,6 @@ void BannerAdsService::ShowBanner() { Tarvix::TarvixAdvertising::DisplayBanner(P
 
 void BannerAdsService::HideBanner() { Tarvix::TarvixAdvertising::HideBanner(); }
 
+float BannerAdsService::BannerHeight() const { return Tarvix::TarvixAdvertising::BannerHeight(); }
+
 }  // namespace Woolvane

@@ -14,6 +14,7 @@ public:
 
     void ShowBanner() override;
     void HideBanner() override;
+    float BannerHeight() const override;
 };
 
 }  // namespace Woolvane

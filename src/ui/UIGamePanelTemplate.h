@@ -5,16 +5,19 @@
 //   GamePanel                 the panel and its container (UIWidgetContainerGameplay); the
 //                             panel shows and hides this whole object
 //     Content
-//       SafeArea              the screen's safe area
+//       SafeArea              the screen's safe area, its bottom edge above a banner while one
+//                             shows (UIWidgetBannerInset)
 //         TopBar              the exit button (ExitButton), the level number (LevelNumber) and
 //                             the store button (StoreButton)
 //         BottomBar           restart (RestartButton), undo (RollbackButton, its stock or video
 //                             badge) and skip level (SkipLevel, away unless the skip is offered)
-//       Blocker               swallows every touch while input is blocked
+//       Blocker               while input is blocked (a transfer animates, the level is over)
+//                             swallows every touch on the interface; tagged
+//                             "UIWidgetIgnoreGpInputRaycast", so presses on the manikins pass
 //
 // The bars' heights are canvas units of the interface canvas. BuildGridBars makes the always-on
-// object whose two spots stand where the bars' inner edges do, so that the level grid frames a
-// level between them even before the panel first opens.
+// object whose two spots stand where the bars' inner edges do (the bottom one above a banner
+// too), so that the level grid frames a level between them even before the panel first opens.
 #include "engine/GameObject.h"
 
 namespace Woolvane {

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
@@ -12,6 +13,7 @@
 #include "framework/services/ISoundService.h"
 #include "framework/services/IVibrationManager.h"
 #include "meta/gifts/ObjectManager.h"
+#include "meta/keychest/UIWidgetChest.h"
 #include "meta/sound/SoundKeys.h"
 #include "ui/store/StoreManager.h"
 #include "ui/store/StoreUtility.h"
@@ -63,6 +65,11 @@ void UIWidgetGift::SetParts(const Parts& p) {
     _objAnimator = p.objAnimator;
     _giftFullGo = p.giftFullGo;
     _imageGift = p.imageGift;
+    _prize = p.prize;
+    _prizeRope = p.prizeRope;
+    _prizeSteps = p.prizeSteps;
+    _prizeMoney = p.prizeMoney;
+    if (p.prize) _prizeRest = p.prize->GetTransform().LocalPosition();
 }
 
 std::string UIWidgetGift::GetAdsPlacement(WinType type) {
@@ -196,7 +203,38 @@ Engine::Routine UIWidgetGift::CoObject(const UIGiftData& data, int32_t from, int
     OnContinuePressed();
 }
 
+void UIWidgetGift::ShowPrize(GiftType gift, int32_t ropeId) {
+    _shownPrize = gift == GiftType::Rollbacks ? "Rollbacks" : gift == GiftType::Money ? "Money" : "Rope";
+    _shownPrizeRopeId = _shownPrize == "Rope" ? ropeId : -1;
+    if (Engine::GameObject* steps = _prizeSteps.Get()) steps->SetActive(gift == GiftType::Rollbacks);
+    if (Engine::GameObject* money = _prizeMoney.Get()) money->SetActive(gift == GiftType::Money);
+    if (Engine::Graphic* rope = _prizeRope.Get()) {
+        rope->GetGameObject()->SetActive(_shownPrize == "Rope");
+        rope->SetColor(RopeYarnColor(ropeId));
+    }
+    Engine::GameObject* prize = _prize.Get();
+    if (!prize) return;
+    Engine::Transform& transform = prize->GetTransform();
+    Engine::Tweens::Kill(&transform);
+    // From low in the box up into its mouth, growing as it comes.
+    transform.SetLocalPosition({_prizeRest.x, _prizeRest.y - PrizeRiseHeight, _prizeRest.z});
+    transform.SetLocalScale({0.f, 0.f, 1.f});
+    prize->SetActive(true);
+    Engine::Tweens::LocalMove(transform, _prizeRest, PrizeRiseDuration).SetEase(Engine::Ease::OutBack).SetDelay(PrizeRiseDelay);
+    Engine::Tweens::LocalScale(transform, 1.f, PrizeRiseDuration).SetEase(Engine::Ease::OutBack).SetDelay(PrizeRiseDelay);
+}
+
+void UIWidgetGift::HidePrize() {
+    _shownPrize.clear();
+    _shownPrizeRopeId = -1;
+    if (Engine::GameObject* prize = _prize.Get()) {
+        Engine::Tweens::Kill(&prize->GetTransform());
+        prize->SetActive(false);
+    }
+}
+
 Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
+    HidePrize();
     if (Engine::UIImage* image = _imageGift.Get()) image->SetSprite(data.MainSprite);
     if (Engine::GameObject* o = _objFullGo.Get()) o->SetActive(false);
     if (UIWidgetGiftElementsController* controller = _controller.Get())
@@ -211,6 +249,8 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
         anim->SetTrigger(TriggerOpenBox);
     }
     Engine::Routines::Start(CoPlayAfter(GiftOpenSoundDelaySeconds, SoundKeys::GIFT_OPEN), TagGiftOpenSound);
+    // The count of opened boxes and the box's content reach the disk together.
+    PrefsTransaction transaction;
     Saves::GiftShownCount().Add(1);
 
     UIWidgetGiftElementsController* controller = _controller.Get();
@@ -223,13 +263,18 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
     if (gift == GiftType::Rollbacks) {
         if (controller) controller->SetState(WinType::Gift, GiftElementsState::End, 2);
         Saves::RollbacksCount().Add(settings.RollbacksBonus);
+        ShowPrize(gift, -1);
     } else if (gift == GiftType::Money) {
         if (controller) controller->SetState(WinType::Gift, GiftElementsState::End, 1);
         Saves::HardCurrency().Add(settings.MoneyInGift);
+        ShowPrize(gift, -1);
     } else {
         if (controller) controller->SetState(WinType::Gift, GiftElementsState::End, 0);
+        const ItemSettingsPtr rope = StoreManager::LastGift();
         StoreManager::UnlockLastGift(data.Type == WinType::GiftWithAd);
+        ShowPrize(gift, rope ? rope->intId() : -1);
     }
+    transaction.Commit();
     StartAutoClose(GiftAutoCloseDelayInSec);
     co_await CoWaitForMainButton();
     OnContinuePressed();
@@ -268,6 +313,7 @@ void UIWidgetGift::CancelAndResetProcesses() {
     Engine::Routines::Stop(TagAutoClose);
     Engine::Routines::Stop(TagWinScreen);
     Engine::Tweens::KillById(FillTweenId);
+    HidePrize();
 }
 
 void UIWidgetGift::OnEnable() {
@@ -282,6 +328,8 @@ void UIWidgetGift::DumpFields(nlohmann::json& fields) const {
     fields["winType"] = static_cast<int32_t>(_currentWinType);
     fields["percent"] = _shownPercent;
     fields["mainButtonPressed"] = _mainButtonPressed;
+    fields["prize"] = _shownPrize;
+    fields["prizeRopeId"] = _shownPrizeRopeId;
 }
 
 }  // namespace Woolvane

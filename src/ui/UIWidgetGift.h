@@ -7,8 +7,8 @@
 //   and the decline button after the skip delay); taking it grants the object of the record's
 //   level and the block closes itself 2 s later;
 //   a gift box: opened by its button (or a rewarded video) it gives undo steps, coins or the
-//   prepared rope, shows its message GiftMessageDelay s later and closes itself 3.25 s after
-//   opening.
+//   prepared rope, which rises out of the box (the rope as a ball of its yarn), shows its
+//   message GiftMessageDelay s later and closes itself 3.25 s after opening.
 // The block is done when it dispatches MessageUIWinPanelIsReadyToBeClosed (continue, decline,
 // skip or the auto-close). A record of a kind it does not know shows nothing and is done at
 // once (logged), so the win sequence goes on. A rope gift that the store can no longer grant is
@@ -28,6 +28,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "framework/IDataConsumer.h"
@@ -48,6 +49,9 @@ public:
     static constexpr const char* TriggerComplete = "Complete";
     static constexpr const char* TriggerGetIt = "GetIt";
     static constexpr const char* TriggerOpenBox = "OpenBox";
+    static constexpr float PrizeRiseDelay = 0.25f;
+    static constexpr float PrizeRiseDuration = 0.4f;
+    static constexpr float PrizeRiseHeight = 60.f;
 
     struct Parts {
         Engine::Text* textFillPercentage = nullptr;
@@ -61,6 +65,11 @@ public:
         Engine::Animator* objAnimator = nullptr;
         Engine::GameObject* giftFullGo = nullptr;
         Engine::UIImage* imageGift = nullptr;
+        // What the opened box gave: the holder rises out of the box with one of its pictures.
+        Engine::GameObject* prize = nullptr;
+        Engine::Graphic* prizeRope = nullptr;  // tinted with the rope skin's yarn
+        Engine::GameObject* prizeSteps = nullptr;
+        Engine::GameObject* prizeMoney = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -89,6 +98,9 @@ private:
     void SetPercentText(int32_t value);
     void Trigger(const Engine::Handle<Engine::Animator>& animator, const char* trigger);
     Engine::Routine CoWaitForMainButton();
+    // Shows the box's prize (the rope skin's yarn for a rope) rising out of the box; none hides it.
+    void ShowPrize(GiftType gift, int32_t ropeId);
+    void HidePrize();
 
     Engine::Handle<Engine::Text> _textFillPercentage;
     Engine::Handle<Engine::UIImage> _glowFullFill;
@@ -101,6 +113,13 @@ private:
     Engine::Handle<Engine::Animator> _objAnimator;
     Engine::Handle<Engine::GameObject> _giftFullGo;
     Engine::Handle<Engine::UIImage> _imageGift;
+    Engine::Handle<Engine::GameObject> _prize;
+    Engine::Handle<Engine::Graphic> _prizeRope;
+    Engine::Handle<Engine::GameObject> _prizeSteps;
+    Engine::Handle<Engine::GameObject> _prizeMoney;
+    Engine::Vector3 _prizeRest{};
+    std::string _shownPrize;  // "Rope", "Rollbacks", "Money" or empty
+    int32_t _shownPrizeRopeId = -1;
 
     bool _mainButtonPressed = false;
     WinType _currentWinType = WinType::None;

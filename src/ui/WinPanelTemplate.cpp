@@ -6,13 +6,16 @@
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
 #include "framework/UIStyle.h"
+#include "gameplay/render/KnitGlyphGraphic.h"
 #include "gameplay/render/KnitPatchGraphic.h"
+#include "meta/keychest/KeyChestGraphic.h"
 #include "ui/GiftGlowRotation.h"
 #include "ui/KnitObjectGraphic.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetGift.h"
 #include "ui/UIWidgetGiftElementsController.h"
+#include "ui/store/CurrencyGoldUpdater.h"
 
 namespace Woolvane {
 namespace {
@@ -93,7 +96,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::WinPanel);
     GameObject* root = dialog.root;
     GameObject* content = dialog.content;
-    GameObject* card = Place(SafeArea(content, "SafeArea"), "Card", {0.5f, 0.5f}, {0, 10}, CardSize)->GetGameObject();
+    GameObject* safeArea = SafeArea(content, "SafeArea");
+    GameObject* card = Place(safeArea, "Card", {0.5f, 0.5f}, {0, 10}, CardSize)->GetGameObject();
+    // The player's coins, as on the win screen that follows.
+    CurrencyGoldUpdater::Build(safeArea, {1.f, 1.f}, {-14, -10});
     Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
 
     // Header.
@@ -123,6 +129,19 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     GameObject* box = Place(gift, "Box", {0.5f, 0.5f}, {0, -20}, {220, 220})->GetGameObject();
     Patch(Place(box, "Body", {0.5f, 0.f}, {0, 80}, {190, 150})->GetGameObject(), BoxYarn, 8, 0.12f);
     Patch(Place(box, "Ribbon", {0.5f, 0.f}, {0, 80}, {44, 150})->GetGameObject(), Gold, 8, 0.1f);
+    // What the opened box gave, in its mouth under the lid: a ball of the rope's yarn, undo steps
+    // or coins.
+    GameObject* prize = Place(box, "Prize", {0.5f, 0.f}, {0, 150}, {112, 112})->GetGameObject();
+    auto* rope = Stretch(prize, "Rope")->GetGameObject()->AddComponent<KeyChestGraphic>();
+    rope->SetPicture(KeyChestPicture::Yarn);
+    rope->SetRaycastTarget(false);
+    GameObject* steps = Place(prize, "Steps", {0.5f, 0.5f}, {0, 0}, {100, 100})->GetGameObject();
+    Patch(steps, UIStyle::Accent, 3, 0.5f);
+    Glyph(Place(steps, "Icon", {0.5f, 0.5f}, {0, 0}, {58, 58}), KnitGlyph::Undo, UIStyle::Wool, UIStyle::Accent);
+    GameObject* coins = Place(prize, "Money", {0.5f, 0.5f}, {0, 0}, {100, 100})->GetGameObject();
+    Patch(coins, Gold, 3, 0.5f);
+    Glyph(Place(coins, "Icon", {0.5f, 0.5f}, {0, 0}, {62, 62}), KnitGlyph::Coin, UIStyle::Wool, Gold);
+    prize->SetActive(false);
     GameObject* lid = Place(box, "Lid", {0.5f, 0.f}, {0, 170}, {220, 52})->GetGameObject();
     Patch(lid, BoxYarn, 3, 0.2f);
     Patch(Place(lid, "Ribbon", {0.5f, 0.5f}, {0, 0}, {48, 52})->GetGameObject(), Gold, 3, 0.1f);
@@ -194,6 +213,10 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
     giftParts.objAnimator = fillObject->GetComponent<Engine::Animator>();
     giftParts.giftFullGo = gift;
     giftParts.imageGift = picture;
+    giftParts.prize = prize;
+    giftParts.prizeRope = rope;
+    giftParts.prizeSteps = steps;
+    giftParts.prizeMoney = coins;
     widget->SetParts(giftParts);
 
     content->SetActive(false);

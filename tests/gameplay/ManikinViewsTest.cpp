@@ -1,6 +1,7 @@
 // The manikin views drawn headless: each thread layer shows its palette colour where its band
-// lies on the screen, empty and locked layers show their shells, hidden layers show grey and
-// come back with a flash, and the shader view fills and empties layers knot by knot.
+// lies on the screen, an empty layer the bare body and a locked one its shell, hidden layers
+// show grey and come back with a flash, and the shader view fills and empties layers knot by
+// knot.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
+#include "gameplay/render/KnitCanvas.h"
 #include "gameplay/render/KnitLayerRenderer.h"
+#include "gameplay/render/ManikinBodyRenderer.h"
 #include "gameplay/manikin/ManikinCollider.h"
 #include "gameplay/manikin/ManikinCubes.h"
 #include "gameplay/manikin/ManikinElements.h"
@@ -92,7 +95,7 @@ TEST_F(ManikinViewsTest, EachLayerShowsItsColourAtItsPlace) {
     EXPECT_NEAR(outside.g, Background.g, 0.02f);
 }
 
-TEST_F(ManikinViewsTest, EmptyAndLockedLayersShowTheirShells) {
+TEST_F(ManikinViewsTest, EmptyLayersShowTheBareBodyAndLockedOnesTheirShells) {
     auto slate = std::make_shared<Engine::Material>("Woolvane/Locked");
     slate->SetMainColor({0.2f, 0.25f, 0.6f});
     locked.MaterialLayerLocked = slate;
@@ -100,11 +103,15 @@ TEST_F(ManikinViewsTest, EmptyAndLockedLayersShowTheirShells) {
     Engine::Image image = Render();
     MaybeSave("shells");
     EXPECT_EQ(NearestColorId(Sample(image, 0.f, LayerCentres[0])), 5);
-    // The empty slot: the palette's colour 0 on the shell, no thread drawn.
+    // The empty slot: neither shell nor thread, the manikin's bare body shows (the felt of its
+    // torso), nothing like the palette's grey.
     Color empty = Sample(image, -0.2f, LayerCentres[1]);
     Color grey = palette->GetMaterial(0)->MainColor();
-    EXPECT_NEAR(empty.r, grey.r, 0.08f);
-    EXPECT_NEAR(empty.b, grey.b, 0.08f);
+    Color body = KnitCanvas::Shade(
+        manikin->GetGameObject()->FindChild("View/Shake/Body")->GetComponent<ManikinBodyRenderer>()->Shape().felt, 0.8f);
+    EXPECT_NEAR(empty.r, body.r, 0.03f);
+    EXPECT_NEAR(empty.b, body.b, 0.03f);
+    EXPECT_GT(std::fabs(empty.r - grey.r), 0.2f);
     // The locked slots: their own material; the shader view hides their thread.
     Color lockedPixel = Sample(image, -0.25f, LayerCentres[2], 2);
     EXPECT_GT(lockedPixel.b, lockedPixel.r + 0.2f);

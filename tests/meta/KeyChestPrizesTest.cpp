@@ -110,6 +110,22 @@ TEST(ChestPrizesTest, DegenerateWeightsGiveSafePrizes) {
     EXPECT_EQ(noRope.GetNextPrize(), PrizeWeight{});
 }
 
+TEST(ChestPrizesTest, WithNoRopeOnOfferTheRopeEntriesAreLeftOutOfEveryDraw) {
+    LogCapture log;
+    // Rolls of 5 would draw the rope (the last of weights 3, 1, 1); without it the total is 4.
+    ScriptedRolls rolls({4, 1, 1});
+    ChestPrizes prizes(Weights(), -1, rolls.Source());
+    EXPECT_FALSE(prizes.IsRopeOffered());
+    EXPECT_EQ(prizes.Weights(), (std::vector<PrizeWeight>{{3, Type::Money, 50}, {1, Type::Rollback, 2}}));
+    std::vector<PrizeWeight> drawn;
+    for (int i = 0; i < 3; ++i) drawn.push_back(prizes.GetNextPrize());
+    // The third chest is drawn by weight too, not given an empty rope prize.
+    EXPECT_EQ(drawn, (std::vector<PrizeWeight>{{0, Type::Rollback, 2}, {2, Type::Money, 50}, {1, Type::Money, 50}}));
+    EXPECT_EQ(rolls.asked.size(), 3u);
+    EXPECT_FALSE(prizes.HasFoundRope());
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"no rope skin to offer"}));
+}
+
 TEST(ChestPrizesTest, AnEmptyWeightsListGivesTheEmptyPrizeForEachChest) {
     LogCapture log;
     ScriptedRolls rolls;

@@ -1,5 +1,6 @@
 // The small widgets of every screen: the safe area, a button shown and hidden with its tween,
-// the goal effect's hide timer, the elements hidden while the store is open and the click sound.
+// the goal effect's hide timer, coins flying into the coin counter, the elements hidden while the
+// store is open and the click sound.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "framework/FeatureMessages.h"
 #include "framework/MessageExt.h"
+#include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/ISoundService.h"
 #include "support/UiScene.h"
@@ -21,6 +23,7 @@
 #include "ui/UIUtility.h"
 #include "ui/UIWidgetSoundOnClick.h"
 #include "ui/UIWidgetSwitchElementsOnStoreShow.h"
+#include "ui/store/CurrencyGoldUpdater.h"
 
 namespace Woolvane {
 namespace {
@@ -106,6 +109,42 @@ TEST_F(SmallWidgetsTest, ASecondGoalEffectWithinFiveSecondsRestartsTheHideTimer)
     RunSeconds(2.1f);
     EXPECT_FALSE(effectObject->ActiveSelf());
     EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "CASH_REGISTER"), 2);
+}
+
+TEST_F(SmallWidgetsTest, TheCoinCounterFollowsTheCoinsWhileEnabled) {
+    Saves::HardCurrency().SetValue(40);
+    CurrencyGoldUpdater* counter = CurrencyGoldUpdater::Build(canvas, {1, 1}, {0, 0});
+    auto text = [&] { return counter->GetGameObject()->FindChild("Text")->GetComponent<Engine::Text>()->GetText(); };
+    EXPECT_EQ(text(), "40");
+    Saves::HardCurrency().Add(35);
+    EXPECT_EQ(text(), "75");
+    counter->SetEnabled(false);
+    Saves::HardCurrency().Add(5);
+    EXPECT_EQ(text(), "75");
+    counter->SetEnabled(true);
+    EXPECT_EQ(text(), "80");
+}
+
+TEST_F(SmallWidgetsTest, EarnedCoinsFlyIntoTheScenesCoinCounterAndPulseItsCoin) {
+    CurrencyGoldUpdater* counter = CurrencyGoldUpdater::Build(canvas, {1, 1}, {-20, -20});
+    UIParticleGoalService* goal = UIParticleGoalService::BuildCoins(canvas);
+    Engine::GameObject* coin = counter->CoinPosition();
+    Engine::FrameLoop::RunFrame();
+    // From the lower left of the screen, far from the counter at the upper right.
+    goal->Play({200, 300, 0});
+    auto* effect = canvas->FindChild("CoinsGoal/CoinsFx")->GetComponent<ParticleSystemGoal_FX>();
+    float largest = 1.f;
+    for (int i = 0; i < 24; ++i) {
+        Engine::FrameLoop::RunFrame();
+        largest = std::max(largest, coin->GetTransform().LocalScale().x);
+    }
+    EXPECT_EQ(effect->GetTargetTransform(), coin);
+    EXPECT_GT(largest, 1.3f) << "arriving coins pulse the counter's coin";
+    EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "COINS"), 1);
+    auto* particles = effect->GetGameObject()->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FALSE(particles->drawnByCamera) << "the canvas draws the coins, not the cameras";
+    effect->GetGameObject()->SetActive(false);
+    EXPECT_FLOAT_EQ(coin->GetTransform().LocalScale().x, 1.f);
 }
 
 TEST_F(SmallWidgetsTest, ElementsHideWhileTheStoreIsOpen) {

@@ -10,6 +10,9 @@ class IBannerAdsService : public virtual IService {
 public:
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
+    // Screen pixels the banner covers along the bottom of the screen while one shows, else 0:
+    // the screens keep their buttons above it.
+    virtual float BannerHeight() const { return 0.f; }
 };
 
 }  // namespace Woolvane

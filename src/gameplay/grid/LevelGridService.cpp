@@ -28,6 +28,15 @@ void LevelGridService::GetBars(float& top, float& bottom) {
     bottom = bars->GetPercentFromScreenHeightBarBottom();
 }
 
+bool LevelGridService::HaveBarsMoved() const {
+    if (_framedTop < 0.f) return false;
+    float top = 0.f;
+    float bottom = 0.f;
+    GetBars(top, bottom);
+    constexpr float Epsilon = 1e-4f;
+    return std::fabs(top - _framedTop) > Epsilon || std::fabs(bottom - _framedBottom) > Epsilon;
+}
+
 GridConfig LevelGridService::GetGrid(int manikinsCount, const ManikinGridEntryConfig& manikinConfig,
                                      Engine::Camera& targetCamera, bool isForceUseAutoGridInTutorial,
                                      int cachedLayoutIndex, int& selectedLayoutIndex) const {
@@ -80,6 +89,8 @@ GridConfig LevelGridService::GetGrid(int manikinsCount, const ManikinGridEntryCo
     float top = 0.f;
     float bottom = 0.f;
     GetBars(top, bottom);
+    _framedTop = top;
+    _framedBottom = bottom;
 
     // Bars that leave no room would divide by zero: keep at least one pixel of band.
     float freeHeight = std::max(height - (top + bottom) * height, 1.f);

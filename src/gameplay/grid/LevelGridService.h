@@ -39,6 +39,10 @@ public:
     GridConfig GetGrid(int manikinsCount, const ManikinGridEntryConfig& manikinConfig, Engine::Camera& targetCamera,
                        bool isForceUseAutoGridInTutorial, int cachedLayoutIndex, int& selectedLayoutIndex) const;
 
+    // Whether the bars stand elsewhere now than when the last grid was framed between them (a
+    // banner came or went under the bottom bar, the screen changed).
+    bool HaveBarsMoved() const;
+
     // The automatic rule: 1 column below 3 manikins, 2 up to 6, else 3; rows rounded up.
     static void AutoCalculateRowsAndColumnsCount(int manikinsCount, int& rows, int& columns);
 
@@ -47,6 +51,9 @@ private:
     static void GetBars(float& top, float& bottom);
 
     LevelGridLayoutsConfig _layoutsConfig;
+    // The bars (top, bottom) the last grid was framed between.
+    mutable float _framedTop = -1.f;
+    mutable float _framedBottom = -1.f;
 };
 
 }  // namespace Woolvane

@@ -19,9 +19,15 @@ bool KnitShellRenderer::IsLockedLook() const {
     return m && m->Shader().find("Locked") != std::string::npos;
 }
 
+bool KnitShellRenderer::IsBareLook() const {
+    const auto& m = SharedMaterial();
+    return m && m->Shader().find("Bare") != std::string::npos;
+}
+
 void KnitShellRenderer::Draw(const Engine::DrawContext& context) {
     const auto& material = SharedMaterial();
-    if (!material) return;
+    // An empty slot has no shell of its own: the manikin's bare form shows there.
+    if (!material || IsBareLook()) return;
     KnitCanvas canvas(context, GetTransform());
     if (!canvas.IsVisible()) return;
     Color color = material->GetColor("_Color");
@@ -83,6 +89,7 @@ std::optional<Engine::Rect> KnitShellRenderer::WorldBounds() const {
 
 void KnitShellRenderer::DumpFields(nlohmann::json& fields) const {
     fields["locked"] = IsLockedLook();
+    fields["bare"] = IsBareLook();
 }
 
 }  // namespace Woolvane

@@ -46,7 +46,8 @@ ColorPalette ColorPalette::FromJson(const nlohmann::json& json, std::string_view
     std::vector<std::shared_ptr<Engine::Material>> materials;
     for (size_t id = 0; id < colors.size(); ++id) {
         Engine::Color color = Assets::ParseColor(colors[id], "Colors[" + std::to_string(id) + "]", file);
-        auto material = std::make_shared<Engine::Material>(shader);
+        // Colour 0 is no thread at all: an empty slot shows the manikin's bare form.
+        auto material = std::make_shared<Engine::Material>(id == 0 ? std::string(BareShader) : shader);
         material->SetName(shader + "/" + std::to_string(id));
         material->SetMainColor(color);
         material->SetFloat(MatcapIntensityProperty, intensity);

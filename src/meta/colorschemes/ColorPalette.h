@@ -1,6 +1,6 @@
 #pragma once
 // The materials of one look of the thread colours, indexed by colour id (0 the empty base
-// layer, 1 to 9 the thread colours). The materials are shared by everything that draws with
+// layer, drawn as the manikin's bare form, 1 to 9 the thread colours). The materials are shared by everything that draws with
 // them: taking one adjusts its matcap intensity for the stored rope skin in place.
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,8 @@ namespace Woolvane {
 class ColorPalette : public IColorPalette {
 public:
     static constexpr std::string_view MatcapIntensityProperty = "_Matcap_Intensity";
+    // The shader of colour 0, the empty slot, whatever the palette's own shader.
+    static constexpr std::string_view BareShader = "Woolvane/Bare";
     // The rope skin whose look wants a faint matcap, and that intensity.
     static constexpr int FaintMatcapRopeSkin = 8;
     static constexpr float FaintMatcapIntensity = 0.1f;

@@ -1,6 +1,7 @@
 #include "meta/keychest/ChestPrizes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -29,6 +30,19 @@ std::string PrizeWeight::ToString() const {
 ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, RandomRange random)
     : _mutableWeights(std::move(weights)), _ropeId(ropeId), _random(std::move(random)) {
     if (!_random) _random = [](int minInclusive, int maxExclusive) { return Engine::Random::Range(minInclusive, maxExclusive); };
+    if (IsRopeOffered()) return;
+    // Without a rope to give, a rope prize would open onto nothing: the chests hold the rest.
+    const auto removed = std::erase_if(
+        _mutableWeights, [](const PrizeWeight& w) { return w.ChestPrizeType == ChestPrizeType::Rope; });
+    if (removed > 0)
+        Engine::Log::Info(std::string(LogStream::KeyChest) + ": no rope skin to offer; the rope prizes are left out");
+}
+
+ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, int iteration, bool hasFoundRope,
+                         RandomRange random)
+    : ChestPrizes(std::move(weights), ropeId, std::move(random)) {
+    _iteration = std::clamp(iteration, 0, MaxIterationsCount);
+    _hasFoundRope = hasFoundRope;
 }
 
 PrizeWeight ChestPrizes::GetNextPrize() {
@@ -39,7 +53,7 @@ PrizeWeight ChestPrizes::GetNextPrize() {
         return {};
     }
     PrizeWeight prize;
-    if (_iteration == MaxIterationsCount - 1 && !_hasFoundRope) {
+    if (_iteration == MaxIterationsCount - 1 && !_hasFoundRope && IsRopeOffered()) {
         const auto rope = std::find_if(_mutableWeights.begin(), _mutableWeights.end(),
                                        [](const PrizeWeight& w) { return w.ChestPrizeType == ChestPrizeType::Rope; });
         if (rope != _mutableWeights.end()) prize = *rope;

@@ -9,6 +9,8 @@
 //     which the running total reaches r (entry 0 when every weight is 0). The drawn entry's
 //     weight drops to 0 for the Rope (which counts as drawn), else by 1, never below 0; the
 //     prize is the entry with its lowered weight.
+// With no rope on offer (a rope id below 0: the store has no rope skin to give) the Rope entries
+// are left out and the third chest is drawn like the others.
 // An empty weights list gives the empty prize on every draw. Each draw but the ones past the
 // limit counts towards the three.
 //
@@ -48,10 +50,14 @@ public:
     static constexpr int MaxIterationsCount = 3;
 
     ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, RandomRange random = {});
+    // The draws of an opening that began earlier, as its weights, draw count and rope flag stood.
+    ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, int iteration, bool hasFoundRope,
+                RandomRange random = {});
 
     PrizeWeight GetNextPrize();
 
     int32_t RopeId() const { return _ropeId; }
+    bool IsRopeOffered() const { return _ropeId >= 0; }
     bool IsReachedIterationsLimit() const { return _iteration > MaxIterationsCount - 1; }
     int Iteration() const { return _iteration; }
     bool HasFoundRope() const { return _hasFoundRope; }

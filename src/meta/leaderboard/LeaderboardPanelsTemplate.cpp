@@ -22,6 +22,9 @@
 #include "meta/leaderboard/UIWidgetLeaderboardSpinnerPlayer.h"
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
 #include "ui/UIKnitParts.h"
+#include "ui/ParticleSystemGoal_FX.h"
+#include "ui/UIParticleGoalService.h"
+#include "ui/store/CurrencyGoldUpdater.h"
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetEarnedContainer.h"
@@ -219,8 +222,13 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     GameObject* root = Stretch(parent, WinLeaderboardPanelName)->GetGameObject();
     root->SetActive(false);
     MakePanel(root, PanelId::WinLeaderboardPanel);
-    constexpr Vector2 CardSize{510, 910};
+    // The card stands low, leaving the top of the screen to the coin counter.
+    constexpr Vector2 CardSize{510, 875};
+    constexpr float CardDrop = 32.f;
     GameObject* card = PanelCard(root, CardSize);
+    card->GetComponent<RectLayout>()->SetAnchoredPosition({0, -CardDrop});
+    // The player's coins, where the earned coins fly when the panel closes.
+    CurrencyGoldUpdater::Build(root->FindChild("SafeArea"), {1.f, 1.f}, {-14, -10});
 
     UIWidgetLeaderboardLeague* header = BuildHeader(card, -20, {440, 96});
 
@@ -319,7 +327,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     // the skip link.
     constexpr float MultiplierTop = EarnedTop + EarnedHeight + 4;
     GameObject* multiplierObject =
-        Rect(card, "Multiplier", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -MultiplierTop}, {-40, 910 - MultiplierTop - 16})
+        Rect(card, "Multiplier", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -MultiplierTop}, {-40, CardSize.y - MultiplierTop - 16})
             ->GetGameObject();
     GameObject* rouletteContent = Place(multiplierObject, "Roulette", {0.5f, 1.f}, {0, -52}, {440, 104})->GetGameObject();
     constexpr float Radius = 330.f;
@@ -403,6 +411,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     parts.buttonCurve = PopCurve();
     panel->SetParts(std::move(parts));
     panel->SetLevelMoney(settings.levelMoney);
+    UIParticleGoalService::BuildCoins(root);
     return root;
 }
 

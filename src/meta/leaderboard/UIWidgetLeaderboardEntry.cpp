@@ -38,6 +38,9 @@ void UIWidgetLeaderboardEntry::SetupView(const UILeaderboardEntryData& data, con
                                          const UILeaderboardConfig& uiConfig, const FlagsConfig& flagsConfig) {
     _data = data;
     if (data.IsEmpty) {
+        // A row that is used again keeps nothing of what it showed before, its underlay included.
+        Activate(_goUnderlay, false);
+        Activate(_goUnderlayPlayer, false);
         Activate(_contentUser, false);
         Activate(_contentLeague, false);
         return;

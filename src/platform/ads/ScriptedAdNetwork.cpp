@@ -30,7 +30,7 @@ public:
 namespace {
 
 constexpr AdFormat AllFormats[] = {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner, AdFormat::InGame};
-constexpr float BannerHeight = 56.f;
+constexpr float BannerBarHeight = 56.f;
 const Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 0.96f};
 
 const char* ScriptKey(AdFormat format) {
@@ -230,9 +230,12 @@ void ScriptedAdNetwork::Finish(bool early) {
     _placeholder = nullptr;
     const FormatScript& script = Script(format);
     const CloseResult result = early ? CloseResult::Skip : script.close;
-    const bool rewarded = format == AdFormat::Rewarded && result == CloseResult::Success && script.fullyWatched;
-    if (rewarded) {
-        SinkOf(_vendor).Record("Rewarded", {{"format", ScriptKey(format)}, {"placement", placement}});
+    // A video watched to its end: a rewarded one earns its reward, an interstitial counts as seen
+    // through (both before the close).
+    const bool isVideo = format == AdFormat::Rewarded || format == AdFormat::Interstitial;
+    if (isVideo && result == CloseResult::Success && script.fullyWatched) {
+        if (format == AdFormat::Rewarded)
+            SinkOf(_vendor).Record("Rewarded", {{"format", ScriptKey(format)}, {"placement", placement}});
         if (_listener.onFullyWatched) _listener.onFullyWatched(format);
     }
     SinkOf(_vendor).Record("Closed", {{"format", ScriptKey(format)}, {"placement", placement}, {"result", ToString(result)}});
@@ -252,9 +255,9 @@ void ScriptedAdNetwork::ShowBanner(const std::string& placement) {
     Engine::GameObject* root = UI::Canvas(_title + "Banner", SortingOrder - 1);
     Engine::GameObject::DontDestroyOnLoad(root);
     _banner = root;
-    Engine::RectLayout* bar = UI::Rect(root, "Bar", {0, 0}, {0, BannerHeight}, {0.5f, 0.f});
+    Engine::RectLayout* bar = UI::Rect(root, "Bar", {0, 0}, {0, BannerBarHeight}, {0.5f, 0.f});
     bar->SetAnchors({0, 0}, {1, 0});
-    bar->SetSizeDelta({0, BannerHeight});
+    bar->SetSizeDelta({0, BannerBarHeight});
     // It takes no touches: the game's own buttons along the bottom stay in reach.
     UI::Fill(bar, Backdrop)->SetRaycastTarget(false);
     Engine::Text* label = UI::Label(UI::Stretch(bar->GetGameObject(), "Label"), "Banner advertisement · " + _title, 16,
@@ -273,5 +276,7 @@ void ScriptedAdNetwork::HideBanner() {
 }
 
 bool ScriptedAdNetwork::IsBannerShown() const { return static_cast<bool>(_banner.Get()); }
+
+float ScriptedAdNetwork::BannerHeight() const { return IsBannerShown() ? BannerBarHeight : 0.f; }
 
 }  // namespace Platform::Ads

@@ -82,6 +82,14 @@ bool AdvertisingManager::IsFullScreenAdShowing() const {
     return _mediation && (_mediation->IsShowing(AdType::Interstitial) || _mediation->IsShowing(AdType::RewardedVideo));
 }
 
+float AdvertisingManager::BannerHeight() const {
+    float height = 0.f;
+    for (const IAdsBackend* backend : {static_cast<const IAdsBackend*>(_mediation.get()),
+                                       static_cast<const IAdsBackend*>(_crossPromo.get())})
+        if (backend && backend->IsShowing(AdType::Banner)) height = std::max(height, backend->BannerHeight());
+    return height;
+}
+
 bool AdvertisingManager::IsBannerShowing() const {
     return (_mediation && _mediation->IsShowing(AdType::Banner)) || (_crossPromo && _crossPromo->IsShowing(AdType::Banner));
 }

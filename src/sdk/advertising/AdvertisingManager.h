@@ -39,6 +39,7 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     bool IsFullScreenAdShowing() const override;
     bool IsBannerShowing() const override;
+    float BannerHeight() const override;
     // Starts both back ends, then keeps them and the banner up once a frame (on the SDK's
     // routine runner while one is bound).
     Engine::Routine Initialize() override;

@@ -39,6 +39,8 @@ public:
     virtual void Hide(AdType type, AdResultAction callback) = 0;
     // Whether this back end's banner has been on screen at least once.
     virtual bool HasShownBanner() const = 0;
+    // Screen pixels this back end's banner covers along the bottom while it shows, else 0.
+    virtual float BannerHeight() const { return 0.f; }
 };
 
 }  // namespace Tarvix

@@ -31,6 +31,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual bool IsFullScreenAdShowing() const = 0;
     virtual bool IsBannerShowing() const = 0;
+    // Screen pixels the banner on screen covers along the bottom; 0 while none shows.
+    virtual float BannerHeight() const { return 0.f; }
     virtual Engine::Routine Initialize() = 0;
     virtual bool IsAdTypeAvailable(AdType adType, std::string_view placement) const = 0;
     // The back end's placement for the type; empty without a back end.

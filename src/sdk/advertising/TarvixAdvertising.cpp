@@ -136,6 +136,11 @@ std::optional<std::string> TarvixAdvertising::InterstitialPlacement() {
     return std::nullopt;
 }
 
+float TarvixAdvertising::BannerHeight() {
+    if (auto manager = Manager()) return manager->BannerHeight();
+    return 0.f;
+}
+
 std::optional<std::string> TarvixAdvertising::BannerPlacement() {
     if (auto manager = Manager()) return manager->GetPlacementForAdType(AdType::Banner);
     return std::nullopt;

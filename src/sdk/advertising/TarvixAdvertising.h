@@ -51,6 +51,9 @@ public:
     static std::optional<std::string> RewardPlacement();
     static std::optional<std::string> InterstitialPlacement();
     static std::optional<std::string> BannerPlacement();
+    // Screen pixels the banner covers along the bottom while one shows; 0 without one (and
+    // without a manager).
+    static float BannerHeight();
     static bool IsVideoAdsShowing();
     static void LockAd(AdType adType, std::string reason);
     static void UnlockAd(AdType adType, std::string_view reason);
