@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "10", ABackEndThatNeverReports},
         RunCase{"TheCorruptUndoColour",
                 [] {
-                    std::vector<Pref> prefs = StoredLevel(5, R"({"Manikins":[[8,9,9,0],[8,0,0,0],[9,9,8,0],[0,0,0,0]]})");
+                    std::vector<Pref> prefs = StoredLevel(5, R"({"Manikins":[[8,9,9,0],[8,8,0,0],[9,9,8,0],[0,0,0,0]]})");
                     prefs.push_back({"CachedStepRollbackState", std::string(CorruptUndo)});
                     return prefs;
                 }(),

@@ -22,8 +22,9 @@ namespace {
 
 using TestSupport::ReadTrace;
 
-// Manikin 2's top onto manikin 1 is the only move, and after it no move is left.
-const char* OneMoveToADeadEnd = R"({"Manikins":[[2,3,1,0],[1,2,3,0],[3,3,2,3]]})";
+// Manikin 2's top onto manikin 1 is the only move, and after it no move is left (each colour
+// four times, as a stored level must hold).
+const char* OneMoveToADeadEnd = R"({"Manikins":[[2,2,4,3],[2,3,4,0],[3,1,1,4],[1,4,1,3],[2,0,0,0]]})";
 
 const char* PlayAndMove = "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
                           "3.0 tap-object Main/Manikins/Manikin_2\n"
