@@ -218,7 +218,7 @@ TEST_F(ChallengeScreensTest, TheLosePanelOffersTheKindsBonusAndTellsTheChoiceOnl
     }
 }
 
-TEST_F(ChallengeScreensTest, TheWinPanelPaysFiftyOrTwoHundredAfterARewardAndCompletesTheChallenge) {
+TEST_F(ChallengeScreensTest, TheWinPanelPaysFiftyOrTwoHundredAfterARewardAndNothingWithoutOne) {
     struct Case {
         const char* name;
         const char* button;
@@ -238,6 +238,7 @@ TEST_F(ChallengeScreensTest, TheWinPanelPaysFiftyOrTwoHundredAfterARewardAndComp
         Saves::HardCurrency().SetValue(100);
         auto data = std::make_shared<UIChallengeWinData>();
         data->LevelIndex = 2;
+        service.RecordWin(2);
         ui->Open(PanelId::ChallengeWinPanel, data);
         RunSeconds(1.2f);
         EXPECT_EQ(Find(card + "Reward/Text")->GetComponent<Engine::Text>()->GetText(), "+50");
@@ -246,11 +247,12 @@ TEST_F(ChallengeScreensTest, TheWinPanelPaysFiftyOrTwoHundredAfterARewardAndComp
         TapObject(card + c.button);
         RunFrames(2);
         EXPECT_EQ(Saves::HardCurrency().Value(), 100 + c.paid);
-        EXPECT_EQ(service.GetLevelState(2) == ChallengeLevelState::Completed, c.closes);
+        EXPECT_EQ(Saves::PendingChallengeWinReward().Value(), c.closes ? -1 : 2) << "owed until paid";
         EXPECT_EQ(opened, c.closes ? std::vector<int32_t>{ToNumber(PanelId::ChallengesPanel)} : std::vector<int32_t>{});
         service.UnLoad();
         Engine::GameObject::Destroy(service.GetGameObject());
         Saves::EnteredChallenges().SetValue("");
+        Saves::PendingChallengeWinReward().SetValue(-1);
         ui->Open(PanelId::MainPanel);
         RunSeconds(0.5f);
     }

@@ -156,7 +156,7 @@ TEST_F(ChallengesServiceTest, AChallengeIsLockedBelowItsLevelFailedOnceBegunUnti
 
     Begin(0);
     EXPECT_EQ(service->EnteredLevels().size(), 1u) << "a second begin adds no record";
-    service->GrantWin(0, ChallengesConfig::CoinsRewardRegular);
+    service->RecordWin(0);
     EXPECT_EQ(service->GetLevelState(0), State::Completed);
     EXPECT_EQ(Saves::EnteredChallenges().Value(), R"([{"Index":0,"IsCompleted":true}])");
 
@@ -345,7 +345,41 @@ TEST_F(ChallengesServiceTest, AWinEndsTheSessionAndOpensTheWinPanelForThatChalle
     EXPECT_EQ(data->LevelIndex, 1);
     EXPECT_EQ(data->PanelIdOnClose, PanelId::ChallengesPanel);
     EXPECT_EQ(builder.clears, 1);
-    EXPECT_EQ(service->GetLevelState(1), State::Failed) << "the win panel's payout completes it";
+    EXPECT_EQ(service->GetLevelState(1), State::Completed);
+    EXPECT_EQ(Saves::EnteredChallenges().Value(), R"([{"Index":1,"IsCompleted":true}])");
+    EXPECT_EQ(Saves::PendingChallengeWinReward().Value(), 1) << "its coins are owed until the win panel pays them";
+}
+
+TEST_F(ChallengesServiceTest, AWonChallengesCoinsArePaidOnceWithTheEndOfWhatIsOwedAlsoAfterARestart) {
+    MakeService({Entry(0), Entry(0)});
+    Saves::HardCurrency().SetValue(100);
+    // Every change event comes after the commit: the coins are never seen without the record.
+    std::vector<int32_t> owedWhenPaid;
+    const auto subscription =
+        Saves::HardCurrency().OnChanged().Add([&](int32_t) { owedWhenPaid.push_back(Saves::PendingChallengeWinReward().Value()); });
+
+    service->RecordWin(1);
+    EXPECT_FALSE(service->GrantWin(0, 200)) << "nothing is owed for another challenge";
+    EXPECT_TRUE(service->GrantWin(1, 200));
+    EXPECT_FALSE(service->GrantWin(1, 200)) << "paid once";
+    EXPECT_EQ(Saves::HardCurrency().Value(), 300);
+    EXPECT_EQ(owedWhenPaid, (std::vector<int32_t>{-1}));
+
+    // The game ended on the win panel: the next start pays the regular coins, once.
+    service->RecordWin(0);
+    service->UnLoad();
+    {
+        LogCapture log;
+        MakeService({Entry(0), Entry(0)});
+        EXPECT_EQ(Saves::HardCurrency().Value(), 350);
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Info, {"challenge 0", "were still owed"}));
+    }
+    service->UnLoad();
+    MakeService({Entry(0), Entry(0)});
+    EXPECT_EQ(Saves::HardCurrency().Value(), 350);
+    EXPECT_EQ(service->GetLevelState(0), State::Completed);
+    EXPECT_EQ(Saves::PendingChallengeWinReward().Value(), -1);
+    Saves::HardCurrency().OnChanged().Remove(subscription);
 }
 
 TEST_F(ChallengesServiceTest, LosingFocusPausesOnlyARunningUnpausedTimeChallenge) {

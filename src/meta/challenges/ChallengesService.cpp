@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/SessionContext.h"
@@ -71,6 +72,7 @@ const char* ToString(ChallengeLevelState state) {
 
 void ChallengesService::Load() {
     _cachedEnteredLevels = ReadEnteredLevels(Saves::EnteredChallenges().Value());
+    PrefsTransaction::Run([] { PayOutstanding("at start"); });
     ServiceLocator::Register<ChallengesService>(this);
     MessageExt::RegisterHandler<MessageUIPausePopupClickedContinue>(this);
 }
@@ -126,16 +128,38 @@ bool ChallengesService::TryGetEnteredLevel(int32_t levelIndex, EnteredLevel& res
     return true;
 }
 
-void ChallengesService::GrantWin(int32_t index, int32_t coins) {
+void ChallengesService::RecordWin(int32_t index) {
+    PrefsTransaction transaction;
+    PayOutstanding("before the next win");
     auto it = std::find_if(_cachedEnteredLevels.begin(), _cachedEnteredLevels.end(),
                            [index](const EnteredLevel& level) { return level.Index == index; });
-    if (it == _cachedEnteredLevels.end()) {
-        _cachedEnteredLevels.push_back({.Index = index, .IsCompleted = true});
-    } else {
-        it->IsCompleted = true;
-    }
+    if (it == _cachedEnteredLevels.end()) _cachedEnteredLevels.push_back({.Index = index, .IsCompleted = true});
+    else it->IsCompleted = true;
     SaveEnteredLevels();
-    Saves::HardCurrency().Add(coins);
+    Saves::PendingChallengeWinReward().SetValue(index);
+    transaction.Commit();
+}
+
+bool ChallengesService::GrantWin(int32_t index, int32_t coins) {
+    if (Saves::PendingChallengeWinReward().Value() != index) {
+        ChallengesLog::Warning("no coins are owed for challenge " + std::to_string(index) + "; nothing is paid");
+        return false;
+    }
+    PrefsTransaction::Run([coins] {
+        Saves::HardCurrency().Add(coins);
+        Saves::PendingChallengeWinReward().SetValue(-1);
+    });
+    ChallengesLog::Info("challenge " + std::to_string(index) + " paid " + std::to_string(coins) + " coins");
+    return true;
+}
+
+void ChallengesService::PayOutstanding(const char* when) {
+    const int32_t owed = Saves::PendingChallengeWinReward().Value();
+    if (owed < 0) return;
+    Saves::HardCurrency().Add(ChallengesConfig::CoinsRewardRegular);
+    Saves::PendingChallengeWinReward().SetValue(-1);
+    ChallengesLog::Info("the coins of won challenge " + std::to_string(owed) + " were still owed: " +
+                        std::to_string(ChallengesConfig::CoinsRewardRegular) + " paid " + when);
 }
 
 // ---- states and the badge ----------------------------------------------------------------------
@@ -262,6 +286,7 @@ Engine::Task<void> ChallengesService::AsyncEndGameplayWin() {
     const GameplayChallengeContext* challenge = RunningChallenge();
     if (!challenge) co_return;
     const int32_t index = challenge->LevelIndex;
+    RecordWin(index);
     Resolve<IAppMetricaCustomEvents>().ChallengeLevelComplete(index + 1);
     VeltricsEvents::NotifyChallengeFinished(challenge, true, false);
     EndSession(false);

@@ -15,9 +15,12 @@
 //   begin      the record, the level built on its preferred layout, the session with a new
 //              challenge context, the challenge game panel, the manikins popping in with the
 //              session paused and the panel's buttons held
-//   win        the finish events, the session ended, the win effect, an interstitial
-//              "int_challenge_win", the win panel; the panel's payout (GrantWin) marks the
-//              record completed and pays the coins in one step
+//   win        the record marked completed together with the coins owed for it
+//              ("PendingChallengeWinReward", the challenge's index, -1 when none), the finish
+//              events, the session ended, the win effect, an interstitial "int_challenge_win",
+//              the win panel; the panel's payout (GrantWin) pays the coins and clears what is
+//              owed together, once. Coins still owed at start (the game ended on the win panel)
+//              or at the next win are paid at the regular rate, with a log line
 //   failure    the shared failure flow (ChallengesUtility); its exit leaves for the challenges
 //              panel
 //   restart, exit, and the pause of a running, unpaused time challenge when the game loses
@@ -80,8 +83,11 @@ public:
     void RestartGameplay();
     void ExitGameplay();
     void EndSession(bool isClearManikins);
-    // The won challenge's payout: marks its record completed and pays the coins, together.
-    void GrantWin(int32_t index, int32_t coins);
+    // The win of challenge index: its record completed and its coins owed, together.
+    void RecordWin(int32_t index);
+    // The won challenge's payout: the coins and the end of what is owed, together; false (and
+    // logged, nothing paid) when nothing is owed for that challenge.
+    bool GrantWin(int32_t index, int32_t coins);
     void ClearEnterLevels();
     void SaveEnteredLevels();
 
@@ -98,6 +104,8 @@ public:
 private:
     Engine::Task<void> AsyncEndGameplayWin();
     int32_t MainProgress() const;
+    // Coins a won challenge left owed, paid at the regular rate (inside the caller's scope).
+    static void PayOutstanding(const char* when);
     void RegisterSessionHandlers(bool value);
 
     ChallengesConfig _config;

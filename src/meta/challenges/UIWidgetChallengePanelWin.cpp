@@ -57,8 +57,9 @@ void UIWidgetChallengePanelWin::PayAndClose(int32_t coins) {
     if (_cachedLevelIndex < 0) {
         ChallengesLog::Warning("the win panel was opened without its challenge; nothing is paid");
     } else {
+        // The service pays only what the win left owed, so a second tap pays nothing.
         ServiceLocator::Resolve<ChallengesService>()->GrantWin(_cachedLevelIndex, coins);
-        _cachedLevelIndex = -1;  // paid once
+        _cachedLevelIndex = -1;
     }
     if (UI* ui = UI::Instance()) ui->Open(_cachedPanelIdOnClose);
     ServiceLocator::Resolve<IBannerAdsService>()->ShowBanner();

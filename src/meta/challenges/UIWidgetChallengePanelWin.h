@@ -3,8 +3,8 @@
 // "COMPLETELY_COLLECTED_ITEM" and sets the extra coins' video placement
 // ("challenge_add_extra_coin"). Collect pays the regular 50 coins; the video button pays 200 in
 // their place once the video rewards (a video that does not reward pays nothing and the panel
-// stays). The payout completes the challenge's record with it (ChallengesService::GrantWin);
-// then the panel closes to the panel its record names and the banner shows. Each button is
+// stays). The payout pays what the challenge's win left owed and clears it, together
+// (ChallengesService::GrantWin); then the panel closes to the panel its record names and the banner shows. Each button is
 // held while its flow runs, so a payout happens once.
 #include <memory>
 
