@@ -3,8 +3,8 @@
 // challenges, the first challenge (a moves challenge) is played by taps past its limit, continued
 // for a rewarded video and won, with its events and advertisements; the next start shows it
 // completed, and a start after the game ended on the win panel pays its coins once. A time
-// challenge pauses while the game is away, runs out on the headless clock and is left by the
-// lose panel's exit.
+// challenge left alone runs out on the headless clock; one that the game leaves for a while
+// stands under the pause popup, then runs out and is left by the lose panel's exit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,6 +202,36 @@ TEST(ChallengesRunTest, AGameEndedOnTheWinPanelPaysTheWonChallengesCoinsOnceAtTh
         EXPECT_EQ(StoredInt(dir, "HardCurrency"), 150) << "start " << start;
     }
     EXPECT_EQ(StoredInt(dir, "PendingChallengeWinReward"), -1);
+}
+
+TEST(ChallengesRunTest, ATimeChallengeLeftAloneRunsOutAfterItsLimit) {
+    ScratchDir dir;
+    // The first challenge won: the second, a time challenge of 30 s, is the one to play.
+    Store(dir, R"([{"Index":0,"IsCompleted":true}])");
+    std::ofstream(dir / "taps.txt") << OpenChallenges + "2.0 tap-object " + Cells + "Cell_1/ContentAvailable/PlayButton\n";
+    auto run = TestSupport::RunGame({"--headless", "--window", "540x960", "--data-dir", dir / "data", "--seconds", "36",
+                                     "--input-script", dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    const std::vector<Step> steps = Steps(dir / "t.jsonl");
+    double begun = -1, failed = -1, lost = -1;
+    int failures = 0;
+    for (const Step& s : steps) {
+        if (s.what == "panel 10" && begun < 0) begun = s.time;
+        if (s.what == "GpMessageLevelChallengeFailed") {
+            ++failures;
+            failed = s.time;
+        }
+        if (s.what == "panel 12") lost = s.time;
+    }
+    ASSERT_GT(begun, 0) << run.stderrText;
+    EXPECT_EQ(failures, 1);
+    // The clock starts once the manikins stand (a pop-in of half a second).
+    EXPECT_GE(failed, begun + 30.0);
+    EXPECT_LE(failed, begun + 31.0);
+    EXPECT_GT(lost, failed);
+    EXPECT_LE(lost, failed + 2.0) << "after the interstitial";
+    EXPECT_EQ(StoredText(dir, "EnteredChallenges"), R"([{"Index":0,"IsCompleted":true},{"Index":1,"IsCompleted":false}])");
 }
 
 TEST(ChallengesRunTest, ATimeChallengeStopsWhileTheGameIsAwayRunsOutAfterItsLimitAndIsLeftByTheExit) {
