@@ -183,6 +183,16 @@ TEST(ChallengesRunTest, TheFirstChallengeRunsOutOfMovesIsContinuedForAVideoAndWo
     const std::vector<std::string> shownAfter = ShownPlacements(dir);
     EXPECT_NE(std::find(shownAfter.begin(), shownAfter.end(), "interstitial int_challenge_exit"), shownAfter.end());
     EXPECT_EQ(StoredInt(dir, "HardCurrency"), 150);
+
+    // A completed challenge is played again after a rewarded video.
+    std::ofstream(dir / "replay.txt") << OpenChallenges + "2.0 tap-object " + Cells + "Cell_0/ContentCompleted/ReplayButton\n";
+    auto replay = TestSupport::RunGame({"--headless", "--window", "540x960", "--data-dir", dir / "data", "--seconds", "5",
+                                        "--input-script", dir / "replay.txt", "--trace-messages", dir / "t3.jsonl"});
+    ASSERT_EQ(replay.exitCode, 0) << replay.stderrText;
+    EXPECT_EQ(Names(Steps(dir / "t3.jsonl")), (std::vector<std::string>{"panel 3", "panel 7", "panel 9", "panel 10"}));
+    const std::vector<std::string> shownLast = ShownPlacements(dir);
+    EXPECT_EQ(shownLast.back(), "rewarded challenge_win_restart");
+    EXPECT_EQ(StoredText(dir, "EnteredChallenges"), R"([{"Index":0,"IsCompleted":true}])");
 }
 
 TEST(ChallengesRunTest, AGameEndedOnTheWinPanelPaysTheWonChallengesCoinsOnceAtTheNextStart) {
