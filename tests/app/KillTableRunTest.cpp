@@ -10,7 +10,7 @@
 // - the rewarded multiplier of the leaderboard win panel (a video that rewards after a second);
 // - the daily claim of day 3 from the main panel (the second start claims again when it can);
 // - an undo in a level: the spent step and the level it took back are kept together;
-// - a won challenge (the first, index 12) and its win panel's extra coins for a video: the win
+// - a won challenge (the first, at progress 12) and its win panel's extra coins for a video: the win
 //   is kept, and its coins are paid once, by the panel or at the regular rate by the next start.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
