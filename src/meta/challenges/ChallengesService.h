@@ -44,6 +44,7 @@
 #include "framework/IUnLoadableAppService.h"
 #include "framework/UIMessages.h"
 #include "meta/challenges/ChallengesConfig.h"
+#include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
 
@@ -59,7 +60,7 @@ class ChallengesService : public Engine::Component,
                           public IMessageHandler<Gameplay::GpMessageLevelChallengeFailed>,
                           public IMessageHandler<UIMessages::MessageUIPausePopupClickedContinue> {
 public:
-    static constexpr const char* PlacementInterWin = "int_challenge_win";
+    static constexpr const char* PlacementInterWin = VideoAdsService::PlacementInterChallengeWin;
 
     struct EnteredLevel {
         int32_t Index = 0;

@@ -15,12 +15,13 @@
 #include "engine/Object.h"
 #include "engine/Task.h"
 #include "framework/PanelId.h"
+#include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
 
 class ChallengesUtility {
 public:
-    static constexpr const char* PlacementInterLose = "int_challenge_lose";
+    static constexpr const char* PlacementInterLose = VideoAdsService::PlacementInterChallengeLose;
 
     // owner: the object the flow is bound to (the calling service).
     static Engine::Task<void> AsyncResolveChallengeFailed(Engine::Object& owner, PanelId gamePanelId,

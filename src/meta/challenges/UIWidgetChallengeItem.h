@@ -20,6 +20,7 @@
 #include "engine/Task.h"
 #include "engine/ui/Text.h"
 #include "meta/challenges/ChallengesService.h"
+#include "sdk/VideoAdsService.h"
 #include "ui/IUIWidgetGridItem.h"
 
 namespace Woolvane {
@@ -28,8 +29,8 @@ class UIWidgetAdsAvailability;
 
 class UIWidgetChallengeItem : public Engine::Component, public IUIWidgetGridItem {
 public:
-    static constexpr const char* PlacementReplayFailed = "challenge_lose_restart";
-    static constexpr const char* PlacementReplayCompleted = "challenge_win_restart";
+    static constexpr const char* PlacementReplayFailed = VideoAdsService::PlacementRewardChallengeFailedPlayAgain;
+    static constexpr const char* PlacementReplayCompleted = VideoAdsService::PlacementRewardChallengeCompletedPlayAgain;
 
     struct Context {
         int32_t Index = 0;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "framework/IDataConsumer.h"
 #include "framework/PanelId.h"
+#include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
 
@@ -24,7 +25,7 @@ class UIWidgetAdsAvailability;
 
 class UIWidgetChallengePanelWin : public Engine::Component, public IDataConsumer {
 public:
-    static constexpr const char* PlacementAddExtraCoins = "challenge_add_extra_coin";
+    static constexpr const char* PlacementAddExtraCoins = VideoAdsService::PlacementRewardChallengeAddExtraCoins;
     static constexpr const char* TriggerComplete = "Complete";
     static constexpr const char* SoundCollected = "COMPLETELY_COLLECTED_ITEM";
 

@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "framework/FeatureMessages.h"
 #include "framework/IMessageHandler.h"
+#include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
 
@@ -24,7 +25,7 @@ class UIWidgetGridToFill;
 
 class UIWidgetChallengesPanel : public Engine::Component, public IMessageHandler<Localization::MessageLanguageChanged> {
 public:
-    static constexpr const char* PlacementInterExit = "int_challenge_exit";
+    static constexpr const char* PlacementInterExit = VideoAdsService::PlacementInterChallengesListExit;
 
     struct Parts {
         UIWidgetGridToFill* gridToFill = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
 
@@ -12,7 +13,7 @@ class UIWidgetAdsAvailability;
 
 class UIWidgetRestartGameplayChallenge : public Engine::Component {
 public:
-    static constexpr const char* Placement = "challenge_gameplay_restart";
+    static constexpr const char* Placement = VideoAdsService::PlacementRewardChallengeRestart;
 
     void SetWidgetAdsAvailability(UIWidgetAdsAvailability* availability);
     Engine::Task<void> AsyncOnClickedRestart();
