@@ -26,7 +26,7 @@
 #include "meta/challenges/UIChallengeWinData.h"
 #include "support/FakeAppFlow.h"
 #include "support/LogCapture.h"
-#include "ui/UIWidgetPausePopup.h"
+#include "ui/menu/UIWidgetPausePopup.h"
 
 namespace Woolvane {
 namespace {

@@ -28,7 +28,7 @@
 #include "meta/challenges/ChallengesUtility.h"
 #include "meta/challenges/UIChallengeWinData.h"
 #include "sdk/events/VeltricsEvents.h"
-#include "ui/UIWidgetPausePopup.h"
+#include "ui/menu/UIWidgetPausePopup.h"
 
 namespace Woolvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/GameplayChallengeContext.h"
 #include "meta/challenges/ChallengesConfig.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 #include "sdk/VideoAdsService.h"
 
 namespace Woolvane {

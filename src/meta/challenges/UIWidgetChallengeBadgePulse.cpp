@@ -7,7 +7,7 @@
 #include "engine/Tween.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/ISoundService.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 
 namespace Woolvane {
 

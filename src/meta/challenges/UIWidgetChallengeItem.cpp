@@ -7,7 +7,7 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UIWidgetAdsAvailability.h"
 #include "framework/services/IAppFlow.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 
 namespace Woolvane {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/Text.h"
 #include "meta/challenges/ChallengesService.h"
 #include "sdk/VideoAdsService.h"
-#include "ui/IUIWidgetGridItem.h"
+#include "ui/store/IUIWidgetGridItem.h"
 
 namespace Woolvane {
 

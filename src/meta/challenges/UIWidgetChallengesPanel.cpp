@@ -11,8 +11,8 @@
 #include "framework/services/IAppFlow.h"
 #include "meta/challenges/ChallengesService.h"
 #include "meta/challenges/UIWidgetChallengeItem.h"
-#include "ui/DynamicPagesCounter.h"
-#include "ui/UIWidgetGridToFill.h"
+#include "ui/store/DynamicPagesCounter.h"
+#include "ui/store/UIWidgetGridToFill.h"
 
 namespace Woolvane {
 
