@@ -127,7 +127,7 @@ public:
     void SwitchSkins();
 
     Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) override;
-    Engine::Task<InterAdsAns> AsyncShowInterstitial(std::string placement, bool isUseLoadingPopup);
+    Engine::Task<InterAdsAns> AsyncShowInterstitial(std::string placement, bool isUseLoadingPopup) override;
     Engine::Task<InterAdsAns> AsyncShowInterstitial(int32_t levelNumber, std::string placement,
                                                     bool isUseLoadingPopup);
 

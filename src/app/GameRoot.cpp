@@ -13,6 +13,7 @@
 #include "app/CameraMainReference.h"
 #include "app/EntryPoint.h"
 #include "app/GameSettings.h"
+#include "app/LevelBuilderService.h"
 #include "app/LevelGenerator.h"
 #include "app/NotificationsController.h"
 #include "app/PlainClassBootstrapWoolvane.h"
@@ -35,6 +36,7 @@
 #include "framework/ABModuleDecoratorTutorialDrag.h"
 #include "framework/ABModuleDecoratorTutorialTap.h"
 #include "framework/IsChallengeModuleDecorator.h"
+#include "framework/IsChallengeTypeModuleDecorator.h"
 #include "framework/App.h"
 #include "framework/DeltaTimeService.h"
 #include "framework/GameplaySession.h"
@@ -56,7 +58,12 @@
 #include "gameplay/modules/StepRollbackModule.h"
 #include "gameplay/modules/TutorialModuleA.h"
 #include "gameplay/modules/TutorialModuleB.h"
+#include "gameplay/modules/challenges/ChallengeMovesModule.h"
+#include "gameplay/modules/challenges/ChallengeTimeModule.h"
 #include "gameplay/questions/QuestionLayersService.h"
+#include "meta/challenges/ChallengesConfig.h"
+#include "meta/challenges/ChallengesService.h"
+#include "meta/challenges/ChallengesTemplates.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
@@ -196,6 +203,10 @@ void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestCon
         return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
     });
     ui->AddPanelTemplate(PanelId::DailyBonusesPanel, &DailyBonusesPanelTemplate::Build);
+    ui->AddPanelTemplate(PanelId::ChallengesPanel, &ChallengesTemplates::BuildChallengesPanel);
+    ui->AddPanelTemplate(PanelId::GameChallengePanel, &ChallengesTemplates::BuildGamePanel);
+    ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
+    ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
     WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
                                        GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
                                        GameSettings::RollbacksBonus());
@@ -282,7 +293,10 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     interaction->SetRopesContainer(GameObject::Create("TransitionRopes", interactionObject));
     BuildPreviewRope(interaction, interactionObject);
     GameObject::Create("ResultTrackingModule", sessionObject)->AddComponent<ResultTrackingModule>();
-    GameObject::Create("NoMovesTrackingModule", sessionObject)->AddComponent<NoMovesTrackingModule>();
+    // Ordinary levels only: the no-moves panel's restart begins the main level again.
+    auto* noMoves = GameObject::Create("NoMovesTrackingModule", sessionObject);
+    noMoves->AddComponent<IsChallengeModuleDecorator>(false);
+    noMoves->AddComponent<NoMovesTrackingModule>();
     GameObject::Create("StepRollbackModule", sessionObject)->AddComponent<StepRollbackModule>();
     // One tutorial per variant; each runs only in sessions of its own variant.
     auto* tapTutorial = GameObject::Create("TutorialModuleA", sessionObject);
@@ -295,6 +309,13 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     auto* keyChest = GameObject::Create("KeyChestModule", sessionObject);
     keyChest->AddComponent<IsChallengeModuleDecorator>(false);
     keyChest->AddComponent<KeyChestModule>();
+    // The limits of challenge levels, each in its own kind of challenge only.
+    auto* challengeMoves = GameObject::Create("ChallengeMovesModule", sessionObject);
+    challengeMoves->AddComponent<IsChallengeTypeModuleDecorator>(ChallengeType::Moves);
+    challengeMoves->AddComponent<ChallengeMovesModule>();
+    auto* challengeTime = GameObject::Create("ChallengeTimeModule", sessionObject);
+    challengeTime->AddComponent<IsChallengeTypeModuleDecorator>(ChallengeType::Time);
+    challengeTime->AddComponent<ChallengeTimeModule>();
 }
 
 // The store manager with both stores from the assets, the game's flat prices, and the store
@@ -417,6 +438,8 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelGenerator", app)
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
+    GameObject::Create("LevelBuilderService", app)->AddComponent<LevelBuilderService>();
+    GameObject::Create("ChallengesService", app)->AddComponent<ChallengesService>()->SetConfig(ChallengesConfig::Load());
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
     dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));

@@ -32,6 +32,7 @@ struct Saves::Registry {
     PrefsInt ColorsCountToGenerate{std::string(ColorsCountToGenerateKey), 0};
     PrefsInt AutoSkinSwitcherEnabled{std::string(AutoSkinSwitcherEnabledKey), 1};
     PrefsInt LevelWhenChallengesLastOpened{std::string(LevelWhenChallengesLastOpenedKey), -1};
+    PrefsInt PendingChallengeWinReward{std::string(PendingChallengeWinRewardKey), -1};
     PrefsInt ExtraManikinAcquiredLayersCount{std::string(ExtraManikinAcquiredLayersCountKey), 0};
     PrefsInt ExtraManikinLastLevelAcquired{std::string(ExtraManikinLastLevelAcquiredKey), -1};
     PrefsInt HasFreeExtraManikin{std::string(HasFreeExtraManikinKey), 0};
@@ -104,6 +105,7 @@ PrefsInt& Saves::RequiredBoostLevelsInRowCount() { return Get().RequiredBoostLev
 PrefsInt& Saves::ColorsCountToGenerate() { return Get().ColorsCountToGenerate; }
 PrefsInt& Saves::AutoSkinSwitcherEnabled() { return Get().AutoSkinSwitcherEnabled; }
 PrefsInt& Saves::LevelWhenChallengesLastOpened() { return Get().LevelWhenChallengesLastOpened; }
+PrefsInt& Saves::PendingChallengeWinReward() { return Get().PendingChallengeWinReward; }
 PrefsInt& Saves::ExtraManikinAcquiredLayersCount() { return Get().ExtraManikinAcquiredLayersCount; }
 PrefsInt& Saves::ExtraManikinLastLevelAcquired() { return Get().ExtraManikinLastLevelAcquired; }
 PrefsInt& Saves::HasFreeExtraManikin() { return Get().HasFreeExtraManikin; }

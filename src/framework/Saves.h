@@ -43,6 +43,7 @@ public:
     static constexpr std::string_view ColorsCountToGenerateKey = "ColorsCountToGenerate";
     static constexpr std::string_view AutoSkinSwitcherEnabledKey = "AutoSkinSwitcherEnabled";
     static constexpr std::string_view LevelWhenChallengesLastOpenedKey = "LevelWhenChallengesLastOpened";
+    static constexpr std::string_view PendingChallengeWinRewardKey = "PendingChallengeWinReward";
     static constexpr std::string_view ExtraManikinAcquiredLayersCountKey = "ExtraManikinAcquiredLayersCount";
     static constexpr std::string_view ExtraManikinLastLevelAcquiredKey = "ExtraManikinLastLevelAcquired";
     static constexpr std::string_view HasFreeExtraManikinKey = "HasFreeExtraManikin";
@@ -103,6 +104,7 @@ public:
     static PrefsInt& ColorsCountToGenerate();  // 0
     static PrefsInt& AutoSkinSwitcherEnabled();  // 1
     static PrefsInt& LevelWhenChallengesLastOpened();  // -1
+    static PrefsInt& PendingChallengeWinReward();  // -1: the won challenge whose coins are still owed
     static PrefsInt& ExtraManikinAcquiredLayersCount();  // 0
     static PrefsInt& ExtraManikinLastLevelAcquired();  // -1
     static PrefsInt& HasFreeExtraManikin();  // 0

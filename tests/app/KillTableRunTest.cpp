@@ -9,7 +9,9 @@
 // - a key level (index 12): the key chest's found key opens a chest, then "lose it";
 // - the rewarded multiplier of the leaderboard win panel (a video that rewards after a second);
 // - the daily claim of day 3 from the main panel (the second start claims again when it can);
-// - an undo in a level: the spent step and the level it took back are kept together.
+// - an undo in a level: the spent step and the level it took back are kept together;
+// - a won challenge (the first, at progress 12) and its win panel's extra coins for a video: the win
+//   is kept, and its coins are paid once, by the panel or at the regular rate by the next start.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
 // run is short; the kills run side by side. Under the sanitizers six kills a window are sampled,
@@ -64,6 +66,7 @@ struct Stored {
     int level = 0, coins = 0, ropes = 0, points = 0, undo = 0, ropeSkin = 0, unlockedRopes = 0, dailyDay = 0;
     int savedUndoUsed = 0;  // the undo steps used in the saved unfinished level
     bool savedLevel = false;
+    bool challengeCompleted = false;  // the first challenge's record says it was won
     bool operator==(const Stored&) const = default;
     // The saved unfinished level is not compared: a won level has none, a level not yet won has.
     bool SameRewards(const Stored& o) const {
@@ -75,7 +78,7 @@ struct Stored {
         std::ostringstream out;
         out << "Level " << level << ", coins " << coins << ", ropes " << ropes << ", points " << points << ", undo "
             << undo << " (" << savedUndoUsed << " used in the saved level), rope skin " << ropeSkin << " (" << unlockedRopes << " unlocked), daily day " << dailyDay
-            << (savedLevel ? ", a saved level" : "");
+            << (savedLevel ? ", a saved level" : "") << (challengeCompleted ? ", challenge 0 won" : "");
         return out.str();
     }
 };
@@ -96,6 +99,8 @@ Stored ReadStored(const std::string& dataDir) {
     s.savedLevel = !PreferenceStore::GetString("CachedLevelConfig").empty();
     const std::string undo = PreferenceStore::GetString("CachedStepRollbackState");
     if (!undo.empty()) s.savedUndoUsed = nlohmann::json::parse(undo).value("UsedRollbacksCount", 0);
+    s.challengeCompleted = PreferenceStore::GetString("EnteredChallenges").find(R"({"Index":0,"IsCompleted":true})") !=
+                           std::string::npos;
     PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
     return s;
@@ -399,6 +404,70 @@ TEST_P(KillTableDailyClaimTest, PaysItsDayOnceWhereverItIsKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableDailyClaimTest, ::testing::Range(0, PartsOf(2)));
+
+class KillTableChallengeWinTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableChallengeWinTest, KeepsTheWinAndPaysItsCoinsOnceWhereverItIsKilled) {
+    ScratchDir dir;
+    Scenario s;
+    s.ints = {{"Level", 12}, {"TarvixGDPR", 1}, {"HardCurrency", 100}};
+    s.remoteConfig = R"({"challenge_on": true, "new_mode": "old"})";
+    // Challenge 0 won by its thirteen moves of its shortest win at about 16.9 s; its win panel from
+    // about 20.3 s, the extra coins' video from 23 s rewarding at 24 s: 200 coins.
+    s.script = "1.0 tap-object Main/UI/MainPanel/SafeArea/ChallengesButton/Button\n"
+               "2.0 tap-object Main/UI/ChallengesPanel/Content/Card/Pages/Content/Page_0/Cell_0/ContentAvailable/PlayButton\n";
+    double t = 4.0;
+    for (auto [from, to] : std::vector<std::pair<int, int>>{{1, 4}, {0, 1}, {0, 4}, {1, 0}, {2, 4}, {3, 1}, {2, 3},
+                                                            {2, 4}, {3, 2}, {3, 1}, {0, 3}, {1, 0}, {1, 2}}) {
+        s.script += std::to_string(t) + " tap-object Main/Manikins/Manikin_" + std::to_string(from) + "\n" +
+                    std::to_string(t + 0.2) + " tap-object Main/Manikins/Manikin_" + std::to_string(to) + "\n";
+        t += 1.0;
+    }
+    s.script += "23.0 tap-object Main/UI/ChallengeWinPanel/Content/Card/AddCoinsButton\n";
+    s.seconds = 25;
+    s.killFrom = 16.6;
+    s.killTo = 24.4;
+    s.part = GetParam();
+    s.parts = PartsOf(3);
+    const Table table = RunTable(s, dir);
+    const Stored& before = table.untouched.stored;
+    const Stored& after = table.reference.stored;
+    EXPECT_EQ(before.coins, 100);
+    EXPECT_FALSE(before.challengeCompleted);
+    EXPECT_EQ(after.coins, 300) << after.Text();
+    EXPECT_TRUE(after.challengeCompleted);
+    EXPECT_EQ(after.level, 12) << "a challenge leaves the main progress";
+
+    // Before the win: nothing; after it, the win kept with the regular coins paid by the next
+    // start, or the panel's 200; never a way back.
+    int stage = 0, paidAtStart = 0;
+    for (const Outcome& kill : table.kills) {
+        SCOPED_TRACE("killed at " + std::to_string(kill.killAt) + " s");
+        EXPECT_EQ(kill.firstExit, 137) << kill.errors;
+        EXPECT_EQ(kill.restartExit, 0) << kill.errors;
+        const int now = kill.stored.coins == 100 && !kill.stored.challengeCompleted  ? 0
+                        : kill.stored.coins == 150 && kill.stored.challengeCompleted ? 1
+                        : kill.stored.coins == 300 && kill.stored.challengeCompleted ? 2
+                                                                                     : -1;
+        EXPECT_NE(now, -1) << kill.stored.Text();
+        EXPECT_GE(now, stage) << kill.stored.Text();
+        if (now == 1) {
+            EXPECT_NE(kill.restartLog.find("were still owed"), std::string::npos);
+            ++paidAtStart;
+        }
+        stage = std::max(stage, now);
+    }
+    if (table.kills.empty()) return;
+    if (s.part == 0) {
+        EXPECT_EQ(table.kills.front().stored.coins, 100) << "the window begins after the win";
+        EXPECT_GT(paidAtStart, 0) << "no kill fell between the win and the panel's payment";
+    }
+    if (s.part == s.parts - 1) {
+        EXPECT_EQ(table.kills.back().stored.coins, 300) << "the window ends before the payment";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableChallengeWinTest, ::testing::Range(0, PartsOf(3)));
 
 TEST(KillTableRunTest, AnUndoIsKeptTogetherWithTheLevelItTookBack) {
     ScratchDir dir;

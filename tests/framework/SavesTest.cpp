@@ -51,6 +51,7 @@ const std::vector<IntKey> kIntKeys = {
     {"ColorsCountToGenerate", &Saves::ColorsCountToGenerate, 0},
     {"AutoSkinSwitcherEnabled", &Saves::AutoSkinSwitcherEnabled, 1},
     {"LevelWhenChallengesLastOpened", &Saves::LevelWhenChallengesLastOpened, -1},
+    {"PendingChallengeWinReward", &Saves::PendingChallengeWinReward, -1},
     {"ExtraManikinAcquiredLayersCount", &Saves::ExtraManikinAcquiredLayersCount, 0},
     {"ExtraManikinLastLevelAcquired", &Saves::ExtraManikinLastLevelAcquired, -1},
     {"HasFreeExtraManikin", &Saves::HasFreeExtraManikin, 0},
@@ -96,7 +97,7 @@ using SavesTest = PrefsFixture;
 // A fresh store ends with exactly the integer keys of non-zero default and all text keys:
 //   key -> form -> default
 TEST_F(SavesTest, AFreshStoreGetsTheDefaultsAndExactlyTheKeysWithNonZeroOrTextDefaults) {
-    ASSERT_EQ(kIntKeys.size() + kTextKeys.size(), 57u);
+    ASSERT_EQ(kIntKeys.size() + kTextKeys.size(), 58u);
     EXPECT_EQ(Saves::HardCurrency().Value(), 0);  // first use builds everything
 
     Rows expected;
@@ -112,7 +113,7 @@ TEST_F(SavesTest, AFreshStoreGetsTheDefaultsAndExactlyTheKeysWithNonZeroOrTextDe
         EXPECT_EQ(k.property().Value(), k.defaultValue);
         expected[k.key] = {"text", k.defaultValue};
     }
-    EXPECT_EQ(expected.size(), 8u + 13u);
+    EXPECT_EQ(expected.size(), 9u + 13u);
     EXPECT_EQ(CommittedRows(), expected) << "committed while the store is still open";
     EXPECT_EQ(Saves::RollbacksCountDefault, 5);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The application flow as the test sets it: a level index, the undo steps per rewarded video,
 // rewarded advertisements that answer with `rewarded` (at once, or when let), recording each
-// placement asked for, counts of the begins, exits, restarts and skips asked for, and a begin
+// placement asked for (and each interstitial's, which shows nothing), counts of the begins, exits, restarts and skips asked for, and a begin
 // that runs on while `holdBegin` is set.
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@ public:
     bool holdAnswer = false;
     bool answer = false;
     std::vector<std::string> rewardedPlacements;
+    std::vector<std::string> interstitialPlacements;
     int beginCalls = 0;
     bool holdBegin = false;
     int exitCalls = 0;
@@ -31,6 +32,10 @@ public:
         rewardedPlacements.push_back(placement);
         if (holdAnswer) co_await Engine::WaitUntil([this] { return answer; });
         co_return Woolvane::RewardAdsAns{rewarded};
+    }
+    Engine::Task<Woolvane::InterAdsAns> AsyncShowInterstitial(std::string placement, bool) override {
+        interstitialPlacements.push_back(placement);
+        co_return Woolvane::InterAdsAns{false};
     }
     Engine::Task<void> AsyncBeginGameplay() override {
         ++beginCalls;

@@ -1,6 +1,6 @@
 #pragma once
 // A test tool: decides whether a level can be won, by a depth-first search over colour-stack
-// positions with a memo of the positions seen. Moves follow the game's own rule
+// positions with a memo of the positions seen, and finds its shortest win breadth first. Moves follow the game's own rule
 // (ManikinsUtility) between two distinct manikins that can both be selected; the level is won
 // when ColorStack::IsAllCompleted holds. Positions are compared as multisets of stacks.
 #include <algorithm>
@@ -65,6 +65,39 @@ public:
         }
         result.positions = seen.size();
         return result;
+    }
+
+    // The fewest moves that win the level, by a breadth-first search over the same moves and
+    // positions; nullopt when it cannot be won, or when the search gave up at maxPositions.
+    std::optional<int> ShortestSolution(const std::vector<std::vector<int32_t>>& stacks) const {
+        if (stacks.size() > MaxStacks) return std::nullopt;
+        if (Woolvane::ColorStack::IsAllCompleted(stacks)) return 0;
+        std::unordered_set<Key, KeyHash> seen{MakeKey(stacks)};
+        std::vector<std::vector<std::vector<int32_t>>> frontier{stacks};
+        Woolvane::ManikinTransitionParam param;
+        for (int depth = 1; !frontier.empty(); ++depth) {
+            std::vector<std::vector<std::vector<int32_t>>> next;
+            for (const auto& position : frontier) {
+                for (size_t i = 0; i < position.size(); ++i) {
+                    if (!Woolvane::ColorStack::CanBeSelected(position[i])) continue;
+                    const bool singleRun = IsSingleRun(position[i]);
+                    for (size_t j = 0; j < position.size(); ++j) {
+                        if (i == j || !Woolvane::ColorStack::CanBeSelected(position[j])) continue;
+                        if (singleRun && Woolvane::ColorStack::IsEmpty(position[j])) continue;
+                        if (!Woolvane::ColorStack::CalculateCanPerformTransition(position[i], position[j], param))
+                            continue;
+                        std::vector<std::vector<int32_t>> moved = position;
+                        Woolvane::ColorStack::ApplyTransition(moved[i], moved[j], param);
+                        if (!seen.insert(MakeKey(moved)).second) continue;
+                        if (Woolvane::ColorStack::IsAllCompleted(moved)) return depth;
+                        if (seen.size() > _maxPositions) return std::nullopt;
+                        next.push_back(std::move(moved));
+                    }
+                }
+            }
+            frontier = std::move(next);
+        }
+        return std::nullopt;
     }
 
     // Plays the moves (from, to) in order by the game's rule; nullopt when one is refused.

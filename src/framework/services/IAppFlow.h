@@ -1,7 +1,7 @@
 #pragma once
 // The application flow as seen by gameplay, screens and features, which cannot reach the flow
 // itself: the level progress, the undo steps its configuration grants per rewarded video, the
-// rewarded and interstitial advertisements that every offer of the game shows with the
+// rewarded and interstitial advertisements that the game shows with the
 // gameplay session paused, and the begin, exit and restart of a level that the screens' buttons
 // ask for, and the skip of a level. The flow registers itself under this type while it is loaded.
 #include <string>
@@ -32,6 +32,9 @@ public:
     // resumed after, when the session was not paused before); answers at once, not rewarded,
     // when no advertisement can be shown.
     virtual Engine::Task<RewardAdsAns> AsyncShowRewarded(std::string placement) = 0;
+    // Shows an interstitial of the placement (with the loading overlay before it when asked)
+    // in the same way, for the current level; answers at once, not shown, when none can be.
+    virtual Engine::Task<InterAdsAns> AsyncShowInterstitial(std::string placement, bool isUseLoadingPopup) = 0;
     // Begins the current level; the game panel opens once its manikins stand.
     virtual Engine::Task<void> AsyncBeginGameplay() = 0;
     // Leaves the running level (kept to resume later) for the main panel's way.

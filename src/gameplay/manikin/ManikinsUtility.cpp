@@ -31,6 +31,16 @@ bool ManikinsUtility::IsAllManikinsCompleted() {
     return IsAllManikinsCompleted(ServiceLocator::Resolve<ILevelManikins>()->Manikins());
 }
 
+bool ManikinsUtility::IsAnyTransferUnderWay() {
+    const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
+    if (!level) return false;
+    const auto& manikins = level->Manikins();
+    return std::any_of(manikins.begin(), manikins.end(), [](const Engine::Handle<Manikin>& handle) {
+        const Manikin* m = handle.Get();
+        return m && m->IsInTransfer();
+    });
+}
+
 bool ManikinsUtility::HasAvailableTransition(std::span<Manikin* const> manikins) {
     // A missing manikin joins no move: it reads as four locked slots.
     static constexpr std::array<int32_t, Rules::ManikinLayersCount> Absent{Rules::LockedColorId, Rules::LockedColorId,

@@ -22,6 +22,9 @@ public:
     static bool IsAllManikinsCompleted(std::span<const Engine::Handle<Manikin>> manikins);
     // The level builder's live list (resolved through ILevelManikins).
     static bool IsAllManikinsCompleted();
+    // Whether a transfer of the live level has not announced its end yet: one of its manikins
+    // is still in a transfer (false without a live level).
+    static bool IsAnyTransferUnderWay();
     // The dead-end scan: a legal move between two uncompleted manikins exists (pairs in list order).
     static bool HasAvailableTransition(std::span<Manikin* const> manikins);
 };

@@ -28,6 +28,7 @@
 #include "gameplay/manikin/ManikinCollider.h"
 #include "gameplay/modules/ManikinsTransferLock.h"
 #include "gameplay/modules/ManikinsTransferScope.h"
+#include "gameplay/rules/ChallengeLimitRules.h"
 #include "gameplay/modules/ManikinsTransitionShaderV3.h"
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/RopeDescriptor.h"
@@ -397,6 +398,13 @@ bool ManikinsInteractionModule::PerformTransition(Manikin* fromManikin, Manikin*
         Engine::Log::Info(std::string(isRollback ? "Undo" : "Move") + " from manikin " +
                           std::to_string(ManikinIndex(fromManikin)) + " to manikin " +
                           std::to_string(ManikinIndex(toManikin)) + " refused: a manikin is still in a transfer");
+        return false;
+    }
+    // A challenge's move or time limit, once used up, admits no further move: the moves already
+    // under way decide the level.
+    if (const SessionContext* context = CurrentSessionContext();
+        context && context->ChallengeContext && !ChallengeLimitRules::CanStartMove(*context->ChallengeContext)) {
+        Engine::Log::Info(std::string(isRollback ? "Undo" : "Move") + " refused: the challenge's limit is used up");
         return false;
     }
 

@@ -12,7 +12,8 @@
 // overlap: a move may start while others animate, as long as neither of its manikins takes part
 // in one: each manikin counts the transfers it is in (Manikin::IsInTransfer, kept by a
 // ManikinsTransferLock from the start of a transfer to just before its end message), and a move
-// or undo that involves a manikin in a transfer is refused. Its colliders are off meanwhile too,
+// or undo that involves a manikin in a transfer is refused, and so is every move once a
+// challenge's move or time limit is used up. Its colliders are off meanwhile too,
 // unless a tutorial switches them on. Every transfer rope in flight lives
 // under the rope container, from its creation until it is destroyed just before the transfer's
 // GpMessageManikinTransitionEnded, so the container's child count is the number of transfers
@@ -64,7 +65,8 @@ public:
     static constexpr const char* TutorTapFlag = "tutor_tap";
 
     // Applies and announces a move and starts its animation; used by this module and by undo.
-    // False (logged, nothing changed or sent) when either manikin is still in a transfer.
+    // False (logged, nothing changed or sent) when either manikin is still in a transfer or the
+    // challenge's limit is used up.
     bool PerformTransition(Manikin* fromManikin, Manikin* toManikin, int32_t fromBottomIndex, int32_t fromTopIndex,
                            int32_t toBottomIndex, int32_t toTopIndex, int32_t toColorId, bool isRollback);
     // True when either manikin takes part in a transfer that is still animating.

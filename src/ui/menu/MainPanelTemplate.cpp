@@ -15,6 +15,7 @@
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
 #include "kit/KnitPatchGraphic.h"
+#include "meta/challenges/UIWidgetAvailableChallengeNotification.h"
 #include "meta/dailybonus/UIWidgetAvailableDailyBonusNotification.h"
 #include "kit/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
@@ -71,6 +72,21 @@ GameObject* FeatureButton(GameObject* parent, const std::string& name, const std
                          "", 22, UIStyle::Wool, true),
                 captionTerm);
     return slot->GetGameObject();
+}
+
+// The red dot of a feature button's badge, switched off.
+GameObject* BadgeDot(GameObject* button) {
+    RectLayout* dot = M::Place(button, "Badge", {1.f, 1.f}, {-10, -10}, {30, 30});
+    auto* image = dot->GetGameObject()->AddComponent<Engine::UIImage>();
+    image->SetColor(UIStyle::Accent);
+    image->SetCornerRadius(15);
+    image->SetRaycastTarget(false);
+    auto* rim = M::Place(dot->GetGameObject(), "Dot", {0.5f, 0.5f}, {0, 0}, {16, 16})->GetGameObject()->AddComponent<Engine::UIImage>();
+    rim->SetColor(UIStyle::Wool);
+    rim->SetCornerRadius(8);
+    rim->SetRaycastTarget(false);
+    dot->GetGameObject()->SetActive(false);
+    return dot->GetGameObject();
 }
 
 std::function<void()> OpenPanel(PanelId id) {
@@ -364,20 +380,11 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
                                            {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::ChallengesPanel));
     GameObject* daily = FeatureButton(safe, "DailyBonusButton", "DAILY", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
                                       {-14, 0}, OpenPanel(PanelId::DailyBonusesPanel));
-    {
-        // A red dot on the button's corner while today's bonus waits.
-        RectLayout* dot = M::Place(daily->FindChild("Button"), "Badge", {1.f, 1.f}, {-10, -10}, {30, 30});
-        auto* image = dot->GetGameObject()->AddComponent<Engine::UIImage>();
-        image->SetColor(UIStyle::Accent);
-        image->SetCornerRadius(15);
-        image->SetRaycastTarget(false);
-        auto* rim = M::Place(dot->GetGameObject(), "Dot", {0.5f, 0.5f}, {0, 0}, {16, 16})->GetGameObject()->AddComponent<Engine::UIImage>();
-        rim->SetColor(UIStyle::Wool);
-        rim->SetCornerRadius(8);
-        rim->SetRaycastTarget(false);
-        dot->GetGameObject()->SetActive(false);
-        daily->AddComponent<UIWidgetAvailableDailyBonusNotification>()->SetGoIndicator(dot->GetGameObject());
-    }
+    // A red dot on the button's corner while today's bonus waits, and while a challenge has
+    // unlocked since the challenges were last looked at.
+    daily->AddComponent<UIWidgetAvailableDailyBonusNotification>()->SetGoIndicator(BadgeDot(daily->FindChild("Button")));
+    challenges->AddComponent<UIWidgetAvailableChallengeNotification>()->SetGoIndicator(
+        BadgeDot(challenges->FindChild("Button")));
 
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});

@@ -50,7 +50,7 @@ void BuildPausePopup(GameObject* parent) {
     M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -160}, {320, 60}), "Paused", 42, UIStyle::Ink, true),
                 "PAUSED");
     const KnitGlyph play = KnitGlyph::Play;
-    M::Localize(M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {260, 90}), "Continue",
+    M::Localize(M::PillButton(M::At(card, "ContinueButton", {0.5f, 0.f}, {0, 40}, {300, 90}), "Continue",
                               UIStyle::Accent, UIStyle::Wool, 36, M::Call(popup, &UIWidgetPausePopup::OnClickedContinue),
                               &play)
                     .label,

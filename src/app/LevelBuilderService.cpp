@@ -1,0 +1,45 @@
+#include "app/LevelBuilderService.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/AppFlow.h"
+#include "app/LevelGenerator.h"
+#include "framework/ServiceLocator.h"
+#include "framework/services/ICameraMainReference.h"
+#include "gameplay/extramanikin/ExtraManikinService.h"
+#include "gameplay/grid/LevelGridService.h"
+
+namespace Woolvane {
+
+void LevelBuilderService::Load() { ServiceLocator::Register<ILevelBuilder>(this); }
+
+void LevelBuilderService::UnLoad() { ServiceLocator::UnRegister<ILevelBuilder>(this); }
+
+Engine::Task<void> LevelBuilderService::AsyncBuildLevel(LevelConfig level, int32_t preferredLayoutIndex) {
+    co_await Engine::BindTo(*this);
+    const AppConfig& appConfig = ServiceLocator::Resolve<AppFlow>()->GetAppConfig();
+    const ManikinConfig* manikinConfig = appConfig.GetCurrentManikinConfig();
+    const ExtraManikinConfig extra = ExtraManikinService::CreateEmptyExtraManikinConfig();
+    LevelGenerator& generator = *ServiceLocator::Resolve<LevelGenerator>();
+    GridConfig grid;
+    Engine::Camera* camera = generator.CachedMainCamera();
+    if (!camera) camera = ServiceLocator::Resolve<ICameraMainReference>()->MainCamera();
+    if (manikinConfig && camera) {
+        int selectedLayoutIndex = -1;
+        grid = ServiceLocator::Resolve<LevelGridService>()->GetGrid(static_cast<int>(level.Manikins.size()),
+                                                                    manikinConfig->manikinGridEntryConfig, *camera,
+                                                                    false, preferredLayoutIndex, selectedLayoutIndex);
+    }
+    generator.SetAppConfig(&appConfig);
+    co_await generator.AsyncGenerate(std::move(level), manikinConfig, grid, &appConfig, true, extra, std::nullopt);
+}
+
+Engine::Task<void> LevelBuilderService::AsyncShowOnByOne() {
+    co_await Engine::BindTo(*this);
+    co_await ServiceLocator::Resolve<LevelGenerator>()->AsyncShowOnByOne();
+}
+
+void LevelBuilderService::ClearManikins() { ServiceLocator::Resolve<LevelGenerator>()->ClearManikins(); }
+
+}  // namespace Woolvane

@@ -1,0 +1,38 @@
+#pragma once
+// The challenges' screens in the game's knitted look:
+//
+//   ChallengesPanel (9)       a wool card under the purple ribbon: a page of nine cells (one
+//                             page showing), the page arrows and dots, the close button
+//     .../Content/Card/{CloseButton, Pages/Content/Page/Cell_i, PreviousPage, NextPage, Dots}
+//   cell                      the plain underlay, the number, and one content per state: locked
+//                             (padlock, unlock level), available (play), failed and completed
+//                             (their yarn, two cat pictures, the replay for a video)
+//   GameChallengePanel (10)   around the level: the top bar with exit and restart (for a video),
+//                             a blocker over that bar only, and the counter (moves, or time)
+//                             standing above the manikins with its pulsing badge
+//     .../Content/SafeArea/{TopBar/{ExitButton, RestartButton}, Counter/{Moves, Time}}
+//   ChallengeLosePanel (12)   the card with the cat, the continue offer for a video and
+//                             "No, thanks"
+//     .../Content/Card/{ContinueButton, ExitButton}
+//   ChallengeWinPanel (11)    the card with the opening chest, the coins, "Claim" and the extra
+//                             coins for a video
+//     .../Content/Card/{CollectButton, AddCoinsButton}
+//
+// Each builder puts its panel under the canvas, registered under its panel id, switched off so
+// that its widgets wake with their parts in place.
+#include "engine/GameObject.h"
+
+namespace Woolvane::ChallengesTemplates {
+
+inline constexpr const char* ChallengesPanelName = "ChallengesPanel";
+inline constexpr const char* GamePanelName = "GameChallengePanel";
+inline constexpr const char* LosePanelName = "ChallengeLosePanel";
+inline constexpr const char* WinPanelName = "ChallengeWinPanel";
+
+Engine::GameObject* BuildChallengesPanel(Engine::GameObject* parent);
+Engine::GameObject* BuildCell(Engine::GameObject* page);
+Engine::GameObject* BuildGamePanel(Engine::GameObject* parent);
+Engine::GameObject* BuildLosePanel(Engine::GameObject* parent);
+Engine::GameObject* BuildWinPanel(Engine::GameObject* parent);
+
+}  // namespace Woolvane::ChallengesTemplates
