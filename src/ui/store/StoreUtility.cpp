@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "framework/Saves.h"
 
@@ -50,6 +51,25 @@ void StoreUtility::SetVideoCount(const IItemSettings& item, int32_t count) {
 
 bool StoreUtility::IsForSale(const IItemSettings& item) {
     return item.CanBeSell() && item.VideoAdsCount() <= 0 && IsLocked(item);
+}
+
+bool StoreUtility::TryUnlockForCoins(const IItemSettings& item, int32_t price) {
+    PrefsInt& coins = Saves::HardCurrency();
+    if (coins.Value() < price) return false;
+    // The lock's write commits nothing by itself; the coins' write commits both together.
+    SetLock(item, false);
+    coins.SetValue(coins.Value() - price);
+    return true;
+}
+
+bool StoreUtility::AddVideoView(const IItemSettings& item) {
+    const int32_t views = GetVideoCount(item) + 1;
+    SetVideoCount(item, views);
+    const bool unlocked = views >= item.VideoAdsCount();
+    if (unlocked) SetLock(item, false);
+    // The view was paid for with an advertisement: kept at once, with the unlock it brings.
+    Engine::PreferenceStore::Save();
+    return unlocked;
 }
 
 void StoreUtility::WriteSelection(StoreType type, const IItemSettings& item) {
