@@ -3,8 +3,9 @@ TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
+FUZZ_SECONDS ?= 10
 
-.PHONY: setup configure build run test bench screenshots clean
+.PHONY: setup configure build run test bench screenshots fuzz clean
 
 setup:
 	@scripts/setup
@@ -27,6 +28,10 @@ bench: build
 # Every picture in docs/screenshots again, from the real game run headless.
 screenshots: build
 	scripts/screenshots $(BUILD)
+
+# The fuzz targets, built with sanitizers in build-fuzz, each run for FUZZ_SECONDS.
+fuzz: setup
+	@CMAKE_FLAGS="$(CMAKE_FLAGS)" JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -41,7 +41,10 @@
 #include "gameplay/questions/QuestionLayersService.h"
 #include "gameplay/rules/LevelConfigExt.h"
 #include "gameplay/rules/LevelConfigGenerator.h"
+#include "framework/PrefsTransaction.h"
+#include "meta/keychest/KeyChestConfig.h"
 #include "meta/metaknit/CurrencyRopesConfig.h"
+#include "meta/rewards/PendingWinReward.h"
 
 
 namespace Woolvane {
@@ -114,6 +117,8 @@ GameplaySession& AppFlow::Session() { return Resolve<GameplaySession>(); }
 // ---- start, main panel or direct begin --------------------------------------------------------
 
 void AppFlow::StartApp() {
+    // A win's rewards that no panel paid: the process ended on the way.
+    PendingWinReward::PayOutstanding(KeyChest(), "at start");
     if (_debugLevelChoice.IsSet()) {
         if (Saves::HasCachedLevelConfig()) {
             Engine::Log::Info("Developer level choice: the saved unfinished level is dropped");
@@ -123,12 +128,13 @@ void AppFlow::StartApp() {
         if (_debugLevelChoice.stacks) _debugStacksLevelIndex = _progressLevelCounter;
         _debugBeginAtStart = true;
     } else {
-        SetProgressLevelCounter(Saves::LevelComplete().Value());
+        SetProgressLevelCounter(Saves::ClampCounter(Saves::LevelComplete(), 0, MaxLevelIndex, "Progress"));
     }
     AsyncShowMainPanelOrBeginGameplay(false);
 }
 
 void AppFlow::SetProgressLevelCounter(int32_t value) {
+    value = std::clamp(value, 0, MaxLevelIndex);
     _progressLevelCounter = value;
     Saves::LevelComplete().SetValue(value);
 }
@@ -225,14 +231,15 @@ LevelConfig AppFlow::GetLevelConfig(int32_t levelIndex) {
 
 bool AppFlow::TryReadCachedLevel(LevelConfig& level, std::string& error) {
     if (!LevelConfig::TryFromJson(Saves::CachedLevelConfig().Value(), level, error)) return false;
-    if (level.Manikins.empty()) {
-        error = "the level has no manikins";
-        return false;
-    }
+    // Checked as a generated level is: a level no move could have left (a colour set broken, or
+    // nothing left to solve) would never end.
+    if (!LevelConfig::IsPlayable(level, error)) return false;
     const std::string& undo = Saves::CachedStepRollbackState().Value();
     if (undo.empty()) return true;
+    // A saved move that does not fit the level is left out when the undo module begins; the
+    // level itself still resumes.
     StepRollbackState state;
-    return StepRollbackState::TryFromJson(undo, state, error) && state.FitsLevel(level.Manikins.size(), error);
+    return StepRollbackState::TryFromJson(undo, state, error);
 }
 
 std::shared_ptr<SessionContext> AppFlow::CreateSessionContext() {
@@ -269,8 +276,11 @@ void AppFlow::RestartGameplay() {
 }
 
 void AppFlow::SkipLevel() {
-    EndSession(false, true, false, true, false);
-    SetProgressLevelCounter(_progressLevelCounter + 1);
+    // The level's end and the progress past it reach the disk together.
+    PrefsTransaction::Run([this] {
+        EndSession(false, true, false, true, false);
+        SetProgressLevelCounter(_progressLevelCounter + 1);
+    });
     AsyncBeginGameplay();
 }
 
@@ -321,6 +331,10 @@ void AppFlow::EndSession(bool isWin, bool isSkip, bool isSendNotifyLevelComplete
 void AppFlow::SaveGameplaySessionState() {
     GameplaySession& session = Session();
     if (IsTutorialLevel(_progressLevelCounter) || !session.HasActiveSession()) return;
+    // A challenge level is not the ordinary level to resume.
+    if (session.GetSessionContext() && session.GetSessionContext()->IsChallengeLevel()) return;
+    // The stacks, the hidden layers, the counters and the undo state belong together.
+    PrefsTransaction transaction;
     const LevelGenerator& generator = Resolve<LevelGenerator>();
     Saves::CachedLevelConfig().SetValue(generator.GetCurrentManikinsAsLevelConfig().ToJson());
     QuestionLayersService::SaveManikinsAsQuestionLayersConfig(generator.Manikins());
@@ -329,14 +343,17 @@ void AppFlow::SaveGameplaySessionState() {
     Saves::CachedRewardedExtraObjectClicks().SetValue(context.RewardedExtraObjectClicks);
     if (auto* rollback = ServiceLocator::TryResolve<StepRollbackModule>())
         Saves::CachedStepRollbackState().SetValue(rollback->GetStepRollbackState().ToJson());
+    transaction.Commit();
 }
 
 void AppFlow::ClearGameplaySessionState() {
-    Saves::CachedLevelConfig().SetValue("");
-    Saves::CachedTransitionsCount().SetValue(0);
-    Saves::CachedStepRollbackState().SetValue("");
-    Saves::CachedRewardedExtraObjectClicks().SetValue(0);
-    QuestionLayersService::ClearSavedQuestionLayersConfig();
+    PrefsTransaction::Run([] {
+        Saves::CachedLevelConfig().SetValue("");
+        Saves::CachedTransitionsCount().SetValue(0);
+        Saves::CachedStepRollbackState().SetValue("");
+        Saves::CachedRewardedExtraObjectClicks().SetValue(0);
+        QuestionLayersService::ClearSavedQuestionLayersConfig();
+    });
 }
 
 // ---- the win sequence -------------------------------------------------------------------------
@@ -351,12 +368,18 @@ bool AppFlow::OpenPanelToWaitFor(PanelId id, std::shared_ptr<IDataProvider> data
 Engine::Task<void> AppFlow::AsyncEndGameplayWin() {
     co_await Engine::BindTo(*this);
     Resolve<IBannerAdsService>().HideBanner();
+    // The leader points, the end of the level (its saved state cleared), the progress and the
+    // rewards that the panels pay later reach the disk together: a level is won once.
+    PrefsTransaction transaction;
+    PendingWinReward::PayOutstanding(KeyChest(), "before the next win");
     const int32_t leaderPoints = Resolve<ILeaderboardService>().AddLeaderPoints(
         Saves::CachedTotalLevelRestarts().Value() > 0, Saves::CachedTotalLevelRollbacks().Value() > 0,
         Saves::CachedTotalLevelAcquiredExtraLayersCount().Value() > 0);
     EndSession(true, false, true, true, false);
     const int32_t completedLevelIndex = _progressLevelCounter;
     SetProgressLevelCounter(completedLevelIndex + 1);
+    const std::shared_ptr<UIWinLeaderboardData> leaderboardData = RecordWin(completedLevelIndex, leaderPoints);
+    transaction.Commit();
 
     co_await Resolve<IWinFxService>().AsyncPlayFullFx();
     const bool isKeyChestShown = co_await AsyncTryShowKeyChestPanel(completedLevelIndex);
@@ -374,8 +397,7 @@ Engine::Task<void> AppFlow::AsyncEndGameplayWin() {
             co_await Engine::WaitUntil([this] { return _isWinPanelReadyToBeClosed; });
     }
     if (giftLevel != 1) {
-        std::shared_ptr<UIWinLeaderboardData> data = Resolve<IGiftManager>().CreateUIWinLeaderboardData(giftLevel);
-        if (data) data->ReceivedLeaderPoints = leaderPoints;
+        const std::shared_ptr<UIWinLeaderboardData>& data = leaderboardData;
         _isWinLeaderboardPanelReadyToBeClosed = false;
         ReadyHandlerScope<MessageUIWinLeaderboardPanelIsReadyToBeClosed> ready(this);
         bool isShown = OpenPanelToWaitFor(PanelId::WinLeaderboardPanel, data);
@@ -393,6 +415,31 @@ Engine::Task<void> AppFlow::AsyncEndGameplayWin() {
     ContinueAfterWin();
     if (isRateUsDue) co_await AsyncShowInterstitial(completedLevelIndex, PlacementInterWin, true);
     Resolve<IOdeeoService>().TryShowIconAd();
+}
+
+std::shared_ptr<UIWinLeaderboardData> AppFlow::RecordWin(int32_t completedLevelIndex, int32_t leaderPoints) {
+    PendingWinReward reward;
+    reward.LevelIndex = completedLevelIndex;
+    // The levels won so far, skipped ones not counted; the first pays no coins or ropes.
+    const int32_t giftLevel = Saves::LevelComplete().Value() - Saves::SkippedLevelsCount().Value();
+    std::shared_ptr<UIWinLeaderboardData> data;
+    if (giftLevel != 1) {
+        data = Resolve<IGiftManager>().CreateUIWinLeaderboardData(giftLevel);
+        if (data) {
+            data->ReceivedLeaderPoints = leaderPoints;
+            reward.LevelPrize = PendingLevelPrize{GameSettings::LevelMoney(), data->CurrencyRopesPrize, leaderPoints};
+        }
+    }
+    // The found key's chest: its prize is drawn now, so that it is the player's from here on.
+    if (Saves::KeyChestLastLevelFound().Value() == completedLevelIndex || _debugIsForceShowKeyChestPanelOnLevelWin)
+        reward.KeyChest = PendingKeyChest::Draw(KeyChest());
+    PendingWinReward::Write(reward);
+    return data;
+}
+
+const KeyChestConfig& AppFlow::KeyChest() {
+    if (!_keyChestConfig) _keyChestConfig = std::make_shared<const KeyChestConfig>();
+    return *_keyChestConfig;
 }
 
 Engine::Task<bool> AppFlow::AsyncTryShowKeyChestPanel(int32_t completedLevelIndex) {

@@ -11,13 +11,16 @@
 //   SaveGameplaySessionState  keeps an unfinished level (from index 2 on) so that it resumes
 //                             where the player left it: stacks, layout, hidden layers, counters
 //                             and, while the undo module runs, its undo state
-//   AsyncEndGameplayWin       the win sequence: leader points, the progress, the win effect, the
-//                             key chest, the interstitial, the win and leaderboard panels, the
-//                             rate-us prompt, then the daily bonus or the next level or main panel
+//   AsyncEndGameplayWin       the win sequence: leader points, the progress and the rewards the
+//                             panels pay later (one transaction of the preferences), the win
+//                             effect, the key chest, the interstitial, the win and leaderboard
+//                             panels, the rate-us prompt, then the daily bonus or the next level
+//                             or main panel
 //   AsyncShowRewarded / AsyncShowInterstitial
 //                             advertisements with the running session paused around them
 //
-// A saved level or undo state that cannot be replayed (not JSON, stacks that are not four
+// A start (and a win) first pays the rewards of an earlier win that no panel paid (a process
+// killed on the way), with a log line. A saved level or undo state that cannot be replayed (not JSON, stacks that are not four
 // values in -1..9, move indexes outside the level, a range whose bottom lies above its top) is
 // cleared with a log line and the level begins from its predefined or generated configuration.
 // The win sequence registers for each panel's ready message before it opens the panel, and
@@ -45,10 +48,13 @@
 #include "framework/PanelId.h"
 #include "framework/SessionContext.h"
 #include "framework/UIMessages.h"
+#include "framework/UIWinLeaderboardData.h"
 #include "framework/services/IAppFlow.h"
 #include "gameplay/rules/LevelConfig.h"
 
 namespace Woolvane {
+
+class KeyChestConfig;
 
 class GameplaySession;
 
@@ -74,6 +80,9 @@ class AppFlow : public Engine::Component,
                 public IMessageHandler<UIMessages::MessageUIWinLeaderboardPanelIsReadyToBeClosed> {
 public:
     static constexpr int32_t TutorialLevelsCount = 2;
+    // The highest level index the flow counts to: beyond any player's reach, and far enough below
+    // the integer limit that a level number or the next index never overflows.
+    static constexpr int32_t MaxLevelIndex = 999'999'999;
     static constexpr const char* PlacementInterWin = "int_win";
     static constexpr const char* PlacementInterShopExit = "int_shop_exit";
 
@@ -85,7 +94,11 @@ public:
     void UnLoad() override;
 
     // ---- level life cycle ----
+    // Begins from the stored progress "Level", kept within 0..MaxLevelIndex (a value outside is
+    // logged and stored so).
     void StartApp();
+    // Sets the current level index and stores it; a value outside 0..MaxLevelIndex is taken as
+    // the nearer end.
     void SetProgressLevelCounter(int32_t value);
     int CurrentLevelIndex() const override { return _progressLevelCounter; }
     int RollbacksCountPerRewardedAds() const override { return _appConfig.RollbacksCountPerRewardedAds(); }
@@ -102,7 +115,7 @@ public:
     void EndSession(bool isWin, bool isSkip, bool isSendNotifyLevelCompleteEvent, bool isClearSessionState,
                     bool isSendFailEvent);
 
-    void SaveGameplaySessionState();
+    void SaveGameplaySessionState() override;
     void ClearGameplaySessionState();
     std::shared_ptr<SessionContext> CreateSessionContext();
 
@@ -135,6 +148,8 @@ public:
     void SetDebugIsForceStartFromMainScreen(bool value) { _debugIsForceStartFromMainScreen = value; }
     void SetDebugIsForceShowKeyChestPanelOnLevelWin(bool value) { _debugIsForceShowKeyChestPanelOnLevelWin = value; }
     void SetDebugLevelChoice(LevelChoice choice) { _debugLevelChoice = std::move(choice); }
+    // The key chest's configuration, which the win draws the found key's prize from.
+    void SetKeyChestConfig(std::shared_ptr<const KeyChestConfig> config) { _keyChestConfig = std::move(config); }
 
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -147,7 +162,13 @@ private:
     // ready message) and answers false.
     static bool OpenPanelToWaitFor(PanelId id, std::shared_ptr<IDataProvider> data);
 
+    // What a won level pays after the win, recorded with the progress; the leaderboard win
+    // panel's record when that panel follows (null otherwise).
+    std::shared_ptr<UIWinLeaderboardData> RecordWin(int32_t completedLevelIndex, int32_t leaderPoints);
+    const KeyChestConfig& KeyChest();
+
     AppConfig _appConfig;
+    std::shared_ptr<const KeyChestConfig> _keyChestConfig;
     int32_t _progressLevelCounter = 0;
     bool _isKeyChestPanelReadyToBeClosed = false;
     bool _isWinPanelReadyToBeClosed = false;

@@ -130,8 +130,10 @@ Engine::Routine EntryPoint::CoStartApp() {
 
     co_await AsyncWaitFor([] { return ServiceLocator::IsRegistered<IAppService>(); }, DependencyLimitSeconds,
                           "the application object");
-    if (co_await AsyncWaitFor([] { return ServiceLocator::TryResolve<IOdeeoService>() != nullptr; },
-                              DependencyLimitSeconds, "the audio-ad service"))
+    // Registered, not resolvable: the do-nothing fallback answers a resolve at once, and it is
+    // the real service that has to start.
+    if (co_await AsyncWaitFor([] { return ServiceLocator::IsRegistered<IOdeeoService>(); }, DependencyLimitSeconds,
+                              "the audio-ad service"))
         ServiceLocator::Resolve<IOdeeoService>()->Initialize();
 
     if (NotificationsController* notifications = NotificationsController::Instance())

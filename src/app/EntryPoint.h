@@ -8,7 +8,8 @@
 // When the SDK reports itself initialised, the start routine waits, in this order, for Firebase's
 // readiness, for the remote configuration (at most 2 s of frame time: the game then starts on the
 // defaults and takes the remote values when they come), for the application object and for the
-// audio-ad service (which it then initialises). Each of the other waits has a limit too
+// audio-ad service to be registered (which it then initialises; the do-nothing fallback that
+// answers a resolve meanwhile does not count). Each of the other waits has a limit too
 // (DependencyLimitSeconds of frame time): when one runs out it says which on the log and the
 // start goes on with what stands. Then it runs the notifications step to its end, stops the
 // loading routine, starts the application flow and sends MessageAppStarted, once.

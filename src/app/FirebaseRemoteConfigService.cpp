@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <utility>
 
 #include "engine/Log.h"
@@ -10,6 +12,9 @@
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/VeltricsService.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
 #include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
@@ -82,7 +87,6 @@ struct State {
     int defaultConfigSetId = 0;
     int initializedId = 0;
     bool subscribed = false;
-    FirebaseRemoteConfigService::AbPropertiesForwarder abForwarder;
 };
 
 State& S() {
@@ -209,15 +213,18 @@ void F::OnRemoteConfigReceived() {
     if (all.contains(std::string(AbGroupKey)) && all.contains(std::string(AbTestNameKey))) {
         std::string name = Tarvix::RemoteConfigService::GetString(AbTestNameKey);
         std::string group = Tarvix::RemoteConfigService::GetString(AbGroupKey);
-        if (!name.empty() && !group.empty() && S().abForwarder) {
-            S().abForwarder("FBS", {{name, group}});
+        // The assignment goes to the maker's analytics, when its Veltrics service is there.
+        if (!name.empty() && !group.empty()) {
+            if (auto veltrics = Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::VeltricsService>()) {
+                Tarvix::AnalyticsProperties properties = Tarvix::AnalyticsProperties::object();
+                properties[name] = group;
+                veltrics->SetAbProperties("FBS", properties);
+            }
         }
     }
     MessageExt::DispatchMessage(nullptr, AppMessages::MessageFirebaseRemoteConfigReceived{});
     S().isRemoteConfigReceived = true;
 }
-
-void F::SetAbPropertiesForwarder(AbPropertiesForwarder forwarder) { S().abForwarder = std::move(forwarder); }
 
 IRemoteConfigSwitches& F::Switches() {
     static RemoteConfigSwitches switches;

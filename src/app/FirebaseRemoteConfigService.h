@@ -6,8 +6,6 @@
 //
 // The rest of the game reads the switches through IRemoteConfigSwitches, which
 // SubscribeFirebaseEvents registers in the ServiceLocator.
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -106,15 +104,10 @@ public:
     static void SubscribeFirebaseEvents();
     static void UnsubscribeFirebaseEvents();
     static void OnDefaultConfigSet();
-    // Forwards an A/B assignment, dispatches MessageFirebaseRemoteConfigReceived, sets the flag.
+    // Forwards an A/B assignment (both keys set and not empty) to the SDK's Veltrics service as
+    // SetAbProperties("FBS", {name: group}) when that service is bound in the SDK's container,
+    // dispatches MessageFirebaseRemoteConfigReceived, sets the flag.
     static void OnRemoteConfigReceived();
-
-    // Where an A/B-test assignment goes: the SDK's Veltrics service, SetAbProperties(eventName,
-    // properties). Until the SDK's service container is wired in, start-up hands this a function
-    // that reaches it; none set means no Veltrics service is there, and nothing is forwarded.
-    using AbPropertiesForwarder =
-        std::function<void(std::string_view eventName, const std::map<std::string, std::string>& properties)>;
-    static void SetAbPropertiesForwarder(AbPropertiesForwarder forwarder);
 
     // The switches object registered under IRemoteConfigSwitches.
     static IRemoteConfigSwitches& Switches();

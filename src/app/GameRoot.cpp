@@ -179,7 +179,7 @@ void ApplyWindowInsets() {
 
 // The panel manager with the menu's panels; the popups stand over the panels on a canvas of
 // their own.
-void BuildPanelManager(GameObject* root) {
+void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestConfig>& keyChestConfig) {
     auto* uiObject = GameObject::Create("UI", root);
     // Built switched off, so that the panel manager wakes with its templates in place.
     uiObject->SetActive(false);
@@ -192,7 +192,6 @@ void BuildPanelManager(GameObject* root) {
     ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::MetaKnitPanel, &MetaKnitPanelTemplate::Build);
     ui->AddPanelTemplate(PanelId::LoadingPanel, &LoadingPanelTemplate::Build);
-    auto keyChestConfig = std::make_shared<const KeyChestConfig>(KeyChestConfig::Load());
     ui->AddPanelTemplate(PanelId::KeyChestPanel, [keyChestConfig](GameObject* parent) {
         return KeyChestTemplates::BuildPanel(parent, keyChestConfig, [] { return GameSettings::SkipAdDelay(); });
     });
@@ -380,12 +379,15 @@ void BuildGiftsAndRateUs(GameObject* app) {
         rateUs->SetRateUsPopup(popup->GetComponent<UIWidgetRateUsPopup>());
 }
 
-void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice) {
+void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelChoice choice,
+                   std::shared_ptr<const KeyChestConfig> keyChestConfig) {
     auto* app = GameObject::Create("App", root);
     app->AddComponent<App>();
     GameObject::Create("DeltaTimeService", app)->AddComponent<DeltaTimeService>();
     GameObject::Create("CameraMainReference", app)->AddComponent<CameraMainReference>();
-    GameObject::Create("AppFlow", app)->AddComponent<AppFlow>()->SetDebugLevelChoice(std::move(choice));
+    auto* appFlow = GameObject::Create("AppFlow", app)->AddComponent<AppFlow>();
+    appFlow->SetDebugLevelChoice(std::move(choice));
+    appFlow->SetKeyChestConfig(std::move(keyChestConfig));
     GameObject::Create("PlainClassBootstrapWoolvane", app)->AddComponent<PlainClassBootstrapWoolvane>();
     BuildSound(app);
     GameObject::Create("VibrationManager", app)->AddComponent<VibrationManager>()->vibrationConfigs =
@@ -463,12 +465,14 @@ GameRoot* GameRoot::Build(LevelChoice choice) {
     BuildCamera(rootObject);
     BuildBackgrounds(rootObject);
     ApplyWindowInsets();
-    BuildPanelManager(rootObject);
+    // The key chest's draws: the panel's, and the win's, which draws the found key's prize.
+    auto keyChestConfig = std::make_shared<const KeyChestConfig>(KeyChestConfig::Load());
+    BuildPanelManager(rootObject, keyChestConfig);
     GameObject::Create("Manikins", rootObject);
     // While a second scene stands on top, the level's backgrounds and manikins are hidden.
     auto* sceneControl = GameObject::Create("SceneControl", rootObject)->AddComponent<SceneControl>();
     sceneControl->disableOnMetaLoad = {rootObject->FindChild("Backgrounds"), rootObject->FindChild("Manikins")};
-    BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice));
+    BuildServices(rootObject, root->_ropeMaterials.get(), std::move(choice), keyChestConfig);
     if (mainScene) {
         auto* notifications = GameObject::Create("NotificationsController", rootObject)->AddComponent<NotificationsController>();
         notifications->LoadConfig();

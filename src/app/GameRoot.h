@@ -12,7 +12,7 @@
 //                             the templates of the empty, game, no-moves, main and loading
 //                             panels, the level grid's measure of the game panel's bars, the
 //                             tutorial's hand pointer
-//     Popups                  the loading overlay, the pause and the rate-us popups
+//     Popups                  the loading overlay, the pause, the rate-us and the no-internet popups
 //     Manikins                where the level builder puts a level's manikins
 //     SceneControl            hides Backgrounds and Manikins while a second scene is on top
 //     App                     the application object; beneath it, in load order: the delta-time

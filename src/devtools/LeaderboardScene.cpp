@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameRoot.h"
+#include "app/GameSettings.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -12,12 +13,14 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "framework/PanelId.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "framework/UIWinLeaderboardData.h"
 #include "meta/leaderboard/LeaderboardService.h"
 #include "meta/metaknit/CurrencyRopesConfig.h"
+#include "meta/rewards/PendingWinReward.h"
 
 namespace Woolvane {
 namespace {
@@ -70,9 +73,16 @@ private:
         }
         // The board as it stood before the win, then the win's points, as the win sequence has them.
         ServiceLocator::Resolve<Leaderboard::LeaderboardService>()->ReceiveLeaderboardData(nullptr, true, false);
-        Saves::LeaderPoints().Add(WonLevelPoints);
         auto data = std::make_shared<UIWinLeaderboardData>();
         data->CurrencyRopesPrize = CurrencyRopesConfig::GetLevelPrize(Saves::LevelComplete().Value());
+        // Recorded with the points, as a win records what the panel pays.
+        PendingWinReward reward;
+        reward.LevelIndex = Saves::LevelComplete().Value();
+        reward.LevelPrize = PendingLevelPrize{GameSettings::LevelMoney(), data->CurrencyRopesPrize, WonLevelPoints};
+        PrefsTransaction::Run([&] {
+            Saves::LeaderPoints().Add(WonLevelPoints);
+            PendingWinReward::Write(reward);
+        });
         data->PrizeMultiplierType = choice.panel == "win-free" ? PrizeMultiplierType::Free : PrizeMultiplierType::PerAds;
         data->ReceivedLeaderPoints = WonLevelPoints;
         ui->Open(PanelId::WinLeaderboardPanel, data);

@@ -80,7 +80,9 @@ nlohmann::json Assets::LoadJson(std::string_view path) { return ParseJson(ReadTe
 nlohmann::json Assets::ParseJson(std::string_view text, std::string_view source) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax: a number beyond a double (1e999) and bad UTF-8 are the library's
+        // other errors, and no caller should have to know them.
         throw AssetError(source, "invalid JSON: " + JsonMessage(e));
     }
 }

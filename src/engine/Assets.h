@@ -42,11 +42,12 @@ public:
     // The file's text. Throws AssetError when the path is absolute or uses "..",
     // or the file cannot be read.
     static std::string ReadText(std::string_view path);
-    // The file parsed as JSON; a syntax error throws AssetError with its position.
+    // The file parsed as JSON; a syntax error (or any other error of the JSON library, such
+    // as a number too large for a double) throws AssetError with its position.
     static nlohmann::json LoadJson(std::string_view path);
     // JSON text that is not an asset file (a stored preference, a command-line value, a
-    // data-folder file); source names it in errors, in place of a file. A syntax error
-    // throws AssetError with its position.
+    // data-folder file); source names it in errors, in place of a file. A syntax error, and
+    // every other error of the JSON library, throws AssetError.
     static nlohmann::json ParseJson(std::string_view text, std::string_view source);
 
     // obj[field] as T. Throws when obj is not an object, the field is missing or
@@ -110,7 +111,11 @@ T Assets::As(const nlohmann::json& value, std::string_view field, std::string_vi
         return value.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!value.is_number()) Fail(field, "expected number", file);
-        return value.get<T>();
+        const double v = value.get<double>();
+        if (v > static_cast<double>(std::numeric_limits<T>::max()) ||
+            v < static_cast<double>(std::numeric_limits<T>::lowest()))
+            Fail(field, "number out of range", file);
+        return static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!value.is_string()) Fail(field, "expected string", file);
         return value.get<std::string>();

@@ -2,27 +2,46 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string_view>
+
+#include "engine/Time.h"
 
 namespace Engine {
 namespace {
 
-double ParseDouble(const std::string& flag, const std::string& value) {
+// The frame counter is an int, so a run may last at most as many frames, and as many seconds
+// as that makes at 60 frames a second.
+constexpr long long MaxFrames = std::numeric_limits<int>::max();
+constexpr double MaxSeconds = static_cast<double>(MaxFrames / 60);
+
+double ParseDouble(const std::string& flag, const std::string& value, double max) {
     char* end = nullptr;
     double v = std::strtod(value.c_str(), &end);
     if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(v) || v < 0)
         throw CommandLineError(flag + " expects a non-negative number, got '" + value + "'");
+    if (v > max)
+        throw CommandLineError(flag + " expects at most " + std::to_string(static_cast<long long>(max)) + ", got '" +
+                               value + "'");
     return v;
 }
 
-long ParseInt(const std::string& flag, const std::string& value) {
-    char* end = nullptr;
-    long v = std::strtol(value.c_str(), &end, 10);
-    if (value.empty() || end != value.c_str() + value.size() || v < 0)
-        throw CommandLineError(flag + " expects a non-negative whole number, got '" + value + "'");
+// A whole number from 0 to max, written in decimal digits only (no sign, no spaces).
+long long ParseInt(const std::string& flag, const std::string& value, long long max) {
+    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    if (!digits) throw CommandLineError(flag + " expects a non-negative whole number, got '" + value + "'");
+    errno = 0;
+    const long long v = std::strtoll(value.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > max)
+        throw CommandLineError(flag + " expects a whole number from 0 to " + std::to_string(max) + ", got '" + value +
+                               "'");
     return v;
 }
 
@@ -44,6 +63,11 @@ std::chrono::system_clock::time_point ParseClock(const std::string& flag, const 
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) throw bad(" (no such date)");
+    // The clock's time point spans 1677-09-21 to 2262-04-11 (see WallClock::HoldsUnixSeconds);
+    // whole years within it leave a run room to go on.
+    if (year < CommandLine::MinClockYear || year > CommandLine::MaxClockYear)
+        throw bad(" (the clock runs from " + std::to_string(CommandLine::MinClockYear) + " to " +
+                  std::to_string(CommandLine::MaxClockYear) + ")");
     if (hour > 23 || minute > 59 || second > 59) throw bad(" (no such time of day)");
     std::tm local{};
     local.tm_year = year - 1900;
@@ -53,7 +77,9 @@ std::chrono::system_clock::time_point ParseClock(const std::string& flag, const 
     local.tm_min = minute;
     local.tm_sec = second;
     local.tm_isdst = -1;  // the time zone's own rule for that date
-    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+    const std::time_t seconds = std::mktime(&local);
+    if (!WallClock::HoldsUnixSeconds(static_cast<int64_t>(seconds))) throw bad(" (outside the clock's range)");
+    return std::chrono::system_clock::from_time_t(seconds);
 }
 
 }  // namespace
@@ -71,13 +97,13 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args, const std::v
         } else if (flag == "--headless") {
             o.headless = true;
         } else if (flag == "--frames") {
-            o.frames = static_cast<int>(ParseInt(flag, value()));
+            o.frames = static_cast<int>(ParseInt(flag, value(), MaxFrames));
         } else if (flag == "--seconds") {
-            o.seconds = ParseDouble(flag, value());
+            o.seconds = ParseDouble(flag, value(), MaxSeconds);
         } else if (flag == "--data-dir") {
             o.dataDir = value();
         } else if (flag == "--seed") {
-            o.seed = static_cast<unsigned>(ParseInt(flag, value()));
+            o.seed = static_cast<unsigned>(ParseInt(flag, value(), std::numeric_limits<unsigned>::max()));
         } else if (flag == "--clock") {
             o.clock = ParseClock(flag, value());
         } else if (flag == "--input-script") {
@@ -87,7 +113,7 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args, const std::v
         } else if (flag == "--trace-messages") {
             o.traceMessages = value();
         } else if (flag == "--screenshot-at") {
-            double t = ParseDouble(flag, value());
+            double t = ParseDouble(flag, value(), std::numeric_limits<double>::max());
             o.screenshots.push_back({t, value()});
         } else if (flag == "--scene") {
             o.scene = value();
@@ -97,7 +123,7 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args, const std::v
             const std::string& v = value();
             size_t x = v.find('x');
             if (x == std::string::npos) throw CommandLineError("--window expects WxH, got '" + v + "'");
-            long w = ParseInt(flag, v.substr(0, x)), h = ParseInt(flag, v.substr(x + 1));
+            long long w = ParseInt(flag, v.substr(0, x), MaxFrames), h = ParseInt(flag, v.substr(x + 1), MaxFrames);
             if (w < 16 || h < 16 || w > 8192 || h > 8192)
                 throw CommandLineError("--window size must be between 16 and 8192 pixels, got '" + v + "'");
             o.windowWidth = static_cast<int>(w);

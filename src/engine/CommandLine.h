@@ -41,6 +41,10 @@ public:
 
 class CommandLine {
 public:
+    // --clock takes instants of these years.
+    static constexpr int MinClockYear = 1678;
+    static constexpr int MaxClockYear = 2261;
+
     // Throws CommandLineError for an unknown flag or a bad value.
     // `extraFlags` are further flags with one value that developer scenes read.
     static RunOptions Parse(const std::vector<std::string>& args, const std::vector<std::string>& extraFlags = {});

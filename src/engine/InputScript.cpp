@@ -1,6 +1,9 @@
 #include "engine/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -52,6 +55,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
             double x = 0, y = 0;
             if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y))
                 Fail(fileName, lineNumber, "expected pixel coordinates X Y");
+            constexpr double limit = std::numeric_limits<float>::max();
+            if (std::abs(x) > limit || std::abs(y) > limit)
+                Fail(fileName, lineNumber, "pixel coordinates beyond what a float holds");
             cmd.position = {static_cast<float>(x), static_cast<float>(y)};
         };
         if (name == "down" || name == "drag" || name == "up" || name == "tap") {
@@ -82,6 +88,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (name == "quit") {
             needArgs(0, "quit");
             cmd.kind = ScriptCommand::Kind::Quit;
+        } else if (name == "kill") {
+            needArgs(0, "kill");
+            cmd.kind = ScriptCommand::Kind::Kill;
         } else {
             Fail(fileName, lineNumber, "unknown command '" + name + "'");
         }

@@ -11,7 +11,7 @@
 namespace Engine {
 
 struct ScriptCommand {
-    enum class Kind { Down, Drag, Up, Tap, TapObject, Key, Focus, Pause, Quit };
+    enum class Kind { Down, Drag, Up, Tap, TapObject, Key, Focus, Pause, Quit, Kill };
     double time = 0.0;
     Kind kind = Kind::Tap;
     Vector2 position;   // down, drag, up, tap
@@ -34,7 +34,7 @@ public:
     const std::vector<ScriptCommand>& Commands() const { return _commands; }
 
     // Queues the input of every command due by `now` (frame time) and returns the
-    // commands that need the application (focus, pause, quit, tap-object) for the caller.
+    // commands that need the application (focus, pause, quit, kill, tap-object) for the caller.
     std::vector<ScriptCommand> Advance(double now);
     // A press now and a release in the next frame (tap-object, once its rectangle is known).
     void QueueTap(Vector2 position);

@@ -84,11 +84,13 @@ bool Localization::SetCurrentLanguage(const std::string& name) {
     return true;
 }
 
-std::optional<std::string> Localization::Translate(std::string_view term) {
+std::optional<std::string> Localization::Translate(std::string_view term) { return TranslateIn(term, State().current); }
+
+std::optional<std::string> Localization::TranslateIn(std::string_view term, const std::string& language) {
     const Package& package = State();
     auto found = package.terms.find(term);
     if (found == package.terms.end()) return std::nullopt;
-    if (auto text = found->second.find(package.current); text != found->second.end()) return text->second;
+    if (auto text = found->second.find(language); text != found->second.end()) return text->second;
     if (auto text = found->second.find(package.languages.front().name); text != found->second.end())
         return text->second;
     return std::nullopt;

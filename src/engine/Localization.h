@@ -37,6 +37,9 @@ public:
     // nothing changes) for a name the game does not have.
     static bool SetCurrentLanguage(const std::string& name);
     static std::optional<std::string> Translate(std::string_view term);
+    // The term's translation in the named language (a language selector shows each language's
+    // own name in that language), with the same fallback to the first language.
+    static std::optional<std::string> TranslateIn(std::string_view term, const std::string& language);
     static bool HasTerm(std::string_view term);
     static Event<>& OnLanguageChanged();
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <mutex>
 #include <typeinfo>
 
 #include "engine/Time.h"
@@ -20,6 +21,9 @@ struct LogState {
     std::vector<CrashReport> reports;
     std::vector<LogEntry> recent;
     bool writing = false;
+    // Held by every write and report; only TryWriteFromAnyThread ever waits for it from another
+    // thread, and never for long.
+    std::recursive_timed_mutex lock;
 };
 
 LogState& State() {
@@ -64,6 +68,7 @@ void Log::CurrentException(std::string_view context) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard guard(s.lock);
     LogEntry entry{level, std::string(text), Time::FrameCount(), Time::UnscaledTime()};
     if (s.toStderr && level >= s.minStderr) {
         std::fprintf(stderr, "[%s] %s\n", ToString(level), entry.text.c_str());
@@ -88,11 +93,13 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 int Log::Subscribe(Subscriber subscriber) {
     LogState& s = State();
+    std::lock_guard guard(s.lock);
     s.subscribers.emplace_back(s.nextId, std::move(subscriber));
     return s.nextId++;
 }
 
 void Log::Unsubscribe(int id) {
+    std::lock_guard guard(State().lock);
     auto& subs = State().subscribers;
     std::erase_if(subs, [id](const auto& p) { return p.first == id; });
 }
@@ -102,6 +109,7 @@ void Log::SetMinimumStderrLevel(LogLevel level) { State().minStderr = level; }
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();
+    std::lock_guard guard(s.lock);
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
     s.file.open(path, std::ios::out | std::ios::trunc);
@@ -109,12 +117,30 @@ bool Log::SetFile(const std::string& path) {
 }
 
 void Log::RecordNonFatal(const std::exception& e) {
-    State().reports.push_back(CrashReport{TypeNameOf(e), e.what(), Time::FrameCount()});
+    LogState& s = State();
+    std::lock_guard guard(s.lock);
+    s.reports.push_back(CrashReport{TypeNameOf(e), e.what(), Time::FrameCount()});
+}
+
+bool Log::TryWriteFromAnyThread(LogLevel level, std::string_view text, const std::exception* report,
+                                std::chrono::milliseconds wait) {
+    LogState& s = State();
+    std::unique_lock guard(s.lock, std::defer_lock);
+    if (!guard.try_lock_for(wait)) return false;
+    Write(level, text);
+    if (report) RecordNonFatal(*report);
+    return true;
 }
 
 const std::vector<CrashReport>& Log::NonFatalReports() { return State().reports; }
-void Log::ClearNonFatalReports() { State().reports.clear(); }
+void Log::ClearNonFatalReports() {
+    std::lock_guard guard(State().lock);
+    State().reports.clear();
+}
 const std::vector<LogEntry>& Log::Recent() { return State().recent; }
-void Log::ClearRecent() { State().recent.clear(); }
+void Log::ClearRecent() {
+    std::lock_guard guard(State().lock);
+    State().recent.clear();
+}
 
 }  // namespace Engine

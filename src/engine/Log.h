@@ -1,6 +1,9 @@
 #pragma once
 // The engine log: levels, subscribers, stderr and an optional file, and the
-// crash-report sink that records non-fatal reports.
+// crash-report sink that records non-fatal reports. A main-thread facility, with one exception:
+// TryWriteFromAnyThread, for a thread that must leave its last words before it ends a process
+// whose main thread is stuck (the watchdog).
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -53,6 +56,11 @@ public:
 
     // Crash-report sink.
     static void RecordNonFatal(const std::exception& e);
+    // From a thread other than the main one: the line, and the report when given, written at
+    // once. False, with nothing written, when the main thread keeps the log busy longer than
+    // wait (it is stuck inside a write), so the caller is never held up for good.
+    static bool TryWriteFromAnyThread(LogLevel level, std::string_view text, const std::exception* report,
+                                      std::chrono::milliseconds wait);
     static const std::vector<CrashReport>& NonFatalReports();
     static void ClearNonFatalReports();
 

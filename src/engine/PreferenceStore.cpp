@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -28,6 +29,12 @@ using Value = std::variant<std::monostate, int64_t, double, std::string>;
 struct Entry {
     Value value;
     bool warned = false;  // a read with the wrong type was reported once
+};
+
+// What a key held before a write inside a transaction scope (none: the key was absent).
+struct JournalEntry {
+    std::string key;
+    std::optional<Entry> before;
 };
 
 struct StringHash {
@@ -48,19 +55,24 @@ struct Store {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* rollback = nullptr;
     bool inTransaction = false;
     Cache cache;
+    // Transaction scopes: the journal of their writes, and where each open scope's part begins.
+    std::vector<JournalEntry> journal;
+    std::vector<size_t> scopeMarks;
 
     ~Store() {
-        // Normal process exit: commit what is pending. The log may already be gone here.
-        if (db != nullptr && inTransaction && sqlite3_step(commit) != SQLITE_DONE) {
+        // Normal process exit: commit what is pending, unless a scope is still open (its writes
+        // belong together and were never finished). The log may already be gone here.
+        if (db != nullptr && inTransaction && scopeMarks.empty() && sqlite3_step(commit) != SQLITE_DONE) {
             std::fprintf(stderr, "[error] PreferenceStore: commit at exit failed: %s\n", sqlite3_errmsg(db));
         }
         CloseDatabase();
     }
 
     void FinalizeStatements() {
-        for (sqlite3_stmt** stmt : {&begin, &commit, &upsert, &remove, &removeAll}) {
+        for (sqlite3_stmt** stmt : {&begin, &commit, &upsert, &remove, &removeAll, &rollback}) {
             sqlite3_finalize(*stmt);
             *stmt = nullptr;
         }
@@ -275,7 +287,8 @@ OpenResult TryOpen(Store& s, const std::string& path, std::string& reason) {
     if (!Prepare(s.db, "BEGIN", &s.begin, reason) || !Prepare(s.db, "COMMIT", &s.commit, reason) ||
         !Prepare(s.db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", &s.upsert, reason) ||
         !Prepare(s.db, "DELETE FROM prefs WHERE key = ?1", &s.remove, reason) ||
-        !Prepare(s.db, "DELETE FROM prefs", &s.removeAll, reason)) {
+        !Prepare(s.db, "DELETE FROM prefs", &s.removeAll, reason) ||
+        !Prepare(s.db, "ROLLBACK", &s.rollback, reason)) {
         return fail(reason);
     }
     if (!LoadCache(s, reason, code)) return fail(reason);
@@ -313,15 +326,15 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
-void Set(std::string_view key, Value value) {
-    Store& s = Opened();
+// Keeps what the key holds now, for a rollback of the open scope.
+void Journal(Store& s, std::string_view key) {
+    if (s.scopeMarks.empty()) return;
     auto it = s.cache.find(key);
-    if (it != s.cache.end() && it->second.value == value) return;
-    if (it == s.cache.end()) it = s.cache.emplace(std::string(key), Entry{}).first;
-    it->second = Entry{std::move(value)};
-    if (s.db == nullptr) return;
+    s.journal.push_back({std::string(key), it == s.cache.end() ? std::nullopt : std::optional<Entry>(it->second)});
+}
 
-    const Value& stored = it->second.value;
+void WriteValue(Store& s, std::string_view key, const Value& stored) {
+    if (s.db == nullptr) return;
     BindKey(s.upsert, key);
     if (auto* i = std::get_if<int64_t>(&stored)) sqlite3_bind_int64(s.upsert, 2, *i);
     if (auto* f = std::get_if<double>(&stored)) sqlite3_bind_double(s.upsert, 2, *f);
@@ -329,6 +342,35 @@ void Set(std::string_view key, Value value) {
         sqlite3_bind_text(s.upsert, 2, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
     }
     RunWrite(s, s.upsert, "writing \"" + std::string(key) + "\"");
+}
+
+void Set(std::string_view key, Value value) {
+    Store& s = Opened();
+    auto it = s.cache.find(key);
+    if (it != s.cache.end() && it->second.value == value) return;
+    Journal(s, key);
+    if (it == s.cache.end()) it = s.cache.emplace(std::string(key), Entry{}).first;
+    it->second = Entry{std::move(value)};
+    WriteValue(s, key, it->second.value);
+}
+
+void RemoveKey(Store& s, std::string_view key) {
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) return;
+    Journal(s, key);
+    s.cache.erase(it);
+    if (s.db == nullptr) return;
+    BindKey(s.remove, key);
+    RunWrite(s, s.remove, "deleting \"" + std::string(key) + "\"");
+}
+
+bool Commit(Store& s, const char* what) {
+    if (s.db == nullptr || !s.inTransaction) return true;
+    int rc = sqlite3_step(s.commit);
+    sqlite3_reset(s.commit);
+    if (rc != SQLITE_DONE) Log::Error(std::string("PreferenceStore: ") + what + " failed: " + sqlite3_errmsg(s.db));
+    if (sqlite3_get_autocommit(s.db)) s.inTransaction = false;
+    return rc == SQLITE_DONE;
 }
 
 const Value* Find(std::string_view key) {
@@ -389,30 +431,79 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 
 bool PreferenceStore::HasKey(std::string_view key) { return Find(key) != nullptr; }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-    Store& s = Opened();
-    auto it = s.cache.find(key);
-    if (it == s.cache.end()) return;
-    s.cache.erase(it);
-    if (s.db == nullptr) return;
-    BindKey(s.remove, key);
-    RunWrite(s, s.remove, "deleting \"" + std::string(key) + "\"");
-}
+void PreferenceStore::DeleteKey(std::string_view key) { RemoveKey(Opened(), key); }
 
 void PreferenceStore::DeleteAll() {
     Store& s = Opened();
+    if (!s.scopeMarks.empty()) {
+        // Key by key, so that a rollback can give every one back.
+        std::vector<std::string> keys;
+        for (const auto& [key, entry] : s.cache) keys.push_back(key);
+        for (const std::string& key : keys) RemoveKey(s, key);
+        return;
+    }
     s.cache.clear();
     RunWrite(s, s.removeAll, "deleting all keys");
 }
 
 void PreferenceStore::Save() {
     Store& s = Opened();
-    if (s.db == nullptr || !s.inTransaction) return;
-    int rc = sqlite3_step(s.commit);
-    sqlite3_reset(s.commit);
-    if (rc != SQLITE_DONE) Log::Error("PreferenceStore: saving failed: " + std::string(sqlite3_errmsg(s.db)));
-    if (sqlite3_get_autocommit(s.db)) s.inTransaction = false;
+    if (!s.scopeMarks.empty()) return;  // the outermost scope's commit saves
+    Commit(s, "saving");
 }
+
+void PreferenceStore::BeginTransaction() {
+    Store& s = Opened();
+    // What was written before the scope is not the scope's to take back.
+    if (s.scopeMarks.empty()) Commit(s, "saving");
+    s.scopeMarks.push_back(s.journal.size());
+}
+
+bool PreferenceStore::CommitTransaction() {
+    Store& s = State();
+    if (s.scopeMarks.empty()) {
+        Log::Error("PreferenceStore: a transaction commit without an open transaction");
+        return false;
+    }
+    s.scopeMarks.pop_back();
+    if (!s.scopeMarks.empty()) return true;  // joins the outer scope
+    s.journal.clear();
+    return Commit(s, "committing a transaction");
+}
+
+void PreferenceStore::RollbackTransaction() {
+    Store& s = State();
+    if (s.scopeMarks.empty()) {
+        Log::Error("PreferenceStore: a transaction rollback without an open transaction");
+        return;
+    }
+    const size_t mark = s.scopeMarks.back();
+    s.scopeMarks.pop_back();
+    const bool outermost = s.scopeMarks.empty();
+    for (size_t i = s.journal.size(); i > mark; --i) {
+        JournalEntry& entry = s.journal[i - 1];
+        if (entry.before) {
+            s.cache.insert_or_assign(entry.key, *entry.before);
+            if (!outermost) WriteValue(s, entry.key, entry.before->value);
+        } else {
+            s.cache.erase(entry.key);
+            if (!outermost && s.db != nullptr) {
+                BindKey(s.remove, entry.key);
+                RunWrite(s, s.remove, "deleting \"" + entry.key + "\"");
+            }
+        }
+    }
+    s.journal.resize(mark);
+    // The outermost scope began with nothing pending: the disk takes back all it was given.
+    if (outermost && s.db != nullptr && s.inTransaction) {
+        if (sqlite3_step(s.rollback) != SQLITE_DONE)
+            Log::Error("PreferenceStore: rolling back failed: " + std::string(sqlite3_errmsg(s.db)));
+        sqlite3_reset(s.rollback);
+        if (sqlite3_get_autocommit(s.db)) s.inTransaction = false;
+    }
+}
+
+int PreferenceStore::TransactionDepth() { return static_cast<int>(State().scopeMarks.size()); }
 
 bool PreferenceStore::Open(const std::string& path) {
     Close();
@@ -449,6 +540,10 @@ bool PreferenceStore::Open(const std::string& path) {
 void PreferenceStore::Close() {
     Store& s = State();
     if (!s.opened) return;
+    if (!s.scopeMarks.empty()) {
+        Log::Error("PreferenceStore: closed with a transaction still open; its writes are taken back");
+        while (!s.scopeMarks.empty()) RollbackTransaction();
+    }
     Save();
     s.CloseDatabase();
     s.cache.clear();

@@ -5,6 +5,13 @@
 //
 // Writes go into an open transaction; Save() commits it (a commit survives the
 // process being killed). Close() and normal process exit commit as well.
+//
+// A transaction scope (BeginTransaction ... CommitTransaction or RollbackTransaction) makes
+// a group of writes reach the disk together or not at all: inside it Save() commits nothing,
+// and only the commit of the outermost scope does. Scopes nest: an inner commit joins the
+// outer scope, an inner rollback takes back only what was written since its own begin. A
+// rollback returns the cache to what it held at the matching begin. Writes made before the
+// outermost begin are committed by it, so a rollback never takes back more than its scope.
 // By default the store opens <data-dir>/prefs.sqlite on first use. A store that
 // cannot be opened or is damaged is moved aside as "<file>.corrupt-<timestamp>"
 // (never deleted) and the game goes on with a fresh one.
@@ -25,8 +32,15 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Commits the writes made since the last save.
+    // Commits the writes made since the last save (nothing inside a transaction scope).
     static void Save();
+
+    static void BeginTransaction();
+    // Returns false when the outermost commit failed (logged, as a failed Save() is).
+    static bool CommitTransaction();
+    static void RollbackTransaction();
+    // Open scopes, 0 outside any.
+    static int TransactionDepth();
 
     // Opens the store at this path (committing and closing any open one). Returns
     // false when no file could be used; the store then lives in memory only.

@@ -1,11 +1,15 @@
 #include "engine/Runner.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
 #include "engine/Application.h"
 #include "engine/Audio.h"
+#include "engine/DataDirLock.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
@@ -58,6 +62,13 @@ void RunScriptCommands(InputScript& script) {
             case ScriptCommand::Kind::Focus: Application::SetFocus(c.flag); break;
             case ScriptCommand::Kind::Pause: Application::SetPaused(c.flag); break;
             case ScriptCommand::Kind::Quit: Application::Quit(); break;
+            case ScriptCommand::Kind::Kill:
+                // As the system's kill would: no shutdown, no destructors, no flush of anything that
+                // is not on disk already (the log writes each line through).
+                Log::Info("input script line " + std::to_string(c.line) + ": killed at " +
+                          std::to_string(Time::UnscaledTime()) + " s");
+                std::raise(SIGKILL);
+                _exit(137);
             default: break;
         }
     }
@@ -99,6 +110,16 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     }
     CurrentOptions() = options;
     if (options.dataDir) Files::SetDataDir(*options.dataDir);
+    // Before anything reads or writes the data folder: a second instance on it ends here.
+    DataDirLock dataDirLock;
+    if (dataDirLock.Acquire() == DataDirLock::Result::HeldElsewhere) {
+        const std::string text = "The game is already running on the data folder " + Files::DataDir() +
+                                 " (" + DataDirLock::Path() + " is held); this instance ends without touching it.";
+        Log::Error(text);
+        if (!options.headless) Window::ShowError("Woolvane is already running", text);
+        Log::SetFile("");
+        return 2;
+    }
     if (options.seed) Random::InitState(*options.seed);
     // The wall clock runs from the given instant with the frame loop's clock: frame time when
     // headless (so runs repeat), real time in a window.

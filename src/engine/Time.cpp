@@ -63,6 +63,17 @@ std::tm WallClock::ToLocal(TimePoint point) {
     return local;
 }
 
+bool WallClock::HoldsUnixSeconds(int64_t seconds) {
+    constexpr int64_t limit = std::chrono::duration_cast<std::chrono::seconds>(TimePoint::duration::max()).count();
+    return seconds >= -limit && seconds <= limit;
+}
+
+bool WallClock::HoldsUnixMilliseconds(int64_t milliseconds) {
+    constexpr int64_t limit =
+        std::chrono::duration_cast<std::chrono::milliseconds>(TimePoint::duration::max()).count();
+    return milliseconds >= -limit && milliseconds <= limit;
+}
+
 void WallClock::SetSource(std::function<TimePoint()> source) { Source() = std::move(source); }
 void WallClock::ResetSource() { Source() = nullptr; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Frame time. The frame loop advances it once per frame from the clock chosen at start.
 #include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <functional>
 
 namespace Engine {
@@ -37,6 +39,12 @@ public:
     static std::tm ToLocal(TimePoint point);
     static void SetSource(std::function<TimePoint()> source);
     static void ResetSource();
+
+    // Whether a time point holds this instant. It counts nanoseconds since 1970 in 64 bits, so
+    // it spans 1677-09-21 to 2262-04-11; a stored or given time outside is refused by its reader
+    // (converting it would overflow and come back as some other date).
+    static bool HoldsUnixSeconds(int64_t seconds);
+    static bool HoldsUnixMilliseconds(int64_t milliseconds);
 };
 
 }  // namespace Engine

@@ -67,6 +67,10 @@ void Window::Close() {
 
 bool Window::IsOpen() { return g_window != nullptr; }
 
+void Window::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), g_window);
+}
+
 bool Window::HasGraphicsDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code error;

@@ -14,6 +14,9 @@ public:
     static void Close();
     static bool IsOpen();
     static SDL_Window* Native();
+    // A message box over the desktop, for a run that ends before its window opens; nothing
+    // happens where there is no display.
+    static void ShowError(const std::string& title, const std::string& text);
     // Whether the machine has a graphics device to draw with (on Linux: a render node or an NVIDIA device);
     // without one, OpenGL could only be a software rasteriser.
     static bool HasGraphicsDevice();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "engine/Time.h"
 
 namespace Woolvane {
 
@@ -39,21 +40,29 @@ DailyBonusesSaveData DailyBonusesSaveData::FromJson(std::string_view text, std::
     const nlohmann::json json = Assets::ParseJson(text, source);
     DailyBonusesSaveData data;
     data.PreviousBonusClaimTimestamp = Assets::Require<int64_t>(json, "PreviousBonusClaimTimestamp", source);
+    if (!Engine::WallClock::HoldsUnixSeconds(data.PreviousBonusClaimTimestamp))
+        throw Engine::AssetError(source, "field \"PreviousBonusClaimTimestamp\": a time outside the clock's range");
     data.PreviouslyClaimedDayNumber = Assets::Require<int32_t>(json, "PreviouslyClaimedDayNumber", source);
     if (data.PreviouslyClaimedDayNumber < 0 || data.PreviouslyClaimedDayNumber > MaxDayNumber)
         throw Engine::AssetError(source, "field \"PreviouslyClaimedDayNumber\": day outside 0 to 7");
     const nlohmann::json& lastDay = Assets::RequireObject(json, "LastDayBonuses", source);
     const nlohmann::json& bonuses = Assets::RequireArray(lastDay, "Bonuses", source);
+    if (bonuses.size() > MaxLastDayBonuses)
+        throw Engine::AssetError(source, "field \"Bonuses\": " + std::to_string(bonuses.size()) +
+                                             " last-day bonuses, at most " + std::to_string(MaxLastDayBonuses));
     for (size_t i = 0; i < bonuses.size(); ++i) {
         const std::string field = "Bonuses[" + std::to_string(i) + "]";
         const nlohmann::json& item = Assets::AsObject(bonuses[i], field, source);
         const int32_t type = Assets::Require<int32_t>(item, "BonusType", source);
         if (!IsKnownDailyBonusesType(type))
             throw Engine::AssetError(source, "field \"" + field + ".BonusType\": unknown bonus type " + std::to_string(type));
-        data.LastDayBonuses.Bonuses.push_back(
-            {static_cast<DailyBonusesType>(type), Assets::Require<int32_t>(item, "BonusValue", source)});
+        const int32_t value = Assets::Require<int32_t>(item, "BonusValue", source);
+        if (value < 0) throw Engine::AssetError(source, "field \"" + field + ".BonusValue\": negative value");
+        data.LastDayBonuses.Bonuses.push_back({static_cast<DailyBonusesType>(type), value});
     }
     data.LastDayBonuses.LastDayRopeUnlockId = Assets::Require<int32_t>(lastDay, "LastDayRopeUnlockId", source);
+    if (data.LastDayBonuses.LastDayRopeUnlockId < -1)
+        throw Engine::AssetError(source, "field \"LastDayRopeUnlockId\": expected -1 or a rope number");
     return data;
 }
 

@@ -7,6 +7,7 @@
 // PreviousBonusClaimTimestamp is Unix seconds of 06:00 local time on the date of the last claim
 // (0 while nothing is claimed in this cycle); PreviouslyClaimedDayNumber is the last claimed
 // day of the cycle, 0 to 7.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct LastDayBonuses {
 
 struct DailyBonusesSaveData {
     static constexpr int32_t MaxDayNumber = 7;
+    // One bonus from each of the last day's three pools (fewer only when a pool is empty).
+    static constexpr size_t MaxLastDayBonuses = 3;
 
     int64_t PreviousBonusClaimTimestamp = 0;
     int32_t PreviouslyClaimedDayNumber = 0;
@@ -49,7 +52,8 @@ struct DailyBonusesSaveData {
 
     std::string ToJson() const;
     // Throws Engine::AssetError naming source when the text is not such a record (a broken
-    // text, a missing or mistyped member, an unknown bonus type, a day outside 0 to 7).
+    // text, a missing or mistyped member, an unknown bonus type, a day outside 0 to 7, a time
+    // the clock cannot hold, more than three last-day bonuses, a negative value or rope).
     static DailyBonusesSaveData FromJson(std::string_view text, std::string_view source);
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/PrefsTransaction.h"
 
 namespace Woolvane {
 
@@ -32,8 +33,12 @@ void PrefsDouble::LoadStored() {
 }
 
 void PrefsDouble::SetValue(double value) {
-    _valueCached = value;
+    const double old = std::exchange(_valueCached, value);
     Engine::PreferenceStore::SetString(_key, Format(value));
+    // Every set raises, also of the same value.
+    if (PrefsTransaction::Track({this, [this, old] { _valueCached = old; }, [] { return true; },
+                                 [this] { _onChanged.Invoke(_valueCached); }}))
+        return;
     Engine::PreferenceStore::Save();
     _onChanged.Invoke(value);
 }

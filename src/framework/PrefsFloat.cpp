@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/PreferenceStore.h"
+#include "framework/PrefsTransaction.h"
 
 namespace Woolvane {
 
@@ -16,6 +17,9 @@ void PrefsFloat::SetValue(float value) {
     float old = std::exchange(_valueCached, value);
     if (old == value) return;
     Engine::PreferenceStore::SetFloat(_key, value);
+    if (PrefsTransaction::Track({this, [this, old] { _valueCached = old; }, [this, old] { return _valueCached != old; },
+                                 [this] { _onChanged.Invoke(_valueCached); }}))
+        return;
     Engine::PreferenceStore::Save();
     _onChanged.Invoke(value);
 }

@@ -7,6 +7,7 @@
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/PrefsTransaction.h"
 
 namespace Woolvane {
 
@@ -23,9 +24,16 @@ PrefsIntArray::PrefsIntArray(std::string key) : _key(std::move(key)) {
 }
 
 void PrefsIntArray::SetValue(std::vector<int32_t> value) {
-    _valueCached = std::move(value);
+    std::vector<int32_t> old = std::exchange(_valueCached, std::move(value));
     nlohmann::json json = {{"Array", _valueCached}};
     Engine::PreferenceStore::SetString(_key, json.dump());
+    // Every set raises, also of the same array.
+    if (PrefsTransaction::Track({this, [this, old] { _valueCached = old; }, [] { return true; },
+                                 [this] {
+                                     std::vector<int32_t> raised = _valueCached;
+                                     _onChanged.Invoke(raised);
+                                 }}))
+        return;
     Engine::PreferenceStore::Save();
     std::vector<int32_t> raised = _valueCached;
     _onChanged.Invoke(raised);

@@ -1,7 +1,8 @@
 #pragma once
 // A stored text preference, cached in memory. Construction always writes the key (with its
 // stored text, its default or the empty text), so a text key exists from its first use on.
-// Setting a different text writes it, commits the store and raises OnChanged.
+// Setting a different text writes it, commits the store and raises OnChanged (inside a
+// PrefsTransaction both wait for its commit).
 #include <string>
 
 #include "framework/SnapshotEvent.h"
@@ -24,7 +25,7 @@ public:
     SnapshotEvent<const std::string&>& OnChanged() { return _onChanged; }
 
 private:
-    // Caches, writes and commits without comparing (the construction's write).
+    // Caches, writes and commits without comparing or raising (the construction's write).
     void Store(std::string value);
 
     std::string _key;

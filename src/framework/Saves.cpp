@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 
 namespace Woolvane {
@@ -138,6 +139,17 @@ PrefsString& Saves::NewChallengesCachedGeneratedLevel() { return Get().NewChalle
 PrefsString& Saves::CachedLevelQuestionLayersConfig() { return Get().CachedLevelQuestionLayersConfig; }
 PrefsString& Saves::SelectedStoreItem() { return Get().SelectedStoreItem; }
 PrefsString& Saves::SelectedStoreRope() { return Get().SelectedStoreRope; }
+
+int32_t Saves::ClampCounter(PrefsInt& counter, int32_t min, int32_t max, std::string_view stream) {
+    const int32_t value = counter.Value();
+    if (value >= min && value <= max) return value;
+    const int32_t clamped = value < min ? min : max;
+    Engine::Log::Warning(std::string(stream) + ": the stored \"" + counter.Key() + "\" of " + std::to_string(value) +
+                         " lies outside " + std::to_string(min) + " to " + std::to_string(max) + "; " +
+                         std::to_string(clamped) + " is used");
+    counter.SetValue(clamped);
+    return clamped;
+}
 
 bool Saves::HasCachedLevelConfig() { return !CachedLevelConfig().Value().empty(); }
 

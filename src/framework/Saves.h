@@ -166,6 +166,10 @@ public:
     static bool IsFirstApplicationStart();
     static constexpr std::string_view FirstApplicationStartKey = "FirstApplicationStart";
 
+    // The counter's value kept within min..max: a stored value outside (a damaged or edited
+    // store) is set to the nearer end and stored so, with a log line under the feature's stream.
+    static int32_t ClampCounter(PrefsInt& counter, int32_t min, int32_t max, std::string_view stream);
+
     // Tests: forgets the built registry, so that the next use builds it again from the store.
     static void Reset();
 

@@ -14,8 +14,12 @@ nlohmann::json ScriptFile::Load(std::string_view file) {
     if (path.empty() || !Engine::Files::Exists(path)) return nlohmann::json::object();
     std::optional<std::string> text = Engine::Files::ReadText(path);
     if (!text) return nlohmann::json::object();
+    return Parse(*text, file);
+}
+
+nlohmann::json ScriptFile::Parse(std::string_view text, std::string_view file) {
     try {
-        nlohmann::json script = Engine::Assets::ParseJson(*text, file);
+        nlohmann::json script = Engine::Assets::ParseJson(text, file);
         if (!script.is_object()) throw Engine::AssetError(file, "expected a JSON object");
         return script;
     } catch (const Engine::AssetError& e) {

@@ -12,6 +12,8 @@ class ScriptFile {
 public:
     // file: "platform/android.json".
     static nlohmann::json Load(std::string_view file);
+    // The same for a file's text already read.
+    static nlohmann::json Parse(std::string_view text, std::string_view file);
 };
 
 }  // namespace Platform

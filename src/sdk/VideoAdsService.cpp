@@ -8,6 +8,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/ScopedFlag.h"
 #include "framework/AppMessages.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
@@ -22,18 +23,6 @@ namespace {
 using Tarvix::AdActionResultType;
 using Tarvix::AdType;
 using Tarvix::TarvixAdvertising;
-
-// Sets a flag for a scope; clears it however the scope ends.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : _flag(flag) { _flag = true; }
-    ~FlagScope() { _flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& _flag;
-};
 
 bool IsTerminalFailure(AdActionResultType result) {
     return result != AdActionResultType::Success && result != AdActionResultType::Skip;
@@ -104,7 +93,8 @@ Engine::Task<InterAdsAns> VideoAdsService::AsyncShowInterstitial(int levelNumber
         Engine::Log::Warning("Video Ads: interstitial \"" + placement + "\" refused, another one is running");
         co_return InterAdsAns{};
     }
-    FlagScope running(_isInterstitialRunning);
+    // The task's frame may outlive the service: the flag is cleared through a handle.
+    Engine::ScopedFlag running(*this, &VideoAdsService::_isInterstitialRunning);
     std::optional<LoadingPopupRequest> popup;
     if (isUseLoadingPopup) popup.emplace();
     _isAdCompletedInterstitial = false;
@@ -149,7 +139,7 @@ Engine::Task<RewardAdsAns> VideoAdsService::AsyncShowRewarded(std::string placem
         Engine::Log::Warning("Video Ads: rewarded video \"" + placement + "\" refused, another one is running");
         co_return RewardAdsAns{};
     }
-    FlagScope running(_isRewardedRunning);
+    Engine::ScopedFlag running(*this, &VideoAdsService::_isRewardedRunning);
     LoadingPopupRequest popup;
     _isAdClosedReward = false;
     _isAdRewardedReward = false;

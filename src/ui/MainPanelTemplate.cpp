@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Font.h"
+#include "engine/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
@@ -14,6 +16,9 @@
 #include "framework/UIStyle.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetAvailableDailyBonusNotification.h"
+#include "meta/localization/AddLocalizationResources.h"
+#include "meta/localization/LanguageDropdown.h"
+#include "meta/localization/ToggleLocalizationContainer.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
 #include "ui/LoadingCatGraphic.h"
 #include "ui/UIKnitParts.h"
@@ -132,7 +137,7 @@ GameObject* BuildCarousel(GameObject* safe, GameObject* panelParent, GameObject*
     // Above the finished collection, the arrows kept free below it.
     GameObject* done = M::Place(object, "NoSuitContent", {0.5f, 0.f}, {0, CarouselRowY + 352}, {400, 64})->GetGameObject();
     M::Patch(done, UIStyle::GreenYarn, 2);
-    M::Label(M::Stretch(done, "Text"), "Everything is knitted!", 32, UIStyle::Wool, true);
+    M::Localize(M::Label(M::Stretch(done, "Text"), "Everything is knitted!", 32, UIStyle::Wool, true), "KNIT_ALL_DONE");
     done->SetActive(false);
     parts.goContentNoSuit = done;
     parts.trSuitContainers = BuildCarouselContainers(panelParent);
@@ -216,12 +221,70 @@ GameObject* SettingsRow(GameObject* card, const std::string& name, float y, Knit
     return end->GetGameObject();
 }
 
+// The font of a language's own name: its script's title font (the one the term "FONT_TMP"
+// names in that language), else the title font.
+std::string LanguageNameFont(const std::string& language) {
+    const std::string font = Engine::Localization::TranslateIn(AddLocalizationResources::FontTerm, language).value_or("");
+    const std::string title = font + UIStyle::TitleSuffix;
+    if (!font.empty() && Engine::Fonts::Exists(title)) return title;
+    return font.empty() || !Engine::Fonts::Exists(font) ? UIStyle::FontTitle : font;
+}
+
+// The language row: its button shows the current language by its own name and opens the list of
+// the game's languages over the card, each by its own name, a check on the current one. A choice
+// (or a tap beside the list) closes the list.
+void BuildLanguageSelector(GameObject* card, GameObject* safe) {
+    Engine::Text* caption = nullptr;
+    GameObject* end = SettingsRow(card, "LanguageRow", -296, KnitGlyph::Globe, "Language", "LANGUAGE", &caption);
+    // The caption keeps clear of the button, which is wider than a switch.
+    RectLayout* captionRect = caption->GetGameObject()->GetComponent<RectLayout>();
+    captionRect->SetAnchoredPosition({-49, 0});
+    captionRect->SetSizeDelta({-250, 0});
+    GameObject* selector = M::Stretch(end, "Selector")->GetGameObject();
+    auto* container = selector->AddComponent<ToggleLocalizationContainer>();
+    auto* dropDown = selector->AddComponent<LanguageDropdown>();
+    M::KnitButton current = M::PillButton(M::At(end, "LanguageButton", {1.f, 0.5f}, {0, 0}, {140, 60}), "English",
+                                          UIStyle::Wool, UIStyle::Ink, 24, M::Call(container, &ToggleLocalizationContainer::Toggle));
+    M::Localize(current.label, "LANGUAGE_NAME");
+
+    GameObject* list = M::Stretch(safe, "LanguageList")->GetGameObject();
+    // A tap beside the list closes it.
+    auto* beside = M::Stretch(list, "Dismiss")->GetGameObject();
+    auto* besideImage = beside->AddComponent<Engine::UIImage>();
+    besideImage->SetColor(UIStyle::Backdrop);
+    auto* besideButton = beside->AddComponent<Engine::Button>();
+    besideButton->SetTargetGraphic(besideImage);
+    M::OnClick(M::WrapButton(besideButton), M::Call(container, &ToggleLocalizationContainer::Hide));
+
+    const std::vector<std::string> languages = Engine::Localization::EnabledLanguageNames();
+    constexpr float OptionStep = 64.f;
+    const float height = OptionStep * static_cast<float>(languages.size()) + 116.f;
+    GameObject* listCard = M::Card(list, "Card", {0, 0}, {380, height})->GetGameObject();
+    M::Localize(M::Label(M::At(listCard, "Title", {0.5f, 1.f}, {0, -22}, {300, 52}), "Language", 34, UIStyle::Ink, true),
+                "LANGUAGE");
+    std::vector<LanguageDropdown::Option> options;
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const std::string& language = languages[i];
+        RectLayout* rect =
+            M::At(listCard, "Option_" + std::to_string(i), {0.5f, 1.f}, {0, -86.f - OptionStep * static_cast<float>(i)}, {320, 56});
+        M::KnitButton option = M::PillButton(rect, Engine::Localization::TranslateIn("LANGUAGE_NAME", language).value_or(language),
+                                             UIStyle::Stitch, UIStyle::Ink, 26,
+                                             M::Call(container, &ToggleLocalizationContainer::Hide));
+        option.label->SetFontName(LanguageNameFont(language));
+        GameObject* mark = M::At(option.object, "Mark", {1.f, 0.5f}, {-14, 0}, {40, 40})->GetGameObject();
+        M::Glyph(mark->GetComponent<RectLayout>(), KnitGlyph::Check, UIStyle::GreenYarn);
+        options.push_back({option.button, mark});
+    }
+    dropDown->SetOptions(options);
+    container->Setup(list, dropDown);
+}
+
 void BuildSettingsPopup(GameObject* parent) {
     GameObject* root = M::Stretch(parent, "SettingsPopup")->GetGameObject();
     GameObject* content = M::Stretch(root, "Content")->GetGameObject();
     M::Blocker(content, "Backdrop", UIStyle::Backdrop);
     GameObject* safe = M::SafeArea(content, "SafeArea");
-    GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 440})->GetGameObject();
+    GameObject* card = M::Card(safe, "Card", {0, 0}, {440, 520})->GetGameObject();
     auto* popup = root->AddComponent<UIWidgetSettingsPopup>();
 
     M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -34}, {300, 64}), "Settings", 42, UIStyle::Ink, true),
@@ -238,18 +301,20 @@ void BuildSettingsPopup(GameObject* parent) {
 
     // The privacy-settings row only stands where a consent form can be shown; the links keep
     // the bottom of the card.
-    GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -288}, {380, 60})->GetGameObject();
+    BuildLanguageSelector(card, safe);
+
+    GameObject* buttons = M::At(card, "ButtonsContent", {0.5f, 1.f}, {0, -374}, {380, 60})->GetGameObject();
     RectLayout* privacy = M::Stretch(buttons, "PrivacySettingsButton");
     M::Localize(M::PillButton(privacy, "Privacy settings", UIStyle::InkSoft, UIStyle::Wool, 24,
                               M::Call(popup, &UIWidgetSettingsPopup::OnClickedPrivacySettings))
                     .label,
                 "PRIVACY_SETTINGS");
-    M::Localize(M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 34}, {184, 56}), "Privacy Policy",
+    M::Localize(M::PillButton(M::At(card, "PrivacyPolicyButton", {0.5f, 0.f}, {-96, 28}, {184, 56}), "Privacy Policy",
                               LinkYarn, UIStyle::AccentDark, 20,
                               M::Call(popup, &UIWidgetSettingsPopup::OpenPrivacyPolicyLink))
                     .label,
                 "PRIVACY_POLICY_LINK");
-    M::Localize(M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 34}, {184, 56}), "Terms of Use",
+    M::Localize(M::PillButton(M::At(card, "TermsOfUseButton", {0.5f, 0.f}, {96, 28}, {184, 56}), "Terms of Use",
                               LinkYarn, UIStyle::AccentDark, 20, M::Call(popup, &UIWidgetSettingsPopup::OpenTermsOfUseLink))
                     .label,
                 "TERMS_OF_USE_LINK");
@@ -319,10 +384,9 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});
     auto* begin = playRect->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
-    M::Localize(M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56,
-                              M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play)
-                    .label,
-                "PLAY");
+    const M::KnitButton playButton = M::PillButton(playRect, "Play", UIStyle::Accent, UIStyle::Wool, 56, nullptr, &play);
+    M::Localize(playButton.label, "PLAY");
+    begin->SetButton(playButton.wrapper);
 
     // The tutorial dims everything but the knitting button, which stands over it.
     auto* overlay = M::Stretch(content, "TutorialOverlay")->GetGameObject()->AddComponent<Engine::UIImage>();

@@ -9,8 +9,10 @@
 //     DailyBonusButton, PlayButton}, MainPanel/TutorialOverlay,
 //   MainPanel/SafeAreaFront/KnitButton (over the tutorial's dimming)
 //   MainPanel/SettingsPopup/Content/SafeArea/Card/{CloseButton, SoundRow/End/Switch,
-//     VibrationRow/End/Switch, PrivacyPolicyButton, TermsOfUseButton,
-//     ButtonsContent/PrivacySettingsButton}
+//     VibrationRow/End/Switch, LanguageRow/End/LanguageButton, PrivacyPolicyButton,
+//     TermsOfUseButton, ButtonsContent/PrivacySettingsButton}
+//   MainPanel/SettingsPopup/Content/SafeArea/LanguageList/{Dismiss, Card/Option_0..N-1} (the
+//     language list the language button opens, one option a language of the terms file)
 //
 // The panel's content is its own object: hidden, the whole menu is switched off, so that its
 // widget reads the remote switches at every opening.

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIImage.h"
 #include "framework/UIStyle.h"
+#include "meta/internet/UIWidgetCheckInternetConnection.h"
+#include "meta/internet/UIWidgetNoInternetPopup.h"
 #include "ui/UIKnitParts.h"
 #include "ui/UIWidgetButtonWrapper.h"
 #include "ui/UIWidgetLoadingPopup.h"
@@ -103,6 +105,34 @@ void BuildRateUsPopup(GameObject* parent) {
     popup->SetButtonRateUs(rate.wrapper);
 }
 
+void BuildNoInternetPopup(GameObject* parent) {
+    GameObject* root = M::Stretch(parent, "NoInternetPopup")->GetGameObject();
+    GameObject* content = M::Stretch(root, "Content")->GetGameObject();
+    M::Blocker(content, "Backdrop", UIStyle::Backdrop);
+    GameObject* card = M::Card(M::SafeArea(content, "SafeArea"), "Card", {0, 0}, {440, 440})->GetGameObject();
+    auto* popup = root->AddComponent<UIWidgetNoInternetPopup>();
+    GameObject* icon = M::At(card, "Icon", {0.5f, 1.f}, {0, -36}, {120, 120})->GetGameObject();
+    M::Patch(icon, UIStyle::Accent, 3);
+    M::Glyph(M::Rect(icon, "Glyph", {0.2f, 0.2f}, {0.8f, 0.8f}, {0.5f, 0.5f}, {0, 0}, {0, 0}), KnitGlyph::Signal,
+             UIStyle::Wool, UIStyle::Ink);
+    M::Localize(M::Label(M::At(card, "Title", {0.5f, 1.f}, {0, -170}, {380, 56}), "No internet", 40, UIStyle::Ink, true),
+                "NO_INTERNET_TITLE");
+    Engine::Text* text = M::Localize(M::Label(M::At(card, "Text", {0.5f, 1.f}, {0, -232}, {380, 70}),
+                                              "Check your connection and try again.", 24, UIStyle::InkSoft),
+                                     "NO_INTERNET_TEXT");
+    text->SetWordWrap(true);
+    // The retry widget checks again; the popup's own retry hides it meanwhile (its request joins
+    // the check just started), and a failed check shows it again.
+    const KnitGlyph again = KnitGlyph::Restart;
+    M::KnitButton retry = M::PillButton(M::At(card, "RetryButton", {0.5f, 0.f}, {0, 40}, {280, 90}), "Retry",
+                                        UIStyle::GreenYarn, UIStyle::Wool, 36, nullptr, &again);
+    M::Localize(retry.label, "RETRY");
+    retry.object->AddComponent<UIWidgetCheckInternetConnection>()->SetTargetButton(retry.button);
+    M::OnClick(retry.wrapper, M::Call(popup, &UIWidgetNoInternetPopup::OnClickedRetry));
+    content->SetActive(false);
+    popup->SetContent(content);
+}
+
 }  // namespace
 
 GameObject* PopupsTemplate::Build(GameObject* parent) {
@@ -113,6 +143,7 @@ GameObject* PopupsTemplate::Build(GameObject* parent) {
     BuildLoadingPopup(root);
     BuildPausePopup(root);
     BuildRateUsPopup(root);
+    BuildNoInternetPopup(root);
     root->SetActive(true);
     return root;
 }

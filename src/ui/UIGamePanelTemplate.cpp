@@ -1,5 +1,7 @@
 #include "ui/UIGamePanelTemplate.h"
 
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
@@ -7,6 +9,7 @@
 #include "framework/PanelId.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
+#include "gameplay/modules/InputModule.h"
 #include "gameplay/render/KnitPatchGraphic.h"
 #include "meta/keychest/KeyChestTemplates.h"
 #include "sdk/events/PanelAnalyticsHandlers.h"
@@ -108,7 +111,7 @@ void BuildRollback(GameObject* bar, UIWidgetContainerGameplay* container) {
 
     // The availability widget first, so that the undo widget finds it when it wakes.
     auto* availability = undo.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    availability->SetButton(undo.button);
+    availability->SetButton(undo.wrapper);
     availability->SetGoIcon(adsIcon);
     availability->SetGoSpinner(spinner);
     availability->SetUnderlay(ads->GetComponent<KnitPatchGraphic>(), VideoYarn, BadgeInactive);
@@ -142,7 +145,7 @@ void BuildSkipLevel(GameObject* bar) {
     skip.object->SetActive(false);
 
     auto* availability = holder->AddComponent<UIWidgetAdsAvailabilitySkipLevel>();
-    availability->SetButton(skip.button);
+    availability->SetButton(skip.wrapper);
     availability->SetGoAdsIcon(adsIcon);
     availability->SetGoSpinner(spinner);
     availability->SetEnabled(false);
@@ -186,7 +189,10 @@ GameObject* UIGamePanelTemplate::Build(GameObject* parent) {
     BindAnalytics(safeArea->FindChild("BottomBar/RollbackButton"), analytics,
                   &GamePanelAnalyticsHandler::OnStepBackClicked);
 
+    // The blocker holds back the panel's buttons, never the level: the input module lets a press
+    // through it to the manikins, so a move can start while other transfers still animate.
     GameObject* blocker = Blocker(content, "Blocker", Color::Clear())->GetGameObject();
+    blocker->SetTag(std::string(InputModule::IgnoreGpInputRaycastTag));
     container->SetGoBlocker(blocker);
 
     // The panel shows and hides as a whole, so that its container opens input and registers

@@ -11,7 +11,9 @@
 //                             the store button (StoreButton)
 //         BottomBar           restart (RestartButton), undo (RollbackButton, its stock or video
 //                             badge) and skip level (SkipLevel, away unless the skip is offered)
-//       Blocker               swallows every touch while input is blocked
+//       Blocker               while input is blocked (a transfer animates, the level is over)
+//                             swallows every touch on the interface; tagged
+//                             "UIWidgetIgnoreGpInputRaycast", so presses on the manikins pass
 //
 // The bars' heights are canvas units of the interface canvas. BuildGridBars makes the always-on
 // object whose two spots stand where the bars' inner edges do (the bottom one above a banner

@@ -194,7 +194,7 @@ VideoButton VideoPillButton(RectLayout* rect, const std::string& text, Color yar
                               ->GetGameObject();
     spinner->SetActive(false);
     made.availability = made.parts.object->AddComponent<UIWidgetAdsAvailabilityRollback>();
-    made.availability->SetButton(made.parts.button);
+    made.availability->SetButton(made.parts.wrapper);
     made.availability->SetGoIcon(made.parts.glyph->GetGameObject());
     made.availability->SetGoSpinner(spinner);
     made.availability->SetUnderlay(made.parts.patch, yarn, UIStyle::WaitingYarn);

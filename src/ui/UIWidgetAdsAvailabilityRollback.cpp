@@ -6,7 +6,7 @@ void UIWidgetAdsAvailabilityRollback::DoSetAvailability(bool status) {
     if (Engine::GameObject* icon = _goIcon.Get()) icon->SetActive(status);
     if (Engine::GameObject* spinner = _goSpinner.Get()) spinner->SetActive(!status);
     if (Engine::Graphic* underlay = _underlay.Get()) underlay->SetColor(status ? _underlayActive : _underlayInactive);
-    if (Engine::Button* button = _button.Get()) button->SetInteractable(status);
+    if (UIWidgetButtonWrapper* button = _button.Get()) button->SetInteractable(status, false);
 }
 
 }  // namespace Woolvane

@@ -1,13 +1,15 @@
 #pragma once
 // The rewarded-availability look of the undo button once the undo stock is empty: while no
 // video is ready the button cannot be pressed, a spinner stands in for the video icon and the
-// badge takes its inactive colour.
+// badge takes its inactive colour. The button is set through its wrapper, so a wrapper that its
+// screen has locked (the undo button while it has undo moves, a button whose action is running)
+// keeps the button as it is.
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "framework/UIWidgetAdsAvailability.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
@@ -16,7 +18,7 @@ public:
     void DoSetAvailability(bool status) override;
 
     // Scene values.
-    void SetButton(Engine::Button* button) { _button = button; }
+    void SetButton(UIWidgetButtonWrapper* button) { _button = button; }
     void SetGoIcon(Engine::GameObject* icon) { _goIcon = icon; }
     void SetGoSpinner(Engine::GameObject* spinner) { _goSpinner = spinner; }
     void SetUnderlay(Engine::Graphic* underlay, Engine::Color active, Engine::Color inactive) {
@@ -26,7 +28,7 @@ public:
     }
 
 private:
-    Engine::Handle<Engine::Button> _button;
+    Engine::Handle<UIWidgetButtonWrapper> _button;
     Engine::Handle<Engine::GameObject> _goIcon;
     Engine::Handle<Engine::GameObject> _goSpinner;
     Engine::Handle<Engine::Graphic> _underlay;

@@ -25,6 +25,9 @@ void UIWidgetButtonWrapper::SetInteractable(bool status, bool isIgnoreLock) {
     if (_isLocked && !isIgnoreLock) return;
     Engine::Button* button = _targetButton.Get();
     if (!button) return;
+    // A widget that holds the button's state sets it past a running flow's lock: that state is
+    // the one the button comes back to when the flow ends.
+    if (_isFlowRunning) _interactableAfterFlow = status;
     button->SetInteractable(status);
     if (_look.isSwitchSprites)
         if (auto* image = dynamic_cast<Engine::UIImage*>(button->TargetGraphic()))
@@ -60,8 +63,12 @@ void UIWidgetButtonWrapper::AddFlowOnClick(std::function<Engine::Task<void>()> f
 
 Engine::Task<void> UIWidgetButtonWrapper::RunLocked(std::function<Engine::Task<void>()> flow) {
     co_await Engine::BindTo(*this);
+    const Engine::Button* button = _targetButton.Get();
+    const bool interactable = button && button->Interactable();
     SetInteractable(false);
     Lock(true);
+    _isFlowRunning = true;
+    _interactableAfterFlow = interactable;
     try {
         co_await flow();
     } catch (const Engine::OwnerDestroyedException&) {
@@ -69,8 +76,9 @@ Engine::Task<void> UIWidgetButtonWrapper::RunLocked(std::function<Engine::Task<v
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("UIWidgetButtonWrapper: the button's action failed: ") + e.what());
     }
+    _isFlowRunning = false;
     Lock(false);
-    SetInteractable(true);
+    SetInteractable(_interactableAfterFlow);
 }
 
 void UIWidgetButtonWrapper::ListenOnClick(Engine::Button* button, std::function<void()> action) {

@@ -4,7 +4,8 @@
 // the first of each pair when interactable. A locked wrapper keeps its look and takes no press
 // unless asked to ignore the lock. Click actions added through it run only while it is not
 // locked; an asynchronous action locks it (and makes the button not interactable) until the
-// action ends, so a second press while it runs does nothing.
+// action ends, so a second press while it runs does nothing; then the button is as interactable
+// as before the press (or as a widget that set it past the lock meanwhile left it).
 #include <functional>
 #include <memory>
 
@@ -50,7 +51,7 @@ public:
     // Runs the action on a click while the wrapper is not locked.
     void AddListenerOnClick(std::function<void()> action);
     // Runs the flow on a click while the wrapper is not locked, locked and not interactable
-    // until the flow ends (also when it fails); then interactable again and unlocked.
+    // until the flow ends (also when it fails); then unlocked, its interactable state restored.
     void AddFlowOnClick(std::function<Engine::Task<void>()> flow);
     void RemoveAllListenersOnClick();
 
@@ -68,6 +69,8 @@ private:
 
     Engine::Handle<Engine::Button> _targetButton;
     Look _look;
+    bool _isFlowRunning = false;
+    bool _interactableAfterFlow = true;
 };
 
 }  // namespace Woolvane

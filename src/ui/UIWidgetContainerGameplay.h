@@ -1,7 +1,8 @@
 #pragma once
-// The game panel's container: it blocks every touch on the screen while the level is not to be
-// played (a full-screen blocker object) and shows or hides the level buttons (restart, undo,
-// store and exit, all alike). Registered under IUIWidgetInput while enabled; enabling it opens
+// The game panel's container: it blocks every touch on the screen interface while a transfer
+// animates or the level is over (a full-screen blocker object, which the input module lets
+// presses on the level through, so the manikins stay live) and shows or hides the level buttons
+// (restart, undo, store and exit, all alike). Registered under IUIWidgetInput while enabled; enabling it opens
 // input. The game panel's record (UIGameplayContainerData) decides whether the buttons show;
 // other records and none change nothing.
 #include <memory>

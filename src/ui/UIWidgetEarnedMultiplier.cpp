@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/ScopedFlag.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/UIWidgetAdsAvailability.h"
 #include "framework/ServiceLocator.h"
@@ -88,6 +92,7 @@ void UIWidgetEarnedMultiplier::Resolve(ResolveContext context, bool isFreeMultip
     _cachedActionLeaderboardPreHandle = std::move(leaderboardPreHandle);
     _cachedResolveContext = context;
     _resolveResult = ResolveResultType::None;
+    _isSkipRequested = false;
     UIWidgetRoulette* roulette = _widgetRoulette.Get();
     if (roulette) {
         const auto& sectors = roulette->Sectors();
@@ -144,6 +149,12 @@ void UIWidgetEarnedMultiplier::OnPointerDownMultiplyFree() {
 }
 
 void UIWidgetEarnedMultiplier::OnClickedSkip() {
+    if (_isMultiplyRunning) {
+        // A multiply under way (its video, or the grant after it) is not given up: the skip
+        // counts only if the video ends without a reward.
+        _isSkipRequested = true;
+        return;
+    }
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
         roulette->StopRoll();
         roulette->Show(false);
@@ -154,6 +165,7 @@ void UIWidgetEarnedMultiplier::OnClickedSkip() {
 }
 
 void UIWidgetEarnedMultiplier::Multiply(bool isPerAds) {
+    if (_isMultiplyRunning) return;
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
         roulette->StopRoll();
         const int sector = roulette->SelectedSectorIndex();
@@ -172,14 +184,26 @@ void UIWidgetEarnedMultiplier::Multiply(bool isPerAds) {
 
 Engine::Task<void> UIWidgetEarnedMultiplier::AsyncApplyMultiplier(bool isPerAds) {
     co_await Engine::BindTo(*this);
+    _isSkipRequested = false;
+    // From the press to the end of the grant: no second multiply, and a skip waits.
+    std::optional<Engine::ScopedFlag<UIWidgetEarnedMultiplier>> running;
+    running.emplace(*this, &UIWidgetEarnedMultiplier::_isMultiplyRunning);
     if (isPerAds) {
         const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(RewardedPlacement);
         if (!answer.IsRewarded) {
-            // Nothing granted; the offer stays and the pointer swings again.
-            if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) roulette->StartRoll();
+            // Nothing granted. A skip pressed meanwhile ends the offer now; otherwise the offer
+            // stays and the pointer swings again.
+            running.reset();
+            if (std::exchange(_isSkipRequested, false)) {
+                OnClickedSkip();
+            } else if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) {
+                roulette->StartRoll();
+            }
             co_return;
         }
     }
+    // The video has paid: the multiplied amounts are granted whatever was pressed meanwhile.
+    _isSkipRequested = false;
     ShowButtons(false, false);
     if (UIWidgetRoulette* roulette = _widgetRoulette.Get()) roulette->Show(false);
     UIWidgetEarnedContainer* container = _cachedWidgetEarnedContainer.Get();
@@ -195,20 +219,24 @@ Engine::Task<void> UIWidgetEarnedMultiplier::AsyncApplyMultiplier(bool isPerAds)
     const ResolveContext context = _cachedResolveContext;
 
     const int leaderPoints = m.GetMultipliedValue(context.InitialLeaderPoints);
-    Saves::LeaderPoints().Add(leaderPoints - context.InitialLeaderPoints);
+    const int ropes = m.GetMultipliedValue(context.InitialRopes);
+    const int money = m.GetMultipliedValue(context.InitialMoney);
+    // The three differences are granted at once, in one transaction: the counters below only
+    // show them, so a process that ends while they count has all of them or none.
+    PrefsTransaction::Run([&] {
+        Saves::LeaderPoints().Add(leaderPoints - context.InitialLeaderPoints);
+        CurrencyRopesConfig::AddRopes(ropes - context.InitialRopes);
+        Saves::HardCurrency().Add(money - context.InitialMoney);
+    });
     if (_cachedActionLeaderboardPreHandle) _cachedActionLeaderboardPreHandle();
 
     if (auto* text = dynamic_cast<Engine::Text*>(_imageMultiplierCommon.Get()))
         text->SetText(MultiplierText(m.MultiplierValue()));
     PlayMultiplierEffect(_imageMultiplierCommon.Get(), m.SpriteEffect, EffectEndScale);
 
-    const int ropes = m.GetMultipliedValue(context.InitialRopes);
-    CurrencyRopesConfig::AddRopes(ropes - context.InitialRopes);
     if ((container = _cachedWidgetEarnedContainer.Get())) container->SetEarnedTextRopes(ropes, context.InitialRopes, false);
 
     co_await Engine::WaitForSeconds{StepDelay};
-    const int money = m.GetMultipliedValue(context.InitialMoney);
-    Saves::HardCurrency().Add(money - context.InitialMoney);
     if ((container = _cachedWidgetEarnedContainer.Get())) container->SetEarnedTextGold(money, context.InitialMoney, false);
 
     co_await Engine::WaitForSeconds{StepDelay};
@@ -235,6 +263,7 @@ void UIWidgetEarnedMultiplier::PlayMultiplierEffect(Engine::Graphic* image, cons
 void UIWidgetEarnedMultiplier::DumpFields(nlohmann::json& fields) const {
     fields["resolveResult"] = static_cast<int>(_resolveResult);
     fields["selectedMultiplierIndex"] = _selectedMultiplierIndex;
+    fields["isMultiplyRunning"] = _isMultiplyRunning;
 }
 
 }  // namespace Woolvane

@@ -3,9 +3,12 @@
 // pointer and a multiply button (for a rewarded video "get_x_coins", or free), with a skip link
 // that appears after the skip delay. Resolve puts the offer up for amounts the caller has already
 // granted; a multiply stops the pointer, and once the video rewards (or at once when free) grants
-// only the difference to the multiplied amounts and counts the three counters up. A video that
+// only the difference to the multiplied amounts, all three in one preference transaction, and
+// then counts the three counters up. A video that
 // does not reward grants nothing and swings the pointer again; skipping grants nothing.
-// ResolveResult stays None until the player has multiplied or skipped.
+// ResolveResult stays None until the player has multiplied or skipped. From a multiply's press to
+// the end of its grant a second press does nothing and a skip waits: a video that rewards is
+// granted all the same (the result is Multiplied), one that does not then ends the offer as Skip.
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +84,7 @@ public:
                  std::function<void()> leaderboardPreHandle);
     ResolveResultType ResolveResult() const { return _resolveResult; }
     int SelectedMultiplierIndex() const { return _selectedMultiplierIndex; }
+    bool IsMultiplyRunning() const { return _isMultiplyRunning; }
     const std::vector<WidgetMultiplier>& WidgetMultipliers() const { return _widgetMultipliers; }
 
     void OnPointerDownMultiply();
@@ -118,6 +122,8 @@ private:
     ResolveResultType _resolveResult = ResolveResultType::None;
     int _selectedMultiplierIndex = 0;
     std::function<float()> _skipAdDelay;
+    bool _isMultiplyRunning = false;
+    bool _isSkipRequested = false;  // a skip pressed while a multiply ran
 };
 
 }  // namespace Woolvane

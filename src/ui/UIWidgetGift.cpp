@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
@@ -248,6 +249,8 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
         anim->SetTrigger(TriggerOpenBox);
     }
     Engine::Routines::Start(CoPlayAfter(GiftOpenSoundDelaySeconds, SoundKeys::GIFT_OPEN), TagGiftOpenSound);
+    // The count of opened boxes and the box's content reach the disk together.
+    PrefsTransaction transaction;
     Saves::GiftShownCount().Add(1);
 
     UIWidgetGiftElementsController* controller = _controller.Get();
@@ -271,6 +274,7 @@ Engine::Routine UIWidgetGift::CoGift(const UIGiftData& data) {
         StoreManager::UnlockLastGift(data.Type == WinType::GiftWithAd);
         ShowPrize(gift, rope ? rope->intId() : -1);
     }
+    transaction.Commit();
     StartAutoClose(GiftAutoCloseDelayInSec);
     co_await CoWaitForMainButton();
     OnContinuePressed();

@@ -6,12 +6,30 @@
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IMetaKnitService.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 
-void UIWidgetMetaKnitBeginGameplay::OnClicked() {
+namespace {
+
+// The click's flow while the widget lives (the handle is the coroutine's own copy).
+Engine::Task<void> AsyncBegin(Engine::Handle<UIWidgetMetaKnitBeginGameplay> widget) {
+    if (UIWidgetMetaKnitBeginGameplay* alive = widget.Get()) co_await alive->AsyncOnClicked();
+}
+
+}  // namespace
+
+void UIWidgetMetaKnitBeginGameplay::SetButton(UIWidgetButtonWrapper* button) {
+    if (!button) return;
+    const Engine::Handle<UIWidgetMetaKnitBeginGameplay> self(this);
+    button->AddFlowOnClick([self] { return AsyncBegin(self); });
+}
+
+void UIWidgetMetaKnitBeginGameplay::OnClicked() { AsyncOnClicked(); }
+
+Engine::Task<void> UIWidgetMetaKnitBeginGameplay::AsyncOnClicked() {
     ServiceLocator::Resolve<IMetaKnitService>()->ExitMode(false);
-    ServiceLocator::Resolve<IAppFlow>()->AsyncBeginGameplay();
+    return ServiceLocator::Resolve<IAppFlow>()->AsyncBeginGameplay();
 }
 
 void UIWidgetMetaKnitBeginGameplay::UpdateView(int count) {

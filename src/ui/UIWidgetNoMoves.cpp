@@ -6,6 +6,7 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
 #include "framework/services/IAppFlow.h"
+#include "framework/services/IBannerAdsService.h"
 #include "gameplay/modules/InputModule.h"
 #include "gameplay/modules/StepRollbackModule.h"
 #include "ui/UIWidgetButtonWrapper.h"
@@ -22,7 +23,10 @@ void UIWidgetNoMoves::SetButtons(Engine::Button* restart, Engine::Button* rollba
     });
 }
 
-void UIWidgetNoMoves::OnClickedRestart() { ServiceLocator::Resolve<IAppFlow>()->RestartGameplay(); }
+void UIWidgetNoMoves::OnClickedRestart() {
+    ServiceLocator::Resolve<IAppFlow>()->RestartGameplay();
+    ShowBannerAgain();
+}
 
 void UIWidgetNoMoves::OnClickedRollback() {
     StepRollbackModule* module = ServiceLocator::TryResolve<StepRollbackModule>();
@@ -41,6 +45,12 @@ void UIWidgetNoMoves::ReturnToLevel() {
     if (InputModule* input = ServiceLocator::TryResolve<InputModule>()) input->EnableInputAll(true);
     // The game panel opens screen input as it shows.
     if (UI* ui = UI::Instance()) ui->Open(PanelId::GamePanel);
+    ShowBannerAgain();
+}
+
+void UIWidgetNoMoves::ShowBannerAgain() {
+    // The panel came with the banner hidden; the level it leads back to shows it as every level does.
+    ServiceLocator::Resolve<IBannerAdsService>()->ShowBanner();
 }
 
 void UIWidgetNoMoves::OnEnable() { MessageExt::RegisterHandler<Gameplay::GpMessageRollbacksStateUpdated>(this); }

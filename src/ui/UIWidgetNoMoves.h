@@ -5,7 +5,8 @@
 // spinner, while no video is ready). Once the stock holds steps again
 // (GpMessageRollbacksStateUpdated with a count above 0) the player is taken back to the level:
 // gameplay input is switched on and the game panel opens again (and with it screen input), so
-// the undo can be made there.
+// the undo can be made there. The panel came with the banner hidden: both ways back to the level
+// (the restart and the return after the video) show it again.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void ReturnToLevel();
+    void ShowBannerAgain();
 };
 
 }  // namespace Woolvane

@@ -57,25 +57,28 @@ void WinFX::OnEnable() {
     StartRoutine(CoSequence());
 }
 
+void WinFX::OnDisable() { _fadeTween.Kill(); }
+
 Engine::Routine WinFX::CoSequence() {
     if (fadeIsEnabled) {
         Engine::GameObject* tagged = Engine::GameObject::FindWithTag(BackTag);
         back = Engine::Handle<Engine::RenderComponent>(tagged ? tagged->GetComponent<Engine::RenderComponent>() : nullptr);
         a = 1.f;
-        bool faded = false;
+        // The tween holds only a handle to the effect, and OnDisable kills it: nothing is written
+        // once the effect is switched off. The routine waits on the tween's own handle.
         Engine::Handle<WinFX> self(this);
-        Engine::Tweens::To([self] { return self.Get() ? self.Get()->a : 0.f; },
-                           [self](float v) {
-                               WinFX* fx = self.Get();
-                               if (!fx) return;
-                               fx->a = v;
-                               if (Engine::RenderComponent* renderer = fx->back.Get())
-                                   renderer->GetMaterial().SetFloat(FadeProperty, v);
-                           },
-                           0.f, FadeInSeconds)
-            .SetLink(GetGameObject())
-            .OnComplete([&faded] { faded = true; });
-        co_await Engine::WaitUntil([&faded] { return faded; });
+        _fadeTween = Engine::Tweens::To([self] { return self.Get() ? self.Get()->a : 0.f; },
+                                        [self](float v) {
+                                            WinFX* fx = self.Get();
+                                            if (!fx) return;
+                                            fx->a = v;
+                                            if (Engine::RenderComponent* renderer = fx->back.Get())
+                                                renderer->GetMaterial().SetFloat(FadeProperty, v);
+                                        },
+                                        0.f, FadeInSeconds)
+                         .SetLink(GetGameObject());
+        const Engine::Tween fade = _fadeTween;
+        co_await Engine::WaitUntil([fade] { return !fade.IsActive(); });
     }
     Restart(confeti_FX);
     Restart(winScreen_R_FX);

@@ -1,7 +1,8 @@
 #pragma once
 // The win effect over the canvas: side bursts and confetti, the level-complete burst twice, and
 // optionally the gameplay background faded in ("_Fade" 1 -> 0 over 0.2 s). The sequence starts
-// each time the object is switched on and raises EventWinFxCompleted at its end:
+// each time the object is switched on and raises EventWinFxCompleted at its end (switched off, it
+// stops, the fade included, and writes nothing more):
 //   [fade 0.2 s] - confetti and side bursts, 0.5 s - centre burst, 0.3 s - 0.8 s - centre burst
 //   again, WinFxTime s - completed.
 // Unassigned effects are skipped. On its first frame the effect places the bursts on the edges of
@@ -15,6 +16,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/RenderComponent.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 #include "engine/ui/RectLayout.h"
 
 namespace Woolvane {
@@ -46,6 +48,7 @@ public:
     Engine::Routine PlayManikins(std::vector<Engine::Handle<Manikin>> manikins);
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -56,6 +59,7 @@ private:
 
     Engine::Handle<Engine::RectLayout> rt;
     Engine::Handle<Engine::RenderComponent> back;
+    Engine::Tween _fadeTween;
     float a = 1.f;
     float _winFxTime = 0.3f;
     bool _isPlaced = false;

@@ -1,7 +1,9 @@
 // The game binary run headless from a fresh data folder: winning the first level leaves its
-// level events, with their parameters, in what the Veltrics and AppMetrica stand-ins received.
+// level events, with their parameters, in what the Veltrics and AppMetrica stand-ins received;
+// an A/B test that the remote configuration assigns reaches the Veltrics client.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -71,6 +73,31 @@ TEST(AnalyticsRunTest, WinningTheFirstLevelReportsItsStartAndWinWithTheirParamet
             EXPECT_EQ(custom[i + 1]["call"], "sendEventsBuffer");
         }
     EXPECT_TRUE(hints);
+}
+
+TEST(AnalyticsRunTest, AnAbTestAssignedByTheRemoteConfigurationReachesVeltrics) {
+    struct Case {
+        const char* name;
+        const char* server;
+        std::vector<nlohmann::json> set;  // the setAbProperties calls as {event, params}
+    } cases[] = {
+        {"assigned", R"({"AbTestName": "tutor_test", "AbTestGroup": "b"})",
+         {nlohmann::json({{"event", "FBS"}, {"params", {{"tutor_test", "b"}}}})}},
+        {"no group", R"({"AbTestName": "tutor_test"})", {}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        std::filesystem::create_directories(dir / "data/platform");
+        std::ofstream(dir / "data/platform/firebase-remote-config.json") << c.server;
+        std::ofstream(dir / "taps.txt") << "0.5 tap-object PrivacyPolicyWindow/SafeArea/Landscape/Popup/AcceptButton\n";
+        auto run = TestSupport::RunGame(
+            {"--headless", "--data-dir", dir / "data", "--seconds", "3", "--input-script", dir / "taps.txt"});
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.stderrText;
+        std::vector<nlohmann::json> set;
+        for (const auto& line : Events(dir / "data/sinks/veltrics.jsonl", "setAbProperties"))
+            set.push_back({{"event", line["event"]}, {"params", line["params"]}});
+        EXPECT_EQ(set, c.set) << c.name << run.stderrText;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // and resuming it, and what exit, restart, skip and the win each end the session with.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -118,6 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"NewGenerated", 40, "", "", "Return new generated level config", {}}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
+// A stored progress outside 0..MaxLevelIndex (an edited or damaged store) is logged and read as
+// the nearer end: a negative one begins the first tutorial level, and one at the integer limit
+// cannot overflow the level number.
+class AppFlowStoredProgressTest : public AppFlowTest, public ::testing::WithParamInterface<std::pair<int32_t, int32_t>> {};
+
+TEST_P(AppFlowStoredProgressTest, OutsideItsRangeIsClampedWhenRead) {
+    const auto [stored, read] = GetParam();
+    LogCapture log;
+    StartGame(stored);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"\"Level\" of " + std::to_string(stored), "lies outside"}));
+    EXPECT_EQ(flow->CurrentLevelIndex(), read);
+    EXPECT_EQ(Saves::LevelComplete().Value(), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppFlowStoredProgressTest,
+                         ::testing::Values(std::pair<int32_t, int32_t>{-5, 0},
+                                           std::pair<int32_t, int32_t>{std::numeric_limits<int32_t>::max(),
+                                                                       AppFlow::MaxLevelIndex}));
+
 // ---- a saved level that cannot be replayed --------------------------------------------------
 
 struct CorruptCase {
@@ -129,12 +150,6 @@ struct CorruptCase {
 };
 
 class AppFlowCorruptSaveTest : public AppFlowTest, public ::testing::WithParamInterface<CorruptCase> {};
-
-std::string Undo(const char* move) {
-    return std::string(R"({"TransitionStack":[)") + move + R"(],"UsedRollbacksCount":1,"RewardedRollbackClicks":0})";
-}
-const char* const GoodMove =
-    R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":1,"FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})";
 
 TEST_P(AppFlowCorruptSaveTest, IsClearedAndTheLevelBeginsAfresh) {
     const CorruptCase& c = GetParam();
@@ -171,19 +186,74 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"StackOfThree", R"({"Manikins":[[1,2,2],[2,1,0,0]]})", "", "expected 4 layers, found 3"},
         CorruptCase{"ColourOutOfRange", R"({"Manikins":[[1,2,2,10],[2,1,0,0]]})", "", "outside -1..9"},
         CorruptCase{"NoManikins", R"({"Manikins":[]})", "", "no manikins"},
+        CorruptCase{"NumberTooLarge", R"({"Manikins":[[1,2,2,1e999],[2,1,0,0]]})", "", "number overflow"},
+        CorruptCase{"ColourSetBroken", R"({"Manikins":[[1,2,2,0],[2,1,0,0],[0,0,0,0]]})", "",
+                    "colour 1 appears 2 times, expected 4"},
+        CorruptCase{"SolvedAlready", R"({"Manikins":[[1,1,1,1],[0,0,0,0],[-1,-1,-1,-1]]})", "", "solved already"},
+        CorruptCase{"UndoNumberTooLarge", FourManikins,
+                    R"({"TransitionStack":[],"UsedRollbacksCount":1e999,"RewardedRollbackClicks":0})",
+                    "number overflow"},
         CorruptCase{"UndoNotJson", FourManikins, "{\"TransitionStack\":", "CachedStepRollbackState"},
         CorruptCase{"UndoFieldMissing", FourManikins,
-                    R"({"TransitionStack":[],"UsedRollbacksCount":1})", "RewardedRollbackClicks"},
-        CorruptCase{"UndoManikinOutOfRange", FourManikins,
-                    Undo(R"({"FromManikinIndex":0,"ToManikinIndex":4,"FromBottomIndex":1,"FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})"),
-                    "manikin 4 is not one of the level's 4"},
-        CorruptCase{"UndoLayerOutOfRange", FourManikins,
-                    Undo(R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":1,"FromTopIndex":4,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})"),
-                    "layers 1..4 are not a range"},
-        CorruptCase{"UndoBottomAboveTop", FourManikins,
-                    Undo(R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":1,"FromTopIndex":1,"ToBottomIndex":3,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})"),
-                    "layers 3..2 are not a range"}),
+                    R"({"TransitionStack":[],"UsedRollbacksCount":1})", "RewardedRollbackClicks"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// A saved move that cannot be undone on the level is left out: the level itself resumes as it
+// was left, with the moves that fit.
+struct BadMoveCase {
+    const char* name;
+    const char* move;
+    const char* reason;  // a piece of the log line
+    friend void PrintTo(const BadMoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AppFlowBadSavedMoveTest : public AppFlowTest, public ::testing::WithParamInterface<BadMoveCase> {};
+
+// In FourManikins the 1 on top of manikin 2 came from manikin 1.
+const char* const FittingMove =
+    R"({"FromManikinIndex":1,"ToManikinIndex":2,"FromBottomIndex":2,"FromTopIndex":2,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":1,"IsRollback":false})";
+
+TEST_P(AppFlowBadSavedMoveTest, IsLeftOutAndTheLevelResumes) {
+    const BadMoveCase& c = GetParam();
+    StartGame(5);
+    Saves::CachedLevelConfig().SetValue(FourManikins);
+    Saves::CachedStepRollbackState().SetValue(std::string(R"({"TransitionStack":[)") + FittingMove + "," + c.move +
+                                              R"(],"UsedRollbacksCount":1,"RewardedRollbackClicks":0})");
+    Saves::CachedTransitionsCount().SetValue(7);
+    LogCapture log;
+    BeginLevel();
+
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Undo", "left out", c.reason})) << c.reason;
+    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, {"cannot be resumed"}));
+    EXPECT_EQ(ReturnLinesIn(log), std::vector<std::string>{"Return cached level config"});
+    EXPECT_EQ(LiveStacks(), (Stacks{{1, 2, 2, 0}, {2, 1, 0, 0}, {1, 2, 1, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(Session().GetSessionContext()->TransitionsCount, 7);
+    const StepRollbackModule* undo = ServiceLocator::TryResolve<StepRollbackModule>();
+    ASSERT_NE(undo, nullptr);
+    ASSERT_EQ(undo->TransitionStack().size(), 1u);
+    EXPECT_EQ(undo->TransitionStack()[0]->FromManikinIndex, 1);
+    EXPECT_EQ(undo->UsedRollbacksCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AppFlowBadSavedMoveTest,
+    ::testing::Values(
+        BadMoveCase{"ManikinOutOfRange",
+                    R"({"FromManikinIndex":0,"ToManikinIndex":4,"FromBottomIndex":1,"FromTopIndex":1,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})",
+                    "manikin 4 is not one of the level's 4"},
+        BadMoveCase{"LayerOutOfRange",
+                    R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":1,"FromTopIndex":4,"ToBottomIndex":2,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})",
+                    "layers 1..4 are not a range"},
+        BadMoveCase{"BottomAboveTop",
+                    R"({"FromManikinIndex":0,"ToManikinIndex":1,"FromBottomIndex":1,"FromTopIndex":1,"ToBottomIndex":3,"ToTopIndex":2,"ToColorId":2,"IsRollback":false})",
+                    "layers 3..2 are not a range"},
+        BadMoveCase{"ColourOutOfThePalette",
+                    R"({"FromManikinIndex":3,"ToManikinIndex":2,"FromBottomIndex":0,"FromTopIndex":0,"ToBottomIndex":3,"ToTopIndex":3,"ToColorId":42,"IsRollback":false})",
+                    "colour 42 is not one of 1..9"},
+        BadMoveCase{"NotOnTheStacks",
+                    R"({"FromManikinIndex":3,"ToManikinIndex":0,"FromBottomIndex":0,"FromTopIndex":0,"ToBottomIndex":1,"ToTopIndex":1,"ToColorId":2,"IsRollback":false})",
+                    "manikin 0 layers 1..1 have colour above them"}),
+    [](const ::testing::TestParamInfo<BadMoveCase>& info) { return std::string(info.param.name); });
 
 // ---- leaving a level and coming back ---------------------------------------------------------
 

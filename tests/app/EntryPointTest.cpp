@@ -20,7 +20,9 @@
 #include "framework/IMessageHandler.h"
 #include "framework/MessageExt.h"
 #include "framework/PanelId.h"
+#include "framework/ServiceLocator.h"
 #include "framework/UI.h"
+#include "framework/services/IOdeeoService.h"
 #include "sdk/RemoteConfigService.h"
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 #include "sdk/core/Tarvix.h"
@@ -38,10 +40,24 @@ public:
     int count = 0;
 };
 
+// An audio-ad service that counts its starts.
+class CountingOdeeoService : public IOdeeoService {
+public:
+    void Load() override {}
+    void UnLoad() override {}
+    void Initialize() override { ++initializations; }
+    void TryShowIconAd() override {}
+    void DebugForceShowIconAd() override {}
+    void TryHideIconAd() override {}
+    int initializations = 0;
+};
+
 class EntryPointTest : public GameTest {
 protected:
-    // The panel manager, the application object (unless left out) and the entry point.
-    void Build(bool withApp = true) {
+    // The panel manager, the application object (unless left out), the audio-ad service as the
+    // bootstrap registers it (unless left out) and the entry point.
+    void Build(bool withApp = true, bool withAudioAds = true) {
+        if (withAudioAds) ServiceLocator::Register<IOdeeoService>(&audioAds);
         auto* ui = Engine::GameObject::Create("UI");
         ui->AddComponent<Engine::Canvas>();
         ui->AddComponent<UI>()->OnPanelChanged().Add([this](int32_t id) {
@@ -72,6 +88,7 @@ protected:
     }
     static void RemoteConfigArrives() { Tarvix::RemoteConfigService::OnInitialized.Invoke(); }
 
+    CountingOdeeoService audioAds;
     EntryPoint* entry = nullptr;
     int frame = 0;
     std::optional<int> loadingOpenedAt;
@@ -159,6 +176,37 @@ TEST_F(EntryPointTest, AMissingApplicationObjectRunsOutOfItsLimitAndTheStartGoes
     ASSERT_TRUE(startedAt);
     EXPECT_GE(*startedAt, 600);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"the application object did not come"}));
+}
+
+// The wait for the audio-ad service is met only by the service itself, never by the do-nothing
+// fallback that answers a resolve meanwhile; the real one is the one started.
+TEST_F(EntryPointTest, TheStartWaitsForTheRealAudioAdServiceAndStartsIt) {
+    CountingOdeeoService fallback;
+    ServiceLocator::SetFallback<IOdeeoService>(&fallback);
+    Build(/*withApp=*/true, /*withAudioAds=*/false);
+    LogCapture log;
+    RunTo(300, {{1, SdkInitialized},
+                {1, FirebaseReady},
+                {1, RemoteConfigArrives},
+                {200, [this] { ServiceLocator::Register<IOdeeoService>(&audioAds); }}});
+    ASSERT_TRUE(startedAt);
+    EXPECT_GE(*startedAt, 200);
+    EXPECT_LE(*startedAt, 203);
+    EXPECT_EQ(audioAds.initializations, 1);
+    EXPECT_EQ(fallback.initializations, 0);
+    EXPECT_FALSE(log.Has(Engine::LogLevel::Warning, {"did not come"}));
+}
+
+TEST_F(EntryPointTest, AnAudioAdServiceThatNeverComesRunsOutOfItsLimitAndNothingIsStarted) {
+    CountingOdeeoService fallback;
+    ServiceLocator::SetFallback<IOdeeoService>(&fallback);
+    Build(/*withApp=*/true, /*withAudioAds=*/false);
+    LogCapture log;
+    RunTo(1000, {{1, SdkInitialized}, {1, FirebaseReady}, {1, RemoteConfigArrives}});
+    ASSERT_TRUE(startedAt);
+    EXPECT_GE(*startedAt, 600);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"the audio-ad service did not come"}));
+    EXPECT_EQ(fallback.initializations, 0);
 }
 
 TEST_F(EntryPointTest, TheSdkReportingTwiceStartsTheFlowOnce) {

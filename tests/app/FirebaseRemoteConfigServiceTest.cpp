@@ -1,8 +1,12 @@
 #include "app/FirebaseRemoteConfigService.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +15,9 @@
 #include "framework/MessageManager.h"
 #include "framework/ServiceLocator.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/analytics/VeltricsService.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
 #include "sdk/RemoteConfigTestSupport.h"
 
 namespace Woolvane {
@@ -139,42 +146,54 @@ TEST_F(FirebaseRemoteConfigServiceTest, OfflineStartKeepsDefaultsAndNeverReports
     EXPECT_TRUE(F::IsPlayWithoutInternet());
 }
 
+// What the Veltrics client was asked to set as A/B properties, as "event params".
+std::vector<std::string> AbPropertiesSet(const std::filesystem::path& dataDir) {
+    std::vector<std::string> set;
+    std::ifstream sink(dataDir / "sinks/veltrics.jsonl");
+    for (std::string text; std::getline(sink, text);) {
+        const auto line = nlohmann::json::parse(text);
+        if (line["call"] == "setAbProperties")
+            set.push_back(line["event"].get<std::string>() + " " + line["params"].dump());
+    }
+    return set;
+}
+
 TEST_F(FirebaseRemoteConfigServiceTest, ReceptionDispatchesOnTheMainThreadAndForwardsAnAbAssignment) {
     struct Case {
         const char* name;
         const char* server;
-        std::vector<std::map<std::string, std::string>> forwarded;
+        std::vector<std::string> set;
     };
     const Case cases[] = {
-        {"both present", R"({"AbTestName": "tutor_test", "AbTestGroup": "b"})", {{{"tutor_test", "b"}}}},
+        {"both present", R"({"AbTestName": "tutor_test", "AbTestGroup": "b"})", {R"(FBS {"tutor_test":"b"})"}},
         {"group empty", R"({"AbTestName": "tutor_test", "AbTestGroup": ""})", {}},
         {"name absent", R"({"AbTestGroup": "b"})", {}},
         {"neither", R"({})", {}},
     };
+    // The SDK's Veltrics service, bound in its container as the analytics module binds it.
+    Tarvix::Tarvix::ServiceLocator().Bind<Tarvix::VeltricsService>().FromInstance(
+        std::make_shared<Tarvix::VeltricsService>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         F::Reset();
         Tarvix::RemoteConfigService::Reset();
+        std::filesystem::remove_all(_dir / "sinks");
         g_received = 0;
-        std::vector<std::map<std::string, std::string>> forwarded;
-        F::SetAbPropertiesForwarder([&](std::string_view eventName, const std::map<std::string, std::string>& props) {
-            EXPECT_EQ(eventName, "FBS");
-            forwarded.push_back(props);
-        });
         WriteServer(c.server);
         Start({});
         EXPECT_TRUE(F::IsRemoteConfigReceived());
         EXPECT_EQ(g_received, 1);
         EXPECT_TRUE(g_receivedOnMainThread);
-        EXPECT_EQ(forwarded, c.forwarded);
+        EXPECT_EQ(AbPropertiesSet(_dir.Path()), c.set);
     }
 }
 
-TEST_F(FirebaseRemoteConfigServiceTest, ReceptionWithoutAForwarderStillCompletes) {
+TEST_F(FirebaseRemoteConfigServiceTest, ReceptionWithoutAVeltricsServiceStillCompletes) {
     WriteServer(R"({"AbTestName": "t", "AbTestGroup": "a"})");
     Start({});
     EXPECT_TRUE(F::IsRemoteConfigReceived());
     EXPECT_EQ(g_received, 1);
+    EXPECT_TRUE(AbPropertiesSet(_dir.Path()).empty());
 }
 
 TEST_F(FirebaseRemoteConfigServiceTest, SwitchesAreRegisteredWhileSubscribed) {

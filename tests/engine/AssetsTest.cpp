@@ -83,6 +83,9 @@ TEST_F(AssetsTest, TextFromElsewhereIsNamedByItsSource) {
         {"", "unexpected end of input"},
         {"{\"Array\": [1,\n 2", "line 2"},
         {"{} tail", "expected end of input"},
+        // The library's errors beyond syntax come as the same error, so every reader catches them.
+        {R"({"Fill": 1e999})", "number overflow"},
+        {"{\"Name\": \"\xff\"}", "invalid string"},
     };
     for (const auto& [text, detail] : bad) {
         std::string message = ErrorOf([&] { Assets::ParseJson(text, source); });
@@ -93,7 +96,7 @@ TEST_F(AssetsTest, TextFromElsewhereIsNamedByItsSource) {
 
 TEST_F(AssetsTest, FieldErrorsNameFileAndField) {
     json level = json::parse(R"({
-        "Manikins": 3, "Name": 7, "Count": 2.5, "Flag": "yes", "Big": 5000000000,
+        "Manikins": 3, "Name": 7, "Count": 2.5, "Flag": "yes", "Big": 5000000000, "Huge": 1e300,
         "Colors": [1, "two"], "Nested": {"Size": 1}, "Nothing": null
     })");
     const char* file = "levels/default.json";
@@ -113,6 +116,8 @@ TEST_F(AssetsTest, FieldErrorsNameFileAndField) {
          R"(levels/default.json: field "Count": expected integer)"},
         {"range", [&] { Assets::Require<int>(level, "Big", file); },
          R"(levels/default.json: field "Big": integer out of range)"},
+        {"float range", [&] { Assets::Require<float>(level, "Huge", file); },
+         R"(levels/default.json: field "Huge": number out of range)"},
         {"boolean", [&] { Assets::Require<bool>(level, "Flag", file); },
          R"(levels/default.json: field "Flag": expected boolean)"},
         {"element", [&] { Assets::Require<std::vector<int>>(level, "Colors", file); },

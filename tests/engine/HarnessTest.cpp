@@ -84,9 +84,11 @@ TEST_F(InputScriptTest, BadLinesNameTheLine) {
         {"1 jump 3 4\n", "script:1: unknown command 'jump'"},
         {"1 tap 3\n", "script:1: usage: T tap X Y"},
         {"1 tap x 4\n", "script:1: expected pixel coordinates"},
+        {"1 tap 1e300 4\n", "script:1: pixel coordinates beyond what a float holds"},
         {"2 tap 1 1\n1 tap 1 1\n", "script:2: times must not go backwards"},
         {"1 focus maybe\n", "script:1: focus takes lost or gained"},
         {"1 quit now\n", "script:1: usage: T quit"},
+        {"1 kill now\n", "script:1: usage: T kill"},
         {"-1 quit\n", "script:1: expected a time"},
     };
     for (const Case& c : cases) {
@@ -133,17 +135,47 @@ TEST(CommandLineTest, ParsesFlagsAndRejectsUnknownOnes) {
     EXPECT_THROW(CommandLine::Parse({"--window", "12"}), CommandLineError);
 }
 
+TEST(CommandLineTest, NumbersMustFitWhatTheRunCounts) {
+    EXPECT_EQ(CommandLine::Parse({"--frames", "2147483647"}).frames, 2147483647);
+    EXPECT_EQ(CommandLine::Parse({"--seconds", "35791394"}).seconds, 35791394.0);
+    EXPECT_EQ(CommandLine::Parse({"--seed", "4294967295"}).seed, 4294967295u);
+    EXPECT_EQ(CommandLine::Parse({"--seed", "0"}).seed, 0u);
+    const std::vector<std::vector<std::string>> refused = {
+        {"--frames", "2147483648"},  // would wrap to a negative count and end the run at once
+        {"--frames", "99999999999999999999999"},
+        {"--frames", "-1"},
+        {"--frames", "+5"},
+        {"--frames", " 5"},
+        {"--seconds", "1e308"},  // the frame counter would wrap long before, and the run never end
+        {"--seconds", "35791395"},
+        {"--seconds", "inf"},
+        {"--seconds", "nan"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "18446744073709551617"},
+        {"--window", "99999999999999999999x100"},
+    };
+    for (const auto& args : refused) EXPECT_THROW(CommandLine::Parse(args), CommandLineError) << args[0] << " " << args[1];
+}
+
 TEST(CommandLineTest, ClockIsALocalDateAndTime) {
     TimeZoneScope zone(kFiveHoursEast);
     EXPECT_EQ(CommandLine::Parse({"--clock", "2024-03-10T09:30:00"}).clock, kClockStart);
     EXPECT_EQ(CommandLine::Parse({"--clock", "2024-02-29T23:59:59"}).clock,
               std::chrono::sys_days{std::chrono::year{2024} / 2 / 29} + 18h + 59min + 59s);
     EXPECT_FALSE(CommandLine::Parse({}).clock.has_value());
+    EXPECT_EQ(CommandLine::Parse({"--clock", "1678-01-01T00:00:00"}).clock,
+              std::chrono::sys_days{std::chrono::year{1677} / 12 / 31} + 19h);
+    EXPECT_EQ(CommandLine::Parse({"--clock", "2261-12-31T23:59:59"}).clock,
+              std::chrono::sys_days{std::chrono::year{2261} / 12 / 31} + 18h + 59min + 59s);
 
     for (const char* bad : {"2023-02-29T10:00:00", "2024-04-31T10:00:00", "2024-13-01T10:00:00",
                             "2024-01-01T24:00:00", "2024-01-01T10:60:00", "2024-01-01T10:00:60",
                             "2024-01-01 10:00:00", "2024-1-01T10:00:00", "2024-01-01T10:00:00Z", "2024-01-01",
-                            "+024-01-01T10:00:00", ""}) {
+                            "+024-01-01T10:00:00", "",
+                            // beyond what the clock's time point holds: it would wrap to another date
+                            "9999-12-31T00:00:00", "2262-04-12T00:00:00", "1600-01-01T00:00:00",
+                            "1677-09-22T00:00:00", "0000-01-01T00:00:00"}) {
         try {
             CommandLine::Parse({"--clock", bad});
             ADD_FAILURE() << "accepted: " << bad;
@@ -223,6 +255,10 @@ TEST(HarnessTest, BadCommandLinesExitWithTwo) {
         {{"--headless", "--input-script", (dir / "missing.txt")}, "cannot open"},
         {{"--headless", "--frames", "1", "--scene", "no-such-scene"}, "unknown scene"},
         {{"--headless", "--frames", "1", "--clock", "2024-02-30T10:00:00"}, "--clock expects"},
+        {{"--headless", "--frames", "1", "--clock", "9999-12-31T00:00:00"}, "the clock runs from 1678 to 2261"},
+        {{"--headless", "--frames", "99999999999"}, "--frames expects a whole number from 0 to 2147483647"},
+        {{"--headless", "--seconds", "1e308"}, "--seconds expects at most 35791394"},
+        {{"--headless", "--frames", "1", "--seed", "-3"}, "--seed expects a non-negative whole number"},
     };
     for (const Case& c : cases) {
         auto run = TestSupport::RunGame(c.args);

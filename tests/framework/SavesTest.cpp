@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -155,11 +156,24 @@ TEST_F(SavesTest, AChangeWritesThroughAndCommitsAndTheSameValueDoesNothing) {
     EXPECT_TRUE(CommittedRows().contains("Pending"));
 }
 
-TEST_F(SavesTest, AddDoesNotClamp) {
-    Saves::HardCurrency().SetValue(2);
-    Saves::HardCurrency().Add(-3);
-    EXPECT_EQ(Saves::HardCurrency().Value(), -1);
-    EXPECT_EQ(CommittedRows().at("HardCurrency").second, "-1");
+TEST_F(SavesTest, AddGoesBelowZeroButStopsAtTheEndsOfTheRange) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t start, delta, expected;
+    };
+    const Case cases[] = {
+        {2, -3, -1},            // nothing clamps inside the range
+        {max, 50, max},         // a full purse stays full instead of turning negative
+        {max - 10, 10, max},
+        {min + 5, -100, min},
+        {max, min, -1},
+    };
+    for (const Case& c : cases) {
+        Saves::HardCurrency().SetValue(c.start);
+        Saves::HardCurrency().Add(c.delta);
+        EXPECT_EQ(Saves::HardCurrency().Value(), c.expected) << c.start << " + " << c.delta;
+        EXPECT_EQ(CommittedRows().at("HardCurrency").second, std::to_string(c.expected));
+    }
 }
 
 TEST_F(SavesTest, OnChangedRunsOldestFirstOverASnapshot) {

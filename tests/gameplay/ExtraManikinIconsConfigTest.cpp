@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,7 +40,8 @@ TEST_F(ExtraManikinIconsConfigTest, ShowsTheIconOfTheOpenedSlotsKeptWithinTheLis
         int opened;
         int sprite;
     };
-    for (Case c : {Case{-2, 0}, Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{9, 2}}) {
+    for (Case c : {Case{-2, 0}, Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{9, 2},
+                   Case{std::numeric_limits<int>::min(), 0}, Case{std::numeric_limits<int>::max(), 2}}) {
         SCOPED_TRACE(c.opened);
         EXPECT_EQ(config.GetIconSprite(c.opened), sprites[static_cast<size_t>(c.sprite)]);
     }

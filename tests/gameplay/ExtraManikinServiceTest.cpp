@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <ostream>
 
 #include "engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "support/FakeRemoteConfigSwitches.h"
 #include "../framework/PrefsFixture.h"
 #include "support/FakeAppFlow.h"
+#include "support/LogCapture.h"
 
 namespace Woolvane {
 namespace {
@@ -61,6 +64,33 @@ TEST_F(ExtraManikinServiceTest, IsOfferedFromTheThirdLevelUnlessALevelIsSaved) {
     }
 }
 
+// Stored counters outside their ranges (an edited or damaged store) are set to the nearer end
+// when the service loads, with a log line; stocks near the integer limit add up to the limit.
+TEST_F(ExtraManikinServiceTest, StoredCountersAreKeptWithinTheirRangesWhenRead) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+    service->UnLoad();
+    Saves::ExtraManikinAcquiredLayersCount().SetValue(min);
+    Saves::ExtraManikinLayersFree().SetValue(-7);
+    Saves::ExtraManikinLayersPremium().SetValue(max);
+    Saves::HasFreeExtraManikin().SetValue(max);
+    Saves::IsPremiumExtraManikin().SetValue(max);
+    Saves::ExtraManikinLastLevelAcquired().SetValue(-1);
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, 1);
+    switches.remoteConfigReceived = true;
+    LogCapture log;
+    service->Load();  // the migration moves max whole uses to layers: the sum stops at the limit
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Extra Manikin", "ExtraManikinAcquiredLayersCount", "0 is used"}));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Extra Manikin", "ExtraManikinLayersFree", "0 is used"}));
+    EXPECT_EQ(Saves::ExtraManikinAcquiredLayersCount().Value(), 0);
+    EXPECT_EQ(Saves::ExtraManikinLayersPremium().Value(), max);
+    EXPECT_EQ(Saves::ExtraManikinLayersFree().Value(), max);
+    EXPECT_EQ(service->CreateExtraManikinConfig(true, 0).IsFreeCount, max);
+
+    Saves::ExtraManikinAcquiredLayersCount().SetValue(max);  // counted on from a damaged value
+    service->AcquireCurrentExtraManikinLayers(false);
+    EXPECT_EQ(Saves::ExtraManikinAcquiredLayersCount().Value(), 4);
+}
+
 TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
     flow.level = 4;
     int acquired = 0;
@@ -75,7 +105,7 @@ TEST_F(ExtraManikinServiceTest, TheFirstUseIsFreeAndLaterOnesTakeFromTheStock) {
     EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 0);
 
     // By layers: one slot a use; a free layer use in stock is taken.
-    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, 1);
     EXPECT_TRUE(service->GetExtraManikinLockedMaterial().IsApplyDottedLayer);
     Saves::ExtraManikinAcquiredLayersCount().SetValue(0);
     service->AcquireFreeUse();
@@ -162,7 +192,7 @@ TEST_F(ExtraManikinServiceTest, WholeModeCountsEveryFreeBonus) {
     // Two bonuses moved to by-layers mode are eight layer uses.
     service->AcquireFreeUse();
     service->AcquireFreeUse();
-    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, true);
+    switches.Set(RemoteSwitch::AcquireExtraManikinByLayers, 1);
     MessageExt::DispatchMessage(this, AppMessages::MessageFirebaseRemoteConfigReceived{});
     EXPECT_EQ(service->CreateCurrentExtraManikinConfig(0, false).IsFreeCount, 8);
 }

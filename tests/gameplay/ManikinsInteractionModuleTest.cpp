@@ -10,6 +10,7 @@
 #include "engine/Tween.h"
 #include "gameplay/manikin/ManikinElementsShaderV3.h"
 #include "InteractionFixture.h"
+#include "support/LogCapture.h"
 #include "support/ManikinMoves.h"
 
 namespace Woolvane::TestInteraction {
@@ -337,6 +338,35 @@ TEST_F(ManikinsInteractionModuleTest, TapTutorialKeepsItsSelectionAndItsLockedCo
     EXPECT_FALSE(ColliderOn(0));
     EXPECT_FALSE(ColliderOn(1));
     EXPECT_TRUE(ColliderOn(2));
+}
+
+// A transfer that fails on its way (a colour the palette does not have) ends that flow only: its
+// rope leaves the count, its manikins can be picked again, and the buttons come back with the
+// last rope, so the level plays on and can still be solved.
+TEST_P(BothPipelinesTest, ATransferThatFailsOnItsWayHandsBackItsRopeItsManikinsAndTheButtons) {
+    Build({{1, 0, 0, 0}, {0, 0, 0, 0}, {3, 3, 0, 0}, {0, 0, 0, 0}}, GetParam());
+    Begin();
+    TapManikin(2);
+    TapManikin(3);
+    ASSERT_EQ(RopesInFlight(), 1);
+    LogCapture log;
+    module->PerformTransition(&At(0), &At(1), 0, 0, 0, 0, 42, true);
+    RunFrames(3);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"colour id 42"}));
+    EXPECT_EQ(RopesInFlight(), 1) << "only the good transfer's rope is left";
+    EXPECT_FALSE(At(0).IsInTransfer());
+    EXPECT_TRUE(ColliderOn(0));
+    EXPECT_TRUE(ColliderOn(1));
+    EXPECT_EQ(uiInput.calls, (std::vector<bool>{false, false})) << "the other rope is still in flight";
+
+    RunUntilIdle();
+    EXPECT_EQ(RopesInFlight(), 0);
+    EXPECT_EQ(uiInput.calls.back(), true);
+    EXPECT_EQ(ended, 1);
+    // Both manikins of the failed transfer take part in moves again.
+    TapManikin(1);
+    TapManikin(0);
+    EXPECT_EQ(records.size(), 3u);
 }
 
 TEST_P(BothPipelinesTest, EndingTheSessionMidTransferStopsEveryTransfer) {

@@ -245,28 +245,29 @@ TEST_F(StepRollbackModuleTest, TheStateTravelsWithTheSessionContext) {
     EXPECT_EQ(ServiceLocator::TryResolve<StepRollbackModule>(), undo);
 }
 
-TEST_F(StepRollbackModuleTest, ASavedMoveOutsideTheLevelClearsTheSavedState) {
+TEST_F(StepRollbackModuleTest, SavedMovesThatDoNotFitTheLevelAreLeftOutAndTheOthersUndo) {
     Build({{1, 1, 2, 2}, {2, 2, 0, 0}, {1, 1, 0, 0}});
-    Saves::CachedStepRollbackState().SetValue("{\"TransitionStack\":[]}");
     auto context = std::make_shared<SessionContext>();
+    auto fits = std::make_shared<GpMessageManikinTransitionStarted>();
+    *fits = {1, 0, 2, 3, 2, 3, 2, false};  // the 2 2 on manikin 0 came from manikin 1
     auto outside = std::make_shared<GpMessageManikinTransitionStarted>();
-    outside->FromManikinIndex = 0;
-    outside->ToManikinIndex = 7;  // the level has three manikins
-    outside->FromTopIndex = outside->ToTopIndex = 0;
-    outside->ToColorId = 1;
-    context->ManikinTransitionStack = {std::make_shared<GpMessageManikinTransitionStarted>(), outside};
+    *outside = {0, 7, 0, 0, 0, 0, 1, false};  // the level has three manikins
+    auto wrongColour = std::make_shared<GpMessageManikinTransitionStarted>();
+    *wrongColour = {2, 1, 2, 2, 2, 2, 42, false};
+    context->ManikinTransitionStack = {fits, outside, wrongColour};
     context->UsedRollbacksCount = 2;
 
     LogCapture log;
     Begin(context);
-    EXPECT_FALSE(undo->HasStepsBack());
-    EXPECT_EQ(Saves::CachedStepRollbackState().Value(), "");
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Undo", "outside this level"}));
-    // The level plays on, undo included.
+    EXPECT_EQ(undo->TransitionStack(), (std::vector<std::shared_ptr<GpMessageManikinTransitionStarted>>{fits}));
+    EXPECT_EQ(undo->UsedRollbacksCount(), 2);
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Undo", "left out", "manikin 7 is not one of the level's 3"}));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Undo", "left out", "do not hold colour 42"}));
+    // The kept move undoes; the level plays on.
     SetStock(1);
-    Move(0, 1);
     Undo();
-    EXPECT_EQ(Stacks()[0], (std::vector<int32_t>{1, 1, 2, 2}));
+    EXPECT_EQ(Stacks(), (std::vector<std::vector<int32_t>>{{1, 1, 0, 0}, {2, 2, 2, 2}, {1, 1, 0, 0}}));
+    EXPECT_FALSE(undo->HasStepsBack());
 }
 
 }  // namespace

@@ -171,6 +171,42 @@ TEST_F(TutorialModulesTest, TapTutorialOnLevel0GuidesTheOneMoveAndHandsInputBack
     EXPECT_FALSE(elements.shown);
 }
 
+TEST_F(TutorialModulesTest, TapTutorialOnLevel0TakesTheSecondTapDuringTheGlideAndLeavesNothingOnScreen) {
+    Build(Level0);
+    BeginTutorial(0, "tutor_tap");
+    RunFrames(2);
+    TapManikin(0);
+    RunFrames(1);
+    RunSeconds(0.1f);  // the hand is still on its way to manikin 1
+    ASSERT_FALSE(pointer.hints[1]);
+    TapManikin(1);
+    ASSERT_EQ(records.size(), 1u);
+    RunFrames(1);
+    // The tutorial is over at once: no hint 2 waiting for a tap that was already made.
+    EXPECT_FALSE(pointer.shown);
+    EXPECT_EQ(pointer.hints, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(input->IsEnabledInputDrag());
+    RunSeconds(1.f);
+    EXPECT_FALSE(pointer.shown);
+    EXPECT_EQ(pointer.hints, (std::vector<bool>{false, false}));
+    RunUntilIdle();
+    EXPECT_EQ(Colliders(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(TutorialModulesTest, EndingTheSessionMidTutorialHidesTheHandAndItsHints) {
+    Build(Level0);
+    BeginTutorial(0, "tutor_tap");
+    RunFrames(2);
+    TapManikin(0);
+    RunFrames(1);
+    RunSeconds(0.6f);
+    ASSERT_TRUE(pointer.shown);
+    ASSERT_TRUE(pointer.hints[1]);
+    EndSession();
+    EXPECT_FALSE(pointer.shown);
+    EXPECT_EQ(pointer.hints, (std::vector<bool>{false, false}));
+}
+
 TEST_F(TutorialModulesTest, TapTutorialOnLevel0HandsEveryColliderBackOnALevelOfMoreManikins) {
     // Level 0 as shipped is won by its one move; on any other level 0 the player goes on playing.
     Build({{1, 1, 2, 2}, {2, 2, 0, 0}, {1, 1, 0, 0}});

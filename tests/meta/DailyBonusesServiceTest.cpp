@@ -380,10 +380,18 @@ TEST_F(DailyBonusesServiceTest, ARecordThatDoesNotReadIsLoggedAndTreatedAsAFirst
         R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":2})",
         R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":12,"LastDayBonuses":{"Bonuses":[],"LastDayRopeUnlockId":-1}})",
         R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":2,"LastDayBonuses":{"Bonuses":[{"BonusType":3,"BonusValue":1}],"LastDayRopeUnlockId":-1}})",
+        // numbers beyond what the record's fields hold
+        R"({"PreviousBonusClaimTimestamp":1e999,"PreviouslyClaimedDayNumber":2,"LastDayBonuses":{"Bonuses":[],"LastDayRopeUnlockId":-1}})",
+        R"({"PreviousBonusClaimTimestamp":9223372037,"PreviouslyClaimedDayNumber":2,"LastDayBonuses":{"Bonuses":[],"LastDayRopeUnlockId":-1}})",
+        R"({"PreviousBonusClaimTimestamp":-9999999999999,"PreviouslyClaimedDayNumber":2,"LastDayBonuses":{"Bonuses":[],"LastDayRopeUnlockId":-1}})",
+        R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":6,"LastDayBonuses":{"Bonuses":[{"BonusType":1,"BonusValue":-1000000}],"LastDayRopeUnlockId":-1}})",
+        R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":6,"LastDayBonuses":{"Bonuses":[{"BonusType":1,"BonusValue":1},{"BonusType":1,"BonusValue":1},{"BonusType":1,"BonusValue":1},{"BonusType":1,"BonusValue":1}],"LastDayRopeUnlockId":-1}})",
+        R"({"PreviousBonusClaimTimestamp":1,"PreviouslyClaimedDayNumber":6,"LastDayBonuses":{"Bonuses":[],"LastDayRopeUnlockId":-7}})",
     };
     for (const char* record : records) {
         SCOPED_TRACE(record);
         Saves::DailyBonuses().SetValue(record);
+        Saves::HardCurrency().SetValue(42);
         LogCapture log;
         DailyBonusesService& bonuses = Start("2026-05-12 10:00");
         EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Daily Bonuses", "first start"}));
@@ -393,6 +401,7 @@ TEST_F(DailyBonusesServiceTest, ARecordThatDoesNotReadIsLoggedAndTreatedAsAFirst
         EXPECT_EQ(stored.PreviousBonusClaimTimestamp, Unix("2026-05-12 06:00"));
         EXPECT_EQ(stored.PreviouslyClaimedDayNumber, 0);
         EXPECT_EQ(stored.LastDayBonuses.Bonuses.size(), 3u);
+        EXPECT_EQ(Saves::HardCurrency().Value(), 42);  // nothing else is lost
     }
 }
 

@@ -1,9 +1,11 @@
 // The game binary run headless: the composition root builds the leaderboard service, so the two
 // won tutorial levels add their leader points to the stored total, the second win's multiplied on
 // the leaderboard win panel; on that panel a new player's strip ends in rows that show nothing,
-// and the earned coins fly into its coin counter as it closes.
+// and the earned coins fly into its coin counter as it closes; a player with points but no board
+// yet climbs, after a win, from the points held before it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -128,6 +130,52 @@ TEST(LeaderboardRunTest, TheEarnedCoinsFlyIntoTheCoinCounterOfTheWinScreen) {
     Engine::Files::SetDataDir("");
     EXPECT_GT(coins, 0);
     EXPECT_EQ(counter["text"], std::to_string(coins));
+}
+
+TEST(LeaderboardRunTest, TheFirstClimbOnANewBoardStartsFromThePointsHeldBeforeTheWin) {
+    ScratchDir dir;
+    Engine::Files::SetDataDir(dir / "data");
+    Engine::PreferenceStore::SetInt("Level", 3);
+    Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
+    Engine::PreferenceStore::SetInt("LeaderPoints", 230);
+    Engine::PreferenceStore::SetString("CachedLevelConfig", R"({"Manikins":[[1,1,2,2],[2,2,0,0],[1,1,0,0],[0,0,0,0]]})");
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+    std::filesystem::copy(dir / "data", dir / "start", std::filesystem::copy_options::recursive);
+    // The play button, then the level's two moves.
+    std::ofstream(dir / "taps.txt") << "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
+                                       "4.0 tap-object Main/Manikins/Manikin_0\n"
+                                       "4.2 tap-object Main/Manikins/Manikin_1\n"
+                                       "5.6 tap-object Main/Manikins/Manikin_2\n"
+                                       "5.8 tap-object Main/Manikins/Manikin_0\n";
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
+                                     dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    double opened = -1;
+    for (const auto& line : TestSupport::ReadTrace(dir / "t.jsonl"))
+        if (line["type"] == "PanelOpened" && line["fields"].value("Name", "") == "WinLeaderboardPanel") opened = line["time"];
+    ASSERT_GT(opened, 0) << run.stderrText;
+
+    // The same start again, stopped just after the panel opened, before the climb plays.
+    auto before = TestSupport::RunGame({"--headless", "--data-dir", dir / "start", "--seconds", std::to_string(opened + 0.2),
+                                        "--input-script", dir / "taps.txt", "--dump-scene", dir / "d.json"});
+    ASSERT_EQ(before.exitCode, 0) << before.stderrText;
+    std::ifstream dumpFile(dir / "d.json");
+    const nlohmann::json dump = nlohmann::json::parse(dumpFile);
+    std::vector<int> playerRows;  // the points of the strip's player rows
+    for (const auto& object : dump["objects"]) {
+        const std::string path = object["path"];
+        if (path.find("WinLeaderboardPanel/SafeArea/Card/Strip/Viewport") == std::string::npos) continue;
+        for (const auto& component : object["components"])
+            if (component["type"] == "UIWidgetLeaderboardEntry" && component["fields"]["isPlayer"] == true)
+                playerRows.push_back(component["fields"]["points"]);
+    }
+    EXPECT_EQ(playerRows, std::vector<int>{230}) << "the player's row before the climb";
+
+    Engine::Files::SetDataDir(dir / "start");
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("LeaderPoints", -1), 265);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "meta/leaderboard/UIWidgetLeaderboardPanel.h"
 #include "meta/leaderboard/UIWidgetLeaderboardSpinner.h"
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
+#include "meta/rewards/PendingWinReward.h"
 #include "ui/GamePanelFixture.h"
 #include "ui/UIWidgetEarnedMultiplier.h"
 #include "ui/UIWidgetRoulette.h"
@@ -84,6 +85,10 @@ protected:
         Engine::GameObject* panel = LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(
             canvas->GetGameObject(), {[] { return LevelMoney; }, [] { return 0.f; }});
         panel->SetActive(true);
+        // What the win records for the panel to pay.
+        PendingWinReward reward;
+        reward.LevelPrize = PendingLevelPrize{LevelMoney, RopePrize, points};
+        PendingWinReward::Write(reward);
         auto data = std::make_shared<UIWinLeaderboardData>();
         data->CurrencyRopesPrize = RopePrize;
         data->PrizeMultiplierType = type;
@@ -166,14 +171,17 @@ TEST_F(LeaderboardScreensTest, APlayerAtTheEndOfALongBoardIsShownWithTheBoardsEn
 }
 
 TEST_F(LeaderboardScreensTest, TheWinPanelPaysTheLevelAndShowsTheClimbFromBronzeToSilver) {
-    Saves::LeaderPoints().SetValue(160);  // the won level's points are already stored
+    // The won level's points are already stored when the panel opens, and there is no board yet.
+    Saves::LeaderPoints().SetValue(125);
+    ASSERT_EQ(service->AddLeaderPoints(false, false, false), 35);
     Engine::GameObject* panel = OpenWin();
     auto* spinner = panel->FindChild("SafeArea/Card/Strip")->GetComponent<UIWidgetLeaderboardSpinner>();
     auto* header = panel->FindChild("SafeArea/Card/Header")->GetComponent<UIWidgetLeaderboardLeague>();
 
-    // Before the climb: the six rows around the player at 0 (two below the board's end), then
-    // the rows up to the player's new place; the header shows the old league.
-    EXPECT_EQ(Strip(spinner), (std::vector<std::string>{"-", "-", "L1", "P0", "100", "L2", "200", "300"}));
+    // Before the climb: the six rows around the player where the points before the win put it
+    // (one below the board's end), then the rows up to its new place; the header shows the old
+    // league.
+    EXPECT_EQ(Strip(spinner), (std::vector<std::string>{"-", "L1", "100", "P125", "L2", "200", "300"}));
     EXPECT_EQ(header->ShownLeague(), LeagueType::Bronze);
     EXPECT_EQ(Saves::HardCurrency().Value(), 0);
 
@@ -183,13 +191,13 @@ TEST_F(LeaderboardScreensTest, TheWinPanelPaysTheLevelAndShowsTheClimbFromBronze
     EXPECT_TRUE(spinner->IsReadyToPlayMoveAnimation());
 
     RunSeconds(2.7f);
-    // The player now stands two rows higher; the strip slid down by two rows to it and the
-    // header changed (animated) to Silver.
-    EXPECT_EQ(Strip(spinner), (std::vector<std::string>{"-", "-", "L1", "100", "L2", "P160", "200", "300"}));
-    EXPECT_FLOAT_EQ(ContainerY(spinner), -2 * LeaderboardPanelsTemplate::StripRowSpacing);
+    // The player now stands one row higher, over the Silver separator; the strip slid down by a
+    // row to it and the header changed (animated) to Silver.
+    EXPECT_EQ(Strip(spinner), (std::vector<std::string>{"-", "L1", "100", "L2", "P160", "200", "300"}));
+    EXPECT_FLOAT_EQ(ContainerY(spinner), -1 * LeaderboardPanelsTemplate::StripRowSpacing);
     EXPECT_EQ(header->ShownLeague(), LeagueType::Silver);
     EXPECT_EQ(header->PlayCount(), 1);
-    EXPECT_TRUE(spinner->CreatedWidgets()[5]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(spinner->CreatedWidgets()[4]->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(spinner->IsClimbing());
 }
 
@@ -291,6 +299,43 @@ TEST_F(LeaderboardMultiplierTest, ARewardedMultiplyGrantsOnlyTheDifferenceAndCli
     next->OnClick().Invoke();
     RunSeconds(0.5f);
     EXPECT_EQ(ready.count, 1);
+}
+
+TEST_F(LeaderboardMultiplierTest, NoThanksDuringTheVideoLosesNoPaidRewardAndClosesNothingUnderTheVideo) {
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "not rewarded");
+        ads.available = true;
+        flow.rewarded = rewarded;
+        flow.holdAnswer = true;
+        flow.answer = false;
+        flow.rewardedPlacements.clear();
+        ready.count = 0;
+        Saves::HardCurrency().SetValue(0);
+        OpenToTheOffer();
+        RunSeconds(1.1f);
+        multiplier->OnPointerDownMultiply();
+        const UIWidgetEarnedMultiplier::WidgetMultiplier m =
+            multiplier->WidgetMultipliers()[static_cast<size_t>(multiplier->SelectedMultiplierIndex())];
+        RunSeconds(0.2f);
+        ASSERT_TRUE(multiplier->IsMultiplyRunning());
+        Button("Buttons/SkipButton")->OnClick().Invoke();
+        multiplier->OnPointerDownMultiply();  // a second press asks for no second video
+        RunSeconds(1.f);
+        EXPECT_EQ(multiplier->ResolveResult(), ResultType::None) << "the panel waits for the video";
+        EXPECT_EQ(ready.count, 0);
+        EXPECT_EQ(flow.rewardedPlacements.size(), 1u);
+
+        flow.answer = true;
+        RunSeconds(1.f);
+        EXPECT_FALSE(multiplier->IsMultiplyRunning());
+        EXPECT_EQ(multiplier->ResolveResult(), rewarded ? ResultType::Multiplied : ResultType::Skip);
+        EXPECT_EQ(Saves::LeaderPoints().Value(), rewarded ? m.GetMultipliedValue(35) : 35);
+        EXPECT_EQ(Saves::HardCurrency().Value(), rewarded ? m.GetMultipliedValue(LevelMoney) : LevelMoney);
+        RunSeconds(1.f);
+        EXPECT_EQ(ready.count, rewarded ? 0 : 1) << "a paid multiply ends on the continue button";
+        Engine::GameObject::Destroy(panel);
+        RunSeconds(0.1f);
+    }
 }
 
 TEST_F(LeaderboardMultiplierTest, AFreeMultiplyNeedsNoVideoAndTheRopesStopAtTheCoilsSize) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -185,16 +186,26 @@ TEST_F(LeaderboardServiceTest, ANewBoardShowsThePointsThePlayerAlreadyHas) {
     Receive(true, true);
     EXPECT_EQ(_service->PlayerLeaderPoints(), 250);  // saved so
 
-    // The climb after a win builds its board without the points, so the rise still shows.
+    // The climb after a win builds its board with the points held before that win, so the rise
+    // shows that win's points and no more.
     _service->DeleteLeaderboardSave();
     EXPECT_EQ(Saves::LeaderPoints().Value(), 0);
     EXPECT_FALSE(std::filesystem::exists(FilePath()));
-    Saves::LeaderPoints().SetValue(35);
+    Saves::LeaderPoints().SetValue(180);
+    EXPECT_EQ(_service->AddLeaderPoints(false, false, false), 35);
     std::vector<UILeaderboardEntryData> before;
     std::vector<std::string> names;
     int32_t bottom = 0, top = 0;
-    EXPECT_TRUE(_service->TryHandlePlayerPointsChange(35, before, names, bottom, top));
-    EXPECT_EQ(before[3].Points, 0);
+    EXPECT_TRUE(_service->TryHandlePlayerPointsChange(215, before, names, bottom, top));
+    ASSERT_TRUE(before[3].IsPlayer);
+    EXPECT_EQ(before[3].Points, 180);
+    EXPECT_EQ(_service->PlayerLeaderPoints(), 215);
+
+    // Without a win counted in this run the board starts from the stored points: no rise at all.
+    _service->DeleteLeaderboardSave();
+    Saves::LeaderPoints().SetValue(35);
+    EXPECT_FALSE(_service->TryHandlePlayerPointsChange(35, before, names, bottom, top));
+    EXPECT_EQ(before[3].Points, 35);
 }
 
 TEST_F(LeaderboardServiceTest, SortingPutsOrdinaryRowsAboveTheirLeagueAndSwapsEqualRivals) {
@@ -356,12 +367,22 @@ TEST_F(LeaderboardServiceTest, ADamagedFileGivesANewBoardAndALogLine) {
     const auto forge = [](std::function<void(ObjectWriter&)> write) {
         Serializer::Save(LeaderboardService::FileName, ForgedBoard{std::move(write)});
     };
-    const auto row = [](ObjectWriter& w, std::string_view name, bool isPlayer) {
+    const auto rowWith = [](ObjectWriter& w, std::string_view name, bool isPlayer, int32_t points) {
         w.WriteString(name);
         w.WriteBool(isPlayer);
-        w.WriteInt32(10);
+        w.WriteInt32(points);
         w.WriteInt32(0);
         w.WriteInt32(0);
+    };
+    const auto row = [&](ObjectWriter& w, std::string_view name, bool isPlayer) { rowWith(w, name, isPlayer, 10); };
+    // A board of the player and one rival, at that time (milliseconds) with these rival points.
+    const auto board = [&](int64_t time, int32_t rivalPoints) {
+        forge([=](ObjectWriter& w) {
+            w.WriteInt64(time);
+            w.WriteCount(2);
+            rowWith(w, "me", true, 10);
+            rowWith(w, "r", false, rivalPoints);
+        });
     };
     struct Case {
         const char* what;
@@ -376,6 +397,11 @@ TEST_F(LeaderboardServiceTest, ADamagedFileGivesANewBoardAndALogLine) {
         {"a name beyond its bound", [&] { forge([&](ObjectWriter& w) { w.WriteInt64(0); w.WriteCount(1); row(w, std::string(5000, 'x'), true); }); }},
         {"no player row", [&] { forge([&](ObjectWriter& w) { w.WriteInt64(0); w.WriteCount(1); row(w, "r", false); }); }},
         {"two player rows", [&] { forge([&](ObjectWriter& w) { w.WriteInt64(0); w.WriteCount(2); row(w, "a", true); row(w, "b", true); }); }},
+        // values beyond their range, which would wrap round in a conversion or a recalculation
+        {"a time before what the clock holds", [&] { board(INT64_MIN, 10); }},
+        {"a time after what the clock holds", [&] { board(9'223'372'036'855, 10); }},
+        {"negative points", [&] { board(0, -5); }},
+        {"points beyond the bound", [&] { board(0, INT32_MAX); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -415,6 +441,68 @@ TEST_F(LeaderboardServiceTest, TheShippedSettingsReadAndABrokenOneFallsBack) {
     const LeaderboardSettings broken = LeaderboardSettings::Load("config/NoSuchLeaderboard.json");
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Leaderboard", "built-in"}));
     EXPECT_EQ(broken.Leaderboard.UsersCount, LeaderboardConfig{}.UsersCount);
+}
+
+// Settings whose sums would overflow a row's points (a base of the integer limit plus 100, a win
+// range ending there) are broken, as a probability beyond 100 or a negative time is.
+TEST_F(LeaderboardServiceTest, SettingsBeyondTheirBoundsAreBroken) {
+    const nlohmann::json shipped = Engine::Assets::LoadJson(LeaderboardSettings::ConfigAsset);
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/Leaderboard/UserBasePointsOnCreate/Max", INT32_MAX, "UserBasePointsOnCreate.Max"},
+        {"/Leaderboard/RecalculatePointsWin/Max", INT32_MAX, "RecalculatePointsWin.Max"},
+        {"/Leaderboard/UserPointsRandomAdd/Min", INT32_MIN, "UserPointsRandomAdd.Min"},
+        {"/Leaderboard/RecalculateWinProbability", 101, "RecalculateWinProbability"},
+        {"/Leaderboard/RecalculateConfigLong/PlaysCountMax", 1'000'000, "PlaysCountMax"},
+        {"/Leaderboard/RecalculateConfigShort/DiffTimeInSeconds", -1, "DiffTimeInSeconds"},
+        {"/Leaderboard/LeagueConfigs/6/RequiredPoints", INT32_MAX, "RequiredPoints"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json changed = shipped;
+        changed[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        Engine::Assets::SetRoot(_dir.Path());
+        std::filesystem::create_directories(_dir.Path() / std::filesystem::path("config"));
+        std::ofstream(_dir.Path() / std::filesystem::path("config/Board.json")) << changed.dump();
+        LogCapture log;
+        const LeaderboardSettings settings = LeaderboardSettings::Load("config/Board.json");
+        Engine::Assets::SetRoot("");
+        EXPECT_TRUE(log.Has(Engine::LogLevel::Error, {"Leaderboard", c.message, "built-in"}));
+        EXPECT_EQ(settings.Leaderboard.UserBasePointsOnCreate, LeaderboardConfig{}.UserBasePointsOnCreate);
+    }
+}
+
+// A stored total beyond what a row holds is clamped when the board reads it; the board stays
+// readable at the next start.
+TEST_F(LeaderboardServiceTest, StoredPointsBeyondTheBoundAreClampedWhenRead) {
+    Saves::LeaderPoints().SetValue(INT32_MAX);
+    LogCapture log;
+    Receive();
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Leaderboard", "LeaderPoints", "1000000000 is used"}));
+    EXPECT_EQ(_service->PlayerLeaderPoints(), LeaderboardData::MaxPoints);
+    EXPECT_EQ(Saves::LeaderPoints().Value(), LeaderboardData::MaxPoints);
+    Restart();
+    LogCapture again;
+    Receive();
+    EXPECT_FALSE(again.Has(Engine::LogLevel::Warning, {"new board"}));
+    EXPECT_EQ(_service->PlayerLeaderPoints(), LeaderboardData::MaxPoints);
+}
+
+// Centuries between the stored time and now (a clock set far back or forth) recalculate as any
+// long absence does.
+TEST_F(LeaderboardServiceTest, ATimeCenturiesAwayRecalculates) {
+    Receive();
+    LeaderboardData data = _service->CachedLeaderboardData();
+    data.LastRecalculationTime = Clock::time_point(-9'000'000'000s);  // 1684
+    Serializer::Save(LeaderboardService::FileName, data);
+    _now = Clock::time_point(9'000'000'000s);  // 2255
+    Restart();
+    Receive();
+    EXPECT_EQ(_service->CachedLeaderboardData().LastRecalculationTime, _now);
 }
 
 }  // namespace

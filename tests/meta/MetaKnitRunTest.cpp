@@ -70,4 +70,39 @@ TEST(MetaKnitRunTest, HoldingTheCoilKnitsTheFirstSuitAndStoresTheNext) {
     Engine::Files::SetDataDir("");
 }
 
+// The text of the object at that path in a scene dump ("" when there is none).
+std::string TextIn(const std::string& dumpPath, const std::string& objectPath) {
+    std::ifstream file(dumpPath);
+    const nlohmann::json dump = nlohmann::json::parse(file);
+    for (const auto& object : dump["objects"]) {
+        if (object["path"] != objectPath) continue;
+        for (const auto& component : object["components"])
+            if (component["type"] == "Text") return component["fields"]["text"];
+    }
+    return "";
+}
+
+TEST(MetaKnitRunTest, TheKnittingScreenAndTheCarouselShowOnePercentage) {
+    // 15 of the beanie's 28 loops: 53.57 %.
+    ScratchDir dir;
+    Engine::Files::SetDataDir(dir / "data");
+    for (const auto& [key, value] : {std::pair{"Level", 12}, {"TarvixGDPR", 1}, {"CurrencyRopes", 60},
+                                     {"MetaSuit", 0}, {"MetaSuitFillAmount", 15}})
+        Engine::PreferenceStore::SetInt(key, value);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
+    std::ofstream(dir / "script.txt") << "1.0 tap-object Main/UI/MainPanel/SafeAreaFront/KnitButton/Button\n";
+
+    auto menu = TestSupport::RunGame({"--headless", "--window", "540x960", "--data-dir", dir / "data", "--seconds",
+                                      "0.8", "--dump-scene", dir / "menu.json"});
+    ASSERT_EQ(menu.exitCode, 0) << menu.stderrText;
+    auto knitting = TestSupport::RunGame({"--headless", "--window", "540x960", "--data-dir", dir / "data", "--seconds",
+                                          "1.5", "--input-script", dir / "script.txt", "--dump-scene",
+                                          dir / "knitting.json"});
+    ASSERT_EQ(knitting.exitCode, 0) << knitting.stderrText;
+
+    EXPECT_EQ(TextIn(dir / "menu.json", "Main/UI/MainPanel/SafeArea/SuitsCarousel/FillPercent"), "53%");
+    EXPECT_EQ(TextIn(dir / "knitting.json", "Main/UI/MetaKnitPanel/SafeArea/Knitting/Percent"), "53%");
+}
+
 }  // namespace

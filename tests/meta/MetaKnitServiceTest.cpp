@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "meta/metaknit/MetaSuit.h"
 #include "sdk/events/VeltricsEvents.h"
 #include "meta/MetaKnitFixture.h"
+#include "support/LogCapture.h"
 
 namespace Woolvane::Testing {
 namespace {
@@ -227,6 +229,24 @@ TEST_F(MetaKnitServiceTest, TheWayAfterALevelFollowsTheSwitchTheCoilAndTheForced
     }
 }
 
+TEST(MetaKnitFillPercentTest, WholeNumbersRoundedDownAStartedSuitNeverAtZero) {
+    struct Case {
+        int fill, total, percent;
+    };
+    const Case cases[] = {
+        {15, 28, 53},  // 53.57: in floating point 0.53 * 100 floors to 52
+        {53, 100, 53}, {59, 100, 59},  // the same fault, where the percentage is exact
+        {14, 28, 50},  {27, 28, 96},  {28, 28, 100},
+        {1, 400, 1},   // a started suit shows 1, not 0
+        {1, 300, 1},   {0, 300, 0},
+        {-3, 28, 0},   // a damaged fill
+        {5, 0, 0},     // no total
+        {2'000'000'000, 2'000'000'000, 100},  // no overflow on the way
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MetaKnitService::FillPercentAsInt(c.fill, c.total), c.percent) << c.fill << " of " << c.total;
+}
+
 TEST_F(MetaKnitServiceTest, TheFillPercentRoundsDownButShowsAStartedSuit) {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 20}, {4, 80}, {-3, 0}};  // of 5 loops; -3: damaged
     MetaKnitService* service = BuildService({SmallSuit("Tiny")});
@@ -241,6 +261,50 @@ TEST_F(MetaKnitServiceTest, TheFillPercentRoundsDownButShowsAStartedSuit) {
     RunFrames(2);
     service->KnitEnd();
     EXPECT_EQ(Saves::MetaSuitFillAmount().Value(), 1);
+}
+
+// Counters stored outside what the coil and the suit list hold (an edited or damaged store) are
+// set to the nearer end when the service loads, with a log line: the coil holds at most 120, the
+// suit is one of the list or the end of it, its loops at most its total (5 here), so that
+// knitting on never counts past the integer limit.
+TEST_F(MetaKnitServiceTest, StoredCountersAreKeptWithinTheCoilAndTheSuitList) {
+    struct Case {
+        int32_t ropes, suit, fill;
+        int32_t ropesRead, suitRead, fillRead;
+    };
+    const Case cases[] = {
+        {1'000'000, 0, 2, 120, 0, 2},
+        {-50, 0, 0, 0, 0, 0},
+        {30, 0, std::numeric_limits<int32_t>::max(), 30, 0, 5},
+        {30, 0, -4, 30, 0, 0},
+        {30, 99, 3, 30, 2, 3},   // past the last suit: every suit knitted, its loops left alone
+        {30, -1, 3, 30, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ropes) + " " + std::to_string(c.suit) + " " + std::to_string(c.fill));
+        Saves::CurrencyRopes().SetValue(c.ropes);
+        Saves::MetaSuit().SetValue(c.suit);
+        Saves::MetaSuitFillAmount().SetValue(c.fill);
+        LogCapture log;
+        MetaKnitService* service = BuildService({SmallSuit("Tiny"), SmallSuit("Small")});
+        EXPECT_EQ(Saves::CurrencyRopes().Value(), c.ropesRead);
+        EXPECT_EQ(Saves::MetaSuit().Value(), c.suitRead);
+        EXPECT_EQ(Saves::MetaSuitFillAmount().Value(), c.fillRead);
+        const bool changed = c.ropes != c.ropesRead || c.suit != c.suitRead || c.fill != c.fillRead;
+        EXPECT_EQ(log.Has(Engine::LogLevel::Warning, {"Meta Knit", "lies outside"}), changed);
+        service->UnLoad();
+        Engine::GameObject::Destroy(service->GetGameObject());
+    }
+    // A full suit stored at its total knits one loop more and switches to the next, counting up.
+    Saves::CurrencyRopes().SetValue(10);
+    Saves::MetaSuit().SetValue(0);
+    Saves::MetaSuitFillAmount().SetValue(std::numeric_limits<int32_t>::max());
+    MetaKnitService* service = BuildService({SmallSuit("Tiny"), SmallSuit("Small")});
+    service->EnterMode();
+    service->KnitStart();
+    RunFrames(30);
+    EXPECT_EQ(Saves::MetaSuit().Value(), 1);
+    EXPECT_GE(Saves::MetaSuitFillAmount().Value(), 0);
 }
 
 }  // namespace

@@ -94,6 +94,42 @@ TEST_F(RateUsServiceTest, FourStarsWithTheReviewOffOpenTheStorePageUntilThePlaye
     EXPECT_EQ(Engine::Web::OpenedUrls(), std::vector<std::string>{std::string(RateUsService::StoreUrlAndroid)});
 }
 
+// The store page opened with the review off: the prompt waits for the player's return only once
+// the focus has left, and a page that never takes the focus closes the prompt after its time.
+struct FocusCase {
+    const char* name;
+    int lostAtFrame;    // after the answer; -1: never
+    int gainedAtFrame;  // -1: never
+    double closesAfter;  // seconds from the answer
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class RateUsFocusTest : public RateUsServiceTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(RateUsFocusTest, TheStorePageIsWaitedForOnlyOnceTheFocusHasLeft) {
+    const FocusCase& c = GetParam();
+    switches.Set(RemoteSwitch::RateUsUseNative, 0);
+    LogCapture log;
+    int frames = 0;
+    const double took = Answer(5, 20, [&] {
+        ++frames;
+        if (frames == c.lostAtFrame) Engine::Application::SetFocus(false);
+        if (frames == c.gainedAtFrame) Engine::Application::SetFocus(true);
+    });
+    EXPECT_NEAR(took, c.closesAfter, 0.05);
+    EXPECT_EQ(Engine::Web::OpenedUrls().size(), 1u);
+    EXPECT_EQ(log.Has(Engine::LogLevel::Info, {"did not take the focus"}), c.lostAtFrame < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RateUsFocusTest,
+    ::testing::Values(FocusCase{"NoWindowTakesTheFocus", -1, -1, RateUsService::FocusLeaveTimeoutSeconds},
+                      FocusCase{"OnlyAGainReported", -1, 60, RateUsService::FocusLeaveTimeoutSeconds},
+                      FocusCase{"ThePlayerComesBackLongAfterLeaving", 30, 600, 10.0},
+                      FocusCase{"TheFocusLeavesLateButInTime", 280, 420, 7.0}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RateUsServiceTest, AFailedReviewOpensTheStorePage) {
     Script(R"({"launch_error": "no store account"})");
     int frames = 0;

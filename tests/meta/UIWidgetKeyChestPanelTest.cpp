@@ -1,6 +1,7 @@
 // The key-chest panel as the game builds it: one key opens one chest (also when a second chest
-// is tapped while the claim effect plays), keys for videos with their placements, the lose-it
-// delay, leaving with the won rope selected, and a store with no rope to give.
+// is tapped while the claim effect plays), keys for videos with their placements, "lose it"
+// pressed while a video for a key runs, the lose-it delay, leaving with the won rope selected,
+// and a store with no rope to give.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -163,6 +164,41 @@ TEST_F(KeyChestPanelTest, TheThirdKeyHasItsOwnPlacementAndThreeOpenChestsLeadToT
     EXPECT_TRUE(Shown(Exit));
     EXPECT_FALSE(Shown(GetKey));
     EXPECT_FALSE(Shown(Choose));
+}
+
+TEST_F(KeyChestPanelTest, LoseItDuringTheVideoForAKeyWaitsForTheVideosAnswer) {
+    for (const bool rewarded : {true, false}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "not rewarded");
+        flow.rewarded = rewarded;
+        flow.holdAnswer = true;
+        flow.answer = false;
+        Show({{5, Type::Money, 10}, {1, Type::Rope, 1}});
+        Click(0);
+        Frames(70);
+        ASSERT_TRUE(Shown(LoseIt));
+        Press(GetKeyButton);
+        Frames(90);
+        ASSERT_TRUE(widget->IsGetKeyVideoRunning());
+        // The availability checks go through the button's wrapper, which its running video locks.
+        EXPECT_FALSE(content->FindChild(GetKeyButton)->GetComponent<Engine::Button>()->Interactable());
+
+        ReadyLog ready;
+        Press(LoseIt);
+        Frames(2);
+        EXPECT_EQ(ready.count, 0) << "the panel does not leave under the running video";
+        flow.answer = true;
+        Frames(2);
+        EXPECT_FALSE(widget->IsGetKeyVideoRunning());
+        EXPECT_EQ(ready.count, rewarded ? 0 : 1);
+        EXPECT_EQ(widget->HasKey(), rewarded) << "a paid key is kept";
+        EXPECT_EQ(Shown(Choose), rewarded);
+        if (rewarded) {
+            Click(1);
+            EXPECT_EQ(Opened(), (std::vector<bool>{true, true, false}));
+        }
+        Engine::GameObject::Destroy(root);
+        Frames(1);
+    }
 }
 
 TEST_F(KeyChestPanelTest, LoseItShowsAfterTheSkipDelayAndLeavesThePanel) {

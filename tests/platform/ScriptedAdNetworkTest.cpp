@@ -1,7 +1,7 @@
 // The advertising networks' stand-in: loads answer on the next frame as scripted, a shown ad is a
 // placeholder that closes by its script when its countdown ends (a rewarded video earning its
-// reward first) or earlier by its close button as a skip, a bad script keeps the defaults, and
-// no key or unit identifier reaches the sink.
+// reward first, an interstitial reported as watched to its end) or earlier by its close button as
+// a skip, a bad script keeps the defaults, and no key or unit identifier reaches the sink.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +39,7 @@ protected:
         l.onShowFailed = [this](AdFormat f, const std::string& code, const std::string&) {
             heard.push_back(std::string("show failed ") + ToString(f) + " " + code);
         };
-        l.onFullyWatched = [this](AdFormat f) { heard.push_back(std::string("rewarded ") + ToString(f)); };
+        l.onFullyWatched = [this](AdFormat f) { heard.push_back(std::string("fully watched ") + ToString(f)); };
         l.onClosed = [this](AdFormat f, CloseResult r) { heard.push_back(std::string("closed ") + ToString(f) + " " + ToString(r)); };
         network.SetListener(l);
     }
@@ -71,7 +71,7 @@ TEST_F(ScriptedAdNetworkTest, ARewardedVideoClosesByItsCountdownWithTheRewardOrE
     Frames(65);
     EXPECT_FALSE(network.IsShowing(AdFormat::Rewarded));
     EXPECT_EQ(Engine::GameObject::Find("MediationAd"), nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"loaded rewarded", "opened rewarded", "rewarded rewarded",
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded rewarded", "opened rewarded", "fully watched rewarded",
                                                "closed rewarded success"}));
 
     heard.clear();
@@ -104,6 +104,43 @@ TEST_F(ScriptedAdNetworkTest, TheScriptDecidesFillOpeningAndTheCloseAndABadEntry
     EXPECT_EQ(heard, (std::vector<std::string>{"load failed interstitial no_fill", "loaded rewarded", "loaded in_game",
                                                "opened in_game", "show failed interstitial not_ready",
                                                "show failed rewarded show_error", "closed in_game error"}));
+}
+
+TEST_F(ScriptedAdNetworkTest, AVideoClosedWithSuccessIsWatchedToItsEndUnlessTheScriptSaysOtherwise) {
+    struct Case {
+        const char* name;
+        const char* script;
+        AdFormat format;
+        bool byTap;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"interstitial", "{}", AdFormat::Interstitial, false,
+         {"opened interstitial", "fully watched interstitial", "closed interstitial success"}},
+        {"interstitial not watched", R"({"interstitial": {"fully_watched": false}})", AdFormat::Interstitial, false,
+         {"opened interstitial", "closed interstitial success"}},
+        {"interstitial closed early", "{}", AdFormat::Interstitial, true, {"opened interstitial", "closed interstitial skip"}},
+        {"interstitial skipped", R"({"interstitial": {"close": "skip"}})", AdFormat::Interstitial, false,
+         {"opened interstitial", "closed interstitial skip"}},
+        {"rewarded not watched", R"({"rewarded": {"fully_watched": false}})", AdFormat::Rewarded, false,
+         {"opened rewarded", "closed rewarded success"}},
+        {"in-game ad", "{}", AdFormat::InGame, false, {"opened in_game", "closed in_game success"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Script(c.script);
+        ScriptedAdNetwork network("mediation", "Mediation");
+        Listen(network);
+        network.Initialize("");
+        network.Load(c.format, "");
+        Frames(1);
+        heard.clear();
+        network.Show(c.format, "placement");
+        if (c.byTap) network.TapClose();
+        Frames(65);
+        EXPECT_EQ(heard, c.heard);
+    }
+    // Only a reward is recorded as one.
+    EXPECT_EQ(SinkText().find("\"call\":\"Rewarded\""), std::string::npos);
 }
 
 }  // namespace

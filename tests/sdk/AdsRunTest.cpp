@@ -1,7 +1,9 @@
 // The game binary run headless on stored progress (level index 3 with an unfinished two-move
 // level, privacy accepted) with the advertising networks' stand-ins scripted: a won level shows
 // the interstitial "int_win" when one fills, and goes on without waiting when none fills, none
-// opens or one closes with an error; a rewarded undo shows its placeholder and adds the steps.
+// opens or one closes with an error; an interstitial watched to its end counts towards its
+// full-view milestones; a banner that fails to show is asked for again only after the retry
+// delay; a rewarded undo shows its placeholder and adds the steps.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +25,10 @@ using TestSupport::ReadTrace;
 
 const char* TwoMoveLevel = R"({"Manikins":[[1,1,2,2],[2,2,0,0],[1,1,0,0],[0,0,0,0]]})";
 
-void Store(const ScratchDir& dir, int rollbacks) {
+void Store(const ScratchDir& dir, int rollbacks, int interstitialsWatched = 0) {
     Engine::Files::SetDataDir(dir / "data");
     Engine::PreferenceStore::SetInt("Level", 3);
+    if (interstitialsWatched > 0) Engine::PreferenceStore::SetInt("Tarvix.InterstitialVideoCount", interstitialsWatched);
     Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
     Engine::PreferenceStore::SetInt("RollbacksCount", rollbacks);
     Engine::PreferenceStore::SetString("CachedLevelConfig", TwoMoveLevel);
@@ -150,6 +153,52 @@ TEST(AdsRunTest, AWonLevelGoesOnWithoutWaitingWhenTheInterstitialFails) {
         EXPECT_LT(TimeOf(trace, "PanelOpened", "WinPanel", won) - won, 2.4 + 1.0) << c.name;
         EXPECT_LT(TimeOf(trace, "MessageVideoAdsShownInterstitialSuccessfully"), 0) << c.name;
     }
+}
+
+TEST(AdsRunTest, AnInterstitialWatchedToItsEndIsCountedAndItsMilestoneSends) {
+    struct Case {
+        const char* name;
+        const char* script;  // platform/mediation.json, none when null
+        int count;
+        std::vector<std::string> milestones;
+    } cases[] = {
+        {"watched", nullptr, 15, {"af_ad_interstitial15"}},
+        {"not watched to its end", R"({"interstitial": {"fully_watched": false}})", 14, {}},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        Store(dir, 5, 14);
+        if (c.script) Script(dir, "mediation", c.script);
+        std::ofstream(dir / "taps.txt") << PlayAndWin << SkipTheMultiplier;
+        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12", "--input-script",
+                                         dir / "taps.txt"});
+        ASSERT_EQ(run.exitCode, 0) << c.name << run.stderrText;
+        ASSERT_EQ(Calls(Sink(dir, "mediation"), "interstitial").at(4), "Closed int_win success") << c.name;
+
+        Engine::Files::SetDataDir(dir / "data");
+        EXPECT_EQ(Engine::PreferenceStore::GetInt("Tarvix.InterstitialVideoCount", 0), c.count) << c.name;
+        Engine::PreferenceStore::Reset();
+        Engine::Files::SetDataDir("");
+        std::vector<std::string> milestones;
+        for (const auto& line : Sink(dir, "appsflyer"))
+            if (line["call"] == "sendEvent" && line["event"].get<std::string>().rfind("af_ad_", 0) == 0)
+                milestones.push_back(line["event"]);
+        EXPECT_EQ(milestones, c.milestones) << c.name;
+    }
+}
+
+TEST(AdsRunTest, ABannerThatFailsToShowIsAskedForAgainOnlyAfterTheRetryDelay) {
+    ScratchDir dir;
+    Store(dir, 5);
+    Script(dir, "crosspromo", R"({"banner": {"opens": false}})");
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "12"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    // The main panel wants the banner from the start; the first banner comes from cross-promotion.
+    std::vector<double> shows;
+    for (const auto& line : Sink(dir, "crosspromo"))
+        if (line["call"] == "ShowBanner") shows.push_back(line["time"]);
+    ASSERT_EQ(shows.size(), 3u) << "at start, then every 5 s";
+    for (size_t i = 1; i < shows.size(); ++i) EXPECT_NEAR(shows[i] - shows[i - 1], 5.0, 0.1);
 }
 
 TEST(AdsRunTest, ARewardedUndoShowsThePlaceholderWithItsCountdownThenAddsTheUndoSteps) {

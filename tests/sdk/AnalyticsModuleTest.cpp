@@ -1,5 +1,6 @@
 // The analytics module's start: a back end that fails is logged and gets no adapters while the
-// SDK's start still ends, the back ends without events say so, and a filter refuses by name.
+// SDK's start still ends, one that never reports holds the start only for its limit, the back
+// ends without events say so, and a filter refuses by name.
 #include "sdk/analytics/AnalyticsModuleInstaller.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,26 @@ TEST_F(AnalyticsModuleTest, AFacebookThatIsNotInitialisedFailsAndTheOthersStartA
     bool activated = false;
     for (auto& line : Sink("facebook")) activated = activated || line["call"] == "activateApp";
     EXPECT_FALSE(activated);
+}
+
+// A back end whose start never answers holds the SDK's start only for its limit: it is named
+// on the log, the others are up, and the SDK reports itself initialised.
+TEST_F(AnalyticsModuleTest, ABackEndThatNeverReportsIsNamedAndTheSdkGoesOnAfterItsLimit) {
+    WriteScript("facebook", R"({"init_answers": false})");
+    StoreAccepted();
+    BuildSdk();
+    LogCapture log;
+    StartSdk();
+    const int limitFrames = static_cast<int>(Tarvix::AnalyticsModuleInstaller::ReportTimeoutSeconds * 60);
+    ASSERT_FALSE(RunUntil([this] { return initialized == 1; }, limitFrames - 10));
+    ASSERT_TRUE(RunUntil([this] { return initialized == 1; }, 30));
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Analytics: no report from FacebookAnalyticsService within 5 s"}));
+    auto manager = Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::AnalyticsManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->PendingServices(), std::vector<std::string>{"FacebookAnalyticsService"});
+    for (const char* name : {"Veltrics", "AppsFlyer", "AppMetrica", "Firebase", "GameAnalytics"})
+        EXPECT_EQ(manager->AvailableServices().count(name), 1u) << name;
+    EXPECT_EQ(manager->AvailableServices().count("Facebook"), 0u);
 }
 
 TEST_F(AnalyticsModuleTest, GameAnalyticsAndFacebookSendNoEvents) {

@@ -1,6 +1,7 @@
 // The watchdog: a main thread that stops answering is reported once, on the log and to the
-// crash-report sink; the process is ended only by a kill that was set, with auto-killing on, in a
-// run that is neither headless nor paused; the thread stops and is joined.
+// crash-report sink (before the kill, where one follows); the process is ended only by a kill
+// that was set, with auto-killing on, in a run that is neither headless nor paused; the thread
+// stops and is joined.
 #include "sdk/anr/AnrChecker.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "engine/Application.h"
@@ -69,6 +74,69 @@ TEST_F(AnrCheckerTest, AStallIsReportedOnceAndEndsTheProcessOnlyWhereThatIsSafe)
         Engine::Application::SetPaused(false);
     }
     Engine::Application::SetHeadless(false);
+}
+
+// A kill does not return and the stuck main thread runs nothing posted to it: the line and the
+// report are written before the kill.
+TEST_F(AnrCheckerTest, TheLineAndTheReportAreWrittenBeforeAKillThatDoesNotReturn) {
+    struct Killed {};
+    bool lineAtKill = false;
+    size_t reportsAtKill = 0;
+    LogCapture log;
+    AnrChecker::SetKill([&](const std::string&) {
+        lineAtKill = log.Has(Engine::LogLevel::Error, {"AnrChecker: the main thread has not responded"});
+        reportsAtKill = Engine::Log::NonFatalReports().size();
+        throw Killed{};  // nothing after the kill runs on this thread
+    });
+    Engine::Application::SetHeadless(false);
+    AnrChecker checker(CheckerSettings(100, 300, 0, Tarvix::CheckerLogLevel::Production, true));
+    int64_t now = 0;
+    checker.Native().SetClock([&] { return now; });
+    checker.Native().CheckOnce();
+    bool killed = false;
+    for (now = 100; now <= 900 && !killed; now += 100) {
+        try {
+            checker.Native().CheckOnce();
+        } catch (const Killed&) {
+            killed = true;
+        }
+    }
+    ASSERT_TRUE(killed);
+    EXPECT_TRUE(lineAtKill);
+    EXPECT_EQ(reportsAtKill, 1u);
+    ASSERT_EQ(Engine::Log::NonFatalReports().size(), 1u);
+    EXPECT_EQ(Engine::Log::NonFatalReports()[0].type, "ApplicationNotResponding");
+    // Nothing was left for the main thread to write a second time.
+    Engine::MainThread::RunPending();
+    EXPECT_EQ(Engine::Log::NonFatalReports().size(), 1u);
+}
+
+// The window run's own kill, on the watchdog's thread, while the main thread sleeps: the process
+// ends with the line in its log file and the report in the crash-report sink.
+using AnrCheckerDeathTest = AnrCheckerTest;
+
+TEST_F(AnrCheckerDeathTest, TheWindowKillEndsAStuckProcessWithItsLineAndReportWritten) {
+    // Forked as it stands, so the child writes its log into this test's folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string logFile = _dir / "woolvane.log";
+    EXPECT_DEATH(
+        {
+            Engine::Log::SetFile(logFile);
+            Engine::Application::SetHeadless(false);
+            AnrChecker::SetKill([](const std::string& reason) {
+                std::fprintf(stderr, "reports at the kill: %zu\n", Engine::Log::NonFatalReports().size());
+                AnrChecker::KillProcess(reason);
+            });
+            AnrChecker checker(CheckerSettings(20, 100, 0, Tarvix::CheckerLogLevel::Production, true));
+            checker.StartChecking();
+            std::this_thread::sleep_for(std::chrono::seconds(10));  // the main thread is stuck
+        },
+        "reports at the kill: 1");
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[error] AnrChecker: the main thread has not responded"), std::string::npos)
+        << text.str();
 }
 
 TEST_F(AnrCheckerTest, AnAnsweringMainThreadIsNeverReportedAndTheThreadIsJoined) {

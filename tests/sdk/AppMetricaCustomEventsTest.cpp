@@ -1,5 +1,6 @@
 // The custom AppMetrica catalogue: each operation's event and parameters, its log lines, and one
-// flush of AppMetrica's buffer after every event.
+// flush of AppMetrica's buffer after every event; a text that is not valid UTF-8 goes out with
+// replacement characters, here and through the SDK's AppMetrica back end.
 #include "sdk/events/AppMetricaCustomEvents.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "framework/Saves.h"
+#include "sdk/analytics/AppMetricaAnalyticsService.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
 #include "sdk/AnalyticsFixture.h"
 #include "support/LogCapture.h"
 
@@ -71,6 +75,25 @@ TEST_F(AppMetricaCustomEventsTest, AnEventWithoutParametersLogsOneLineAndIsRepor
     auto lines = Sink("appmetrica");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(lines[0].contains("params"));
+}
+
+TEST_F(AppMetricaCustomEventsTest, ATextThatIsNotValidUtf8IsSentWithReplacementCharacters) {
+    const std::string broken = "re\xffstart";  // a stray byte
+    const std::string replaced = "re\xef\xbf\xbdstart";  // U+FFFD in its place
+    AppMetricaCustomEvents::Instance().LevelRestart(4, broken);
+    auto lines = Sink("appmetrica");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["params"], nlohmann::json({{"level_number", 4}, {"result", replaced}}));
+    EXPECT_EQ(lines[1]["call"], "sendEventsBuffer");
+
+    StartAnalytics();
+    ClearSinks();
+    auto service = Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::AppMetricaAnalyticsService>();
+    ASSERT_NE(service, nullptr);
+    service->SendEvent("named", {{"name", broken}});
+    lines = Sink("appmetrica");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["params"], nlohmann::json({{"name", replaced}}));
 }
 
 }  // namespace

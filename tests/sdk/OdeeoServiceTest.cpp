@@ -3,6 +3,8 @@
 // the audio-ad events with their ad numbers.
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,14 @@
 #include "framework/AppMessages.h"
 #include "framework/MessageExt.h"
 #include "framework/ServiceLocator.h"
+#include "platform/consent/ConsentPlatform.h"
 #include "platform/odeeo/OdeeoSdk.h"
 #include "sdk/audioads/IOdeeoIconAnchorReference.h"
 #include "sdk/audioads/OdeeoAnalytics.h"
 #include "sdk/audioads/OdeeoService.h"
+#include "sdk/core/ServiceLocator.h"
+#include "sdk/core/Tarvix.h"
+#include "sdk/privacy/IConsentManager.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
 #include "support/RecordingVeltrics.h"
@@ -170,12 +176,70 @@ TEST_F(OdeeoServiceTest, BeforeStartUpNothingIsShownHiddenOrForwarded) {
     EXPECT_FALSE(service->IsAnyAdPlaying());
 }
 
-TEST_F(OdeeoServiceTest, StartUpSetsThePrivacyDataConsentGivenWithoutAConsentManager) {
-    Start();
-    EXPECT_EQ(Sink("SetGdprConsent").at(0)["value"], true);
-    EXPECT_EQ(Sink("SetDoNotSell").at(0)["value"], false);
-    EXPECT_EQ(Sink("SetIsChildDirected").at(0)["value"], false);
+// A consent manager whose platform status the test sets.
+class FixedConsentManager : public Tarvix::IConsentManager {
+public:
+    using Status = Platform::Consent::ConsentStatus;
+    Status status = Status::Unknown;
+
+    Engine::Event<>& OnConsentStatusUpdate() override { return statusUpdate; }
+    Engine::Event<>& OnConsentFormShowed() override { return other; }
+    Engine::Event<>& OnConsentFormClosed() override { return other; }
+    std::string PluginVersion() const override { return "test"; }
+    bool IsUserConsentRequired() const override { return status == Status::Required; }
+    bool IsUserConsentMutable() const override { return status == Status::Required || status == Status::Obtained; }
+    bool IsConsentFormAvailable() const override { return false; }
+    bool IsConsentGiven() const override { return status == Status::NotRequired; }
+    Engine::Routine Initialize() override { co_return; }
+    Engine::Routine LoadConsentForm() override { co_return; }
+    Engine::Routine ShowInitialConsentForm() override { co_return; }
+    void TryShowUpdateConsentForm() override {}
+    void ResetConsentStatus() override {}
+
+    Engine::Event<> statusUpdate, other;
+};
+
+TEST_F(OdeeoServiceTest, ConsentIsGivenOnlyOnceThePlatformKnowsThatNoneIsNeeded) {
+    using Status = FixedConsentManager::Status;
+    struct Case {
+        const char* name;
+        std::optional<Status> status;  // none: no consent manager
+        bool consent;
+    };
+    const Case cases[] = {
+        {"no consent manager", std::nullopt, false}, {"status unknown", Status::Unknown, false},
+        {"not required", Status::NotRequired, true}, {"required", Status::Required, false},
+        {"obtained", Status::Obtained, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        std::filesystem::remove_all(_dir / "sinks");
+        SetUp();
+        if (c.status) {
+            auto manager = std::make_shared<FixedConsentManager>();
+            manager->status = *c.status;
+            Tarvix::Tarvix::ServiceLocator().Bind<Tarvix::IConsentManager>().FromInstance(manager);
+        }
+        Start();
+        ASSERT_EQ(Sink("SetGdprConsent").size(), 1u);
+        EXPECT_EQ(Sink("SetGdprConsent").at(0)["value"], c.consent);
+        EXPECT_EQ(Sink("SetDoNotSell").at(0)["value"], false);
+        EXPECT_EQ(Sink("SetIsChildDirected").at(0)["value"], false);
+    }
     EXPECT_EQ(Sink("SetLogLevel").at(0)["level"], "Info");
+}
+
+TEST_F(OdeeoServiceTest, AConsentStatusLearnedLaterSendsThePrivacyDataAgain) {
+    auto manager = std::make_shared<FixedConsentManager>();
+    Tarvix::Tarvix::ServiceLocator().Bind<Tarvix::IConsentManager>().FromInstance(manager);
+    Start();
+    manager->status = FixedConsentManager::Status::NotRequired;
+    manager->statusUpdate.Invoke();
+    const auto sent = Sink("SetGdprConsent");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["value"], false) << "unknown at start-up";
+    EXPECT_EQ(sent[1]["value"], true);
 }
 
 TEST_F(OdeeoServiceTest, WithoutThePlacementNoShowIsFollowedAndTheCounterIsNeverReset) {

@@ -1,7 +1,8 @@
 // The video-ad service over a fake advertising manager behind the real facade: the interstitial's
 // refusals in their order and its 30 s pacing, the rewarded flow (reward, skip, failure, a reward
 // within the grace after the close, skip-ads), every terminal result ending a wait, the wait's
-// safety limit, overlapping requests, and what a close tells AppMetrica, the bus and the audio.
+// safety limit, overlapping requests, what a close tells AppMetrica, the bus and the audio, and a
+// service that goes while its requests wait.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -386,6 +387,27 @@ TEST_F(VideoAdsServiceTest, AVideosCloseResetsTheAudioOutputAndABannersCloseChan
     manager->Raise(manager->OnAdClosed, AdType::RewardedVideo, AdActionResultType::Success);
     manager->Raise(manager->OnAdClosed, AdType::Interstitial, AdActionResultType::Success);
     EXPECT_EQ(Engine::Audio::OutputResets(), before + 2);
+}
+
+// The requests' frames outlive the service here (the test holds the tasks): ending them must not
+// write into the service that is gone (the sanitizer build sees such a write).
+TEST_F(VideoAdsServiceTest, AServiceThatGoesWhileItsRequestsWaitEndsThemWithoutTouchingIt) {
+    auto interstitial = service->AsyncShowInterstitial(5, "int_win", true);
+    auto rewarded = service->AsyncShowRewarded("step_back");
+    Frames(2);
+    ASSERT_TRUE(service->IsInterstitialRunning());
+    ASSERT_TRUE(service->IsRewardedRunning());
+    ASSERT_EQ(popup.count, 2);
+
+    service->UnLoad();
+    Engine::GameObject::Destroy(service->GetGameObject());
+    service = nullptr;
+    Frames(2);  // the object and its memory are gone
+    EXPECT_TRUE(interstitial.IsFaulted());
+    EXPECT_TRUE(rewarded.IsFaulted());
+    interstitial = {};
+    rewarded = {};
+    EXPECT_EQ(popup.count, 0) << "both popup requests released";
 }
 
 }  // namespace

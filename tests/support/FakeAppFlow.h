@@ -23,6 +23,7 @@ public:
     int exitCalls = 0;
     int restartCalls = 0;
     int skipCalls = 0;
+    int saveCalls = 0;
 
     int CurrentLevelIndex() const override { return level; }
     int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
@@ -38,4 +39,5 @@ public:
     void ExitGameplay() override { ++exitCalls; }
     void RestartGameplay() override { ++restartCalls; }
     void SkipLevel() override { ++skipCalls; }
+    void SaveGameplaySessionState() override { ++saveCalls; }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 with an ephemeral port, run on its own thread, for tests of web
-// requests: it either answers every request with one fixed response or accepts connections and
-// never answers. ClosedPort gives a loopback port with nobody listening (a refused connection).
+// requests: it either answers every request with one fixed response (or with a status of a
+// sequence, request by request) or accepts connections and never answers. ClosedPort gives a
+// loopback port with nobody listening (a refused connection).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -22,7 +24,10 @@ public:
     enum class Mode { Answer, Hang };
 
     explicit LoopbackServer(Mode mode, int status = 200, std::string body = "hello")
-        : _mode(mode), _status(status), _body(std::move(body)) {
+        : LoopbackServer(mode, std::vector<int>{status}, std::move(body)) {}
+    // Answers the n-th request with the n-th status, every later one with the last.
+    LoopbackServer(Mode mode, std::vector<int> statuses, std::string body = "hello")
+        : _mode(mode), _statuses(std::move(statuses)), _body(std::move(body)) {
         _listen = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         ::setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -86,7 +91,9 @@ private:
                 }
                 client.received.append(buffer, static_cast<size_t>(n));
                 if (_mode == Mode::Answer && client.received.find("\r\n\r\n") != std::string::npos) {
-                    std::string response = "HTTP/1.1 " + std::to_string(_status) +
+                    const int status = _statuses[std::min<size_t>(static_cast<size_t>(_answered.load()),
+                                                                  _statuses.size() - 1)];
+                    std::string response = "HTTP/1.1 " + std::to_string(status) +
                                            " Whatever\r\nContent-Type: text/plain\r\nContent-Length: " +
                                            std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
                     ssize_t written = ::write(client.fd, response.data(), response.size());
@@ -101,7 +108,7 @@ private:
     }
 
     Mode _mode;
-    int _status;
+    std::vector<int> _statuses;
     std::string _body;
     int _listen = -1;
     int _port = 0;

@@ -89,4 +89,35 @@ TEST(MainPanelRunTest, SoundIsSwitchedOffInTheSettingsPlayBeginsTheNextLevelAndI
     EXPECT_GE(manikins, 3);
 }
 
+TEST(MainPanelRunTest, APlayButtonPressedTwiceQuicklyBeginsOneLevel) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"the main panel", "1.0 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"
+                           "1.05 tap-object Main/UI/MainPanel/SafeArea/PlayButton\n"},
+        // no ropes left: the knitting screen offers a level
+        {"the knitting screen", "1.0 tap-object Main/UI/MainPanel/SafeAreaFront/KnitButton/Button\n"
+                                "2.0 tap-object Main/UI/MetaKnitPanel/SafeArea/Knitting/PlayOffer/Content/PlayButton\n"
+                                "2.05 tap-object Main/UI/MetaKnitPanel/SafeArea/Knitting/PlayOffer/Content/PlayButton\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        Store(dir, {{"Level", 3}, {"TarvixGDPR", 1}});
+        std::ofstream(dir / "taps.txt") << c.script;
+        auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "5", "--input-script",
+                                         dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
+        ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+        int levels = 0, gamePanels = 0;
+        for (const auto& line : ReadTrace(dir / "t.jsonl")) {
+            if (line["type"] == "MessageGameplayLevelConfigReceived") ++levels;
+            if (line["type"] == "PanelOpened" && line["fields"]["Name"] == "GamePanel") ++gamePanels;
+        }
+        EXPECT_EQ(levels, 1) << run.stderrText;
+        EXPECT_EQ(gamePanels, 1);
+    }
+}
+
 }  // namespace

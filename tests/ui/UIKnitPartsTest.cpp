@@ -47,8 +47,8 @@ TEST_F(UIKnitPartsTest, EveryButtonOfEveryScreenIsAGameButton) {
         {"no-moves panel", &UINoMovesPanelTemplate::Build, {"RollbackButton", "RestartButton"}},
         {"main panel", &MainPanelTemplate::Build,
          {"SettingsButton", "StoreButton", "PlayButton", "Button", "CloseButton", "PrivacySettingsButton", "PrivacyPolicyButton",
-          "TermsOfUseButton"}},
-        {"popups", &PopupsTemplate::Build, {"ContinueButton", "RateButton", "CloseButton", "Star_0", "Star_4"}},
+          "TermsOfUseButton", "LanguageButton", "Dismiss", "Option_0"}},
+        {"popups", &PopupsTemplate::Build, {"ContinueButton", "RateButton", "CloseButton", "Star_0", "Star_4", "RetryButton"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The rewarded-availability widgets: the base's poll (nothing until a placement is set, then an
-// answer at once and one a second, stopped while disabled, started anew when enabled) and the
-// store kind's two looks, with and without its optional parts.
+// answer at once and one a second, stopped while disabled, started anew when enabled), the
+// store kind's two looks, with and without its optional parts, and the wrapper-based kinds,
+// which leave a locked wrapper's button as it is.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +12,10 @@
 #include "framework/ServiceLocator.h"
 #include "framework/services/IVideoAdsService.h"
 #include "support/GameTest.h"
+#include "ui/UIWidgetAdsAvailabilityRollback.h"
+#include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
 #include "ui/UIWidgetAdsAvailabilityStore.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace {
 
@@ -111,6 +115,44 @@ TEST_F(UIWidgetAdsAvailabilityTest, TheStoreKindSwitchesItsButtonTextsIconsGloss
     widget->DoSetAvailability(false);
     EXPECT_FALSE(parts.button->Interactable());
     EXPECT_TRUE(parts.fxGloss->ActiveSelf()) << "no longer its part";
+}
+
+TEST_F(UIWidgetAdsAvailabilityTest, TheSkipLevelAndUndoKindsGoThroughTheButtonsWrapperAndKeepItsLock) {
+    struct Case {
+        const char* name;
+        bool locked;
+    } cases[] = {{"unlocked", false}, {"locked", true}};
+    for (const Case& c : cases) {
+        for (const bool undoKind : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (undoKind ? " undo" : " skip level"));
+            auto* object = Engine::GameObject::Create("Button");
+            auto* button = object->AddComponent<Engine::Button>();
+            auto* wrapper = object->AddComponent<UIWidgetButtonWrapper>();
+            wrapper->Setup(button);
+            auto* spinner = Engine::GameObject::Create("Spinner", object);
+            UIWidgetAdsAvailability* widget = nullptr;
+            if (undoKind) {
+                auto* kind = object->AddComponent<UIWidgetAdsAvailabilityRollback>();
+                kind->SetButton(wrapper);
+                kind->SetGoSpinner(spinner);
+                widget = kind;
+            } else {
+                auto* kind = object->AddComponent<UIWidgetAdsAvailabilitySkipLevel>();
+                kind->SetButton(wrapper);
+                kind->SetGoSpinner(spinner);
+                widget = kind;
+            }
+            button->SetInteractable(true);
+            wrapper->Lock(c.locked);
+            widget->DoSetAvailability(false);
+            EXPECT_EQ(button->Interactable(), c.locked) << "a locked wrapper keeps the button as it is";
+            EXPECT_TRUE(spinner->ActiveSelf()) << "the spinner follows the answer either way";
+            button->SetInteractable(false);
+            widget->DoSetAvailability(true);
+            EXPECT_EQ(button->Interactable(), !c.locked);
+            Engine::GameObject::Destroy(object);
+        }
+    }
 }
 
 }  // namespace

@@ -92,6 +92,29 @@ TEST_F(UIWidgetButtonWrapperTest, AClickFlowLocksTheButtonUntilItEnds) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(UIWidgetButtonWrapperTest, AfterAClickFlowTheButtonKeepsTheStateItsOwnerLastSet) {
+    // A widget that holds the button's state (past the lock) turns it off while the flow runs:
+    // the end of the flow leaves it off, in its inactive look.
+    bool done = false;
+    wrapper->AddFlowOnClick([&]() -> Engine::Task<void> { co_await Engine::WaitUntil{[&] { return done; }}; });
+    Press();
+    wrapper->SetInteractable(false, true);
+    done = true;
+    Engine::FrameLoop::RunFrame();
+    EXPECT_FALSE(wrapper->IsLocked());
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(label->GetColor(), Inactive);
+
+    // Turned on again by its owner, the next flow restores it on.
+    wrapper->SetInteractable(true);
+    done = false;
+    Press();
+    done = true;
+    Engine::FrameLoop::RunFrame();
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_EQ(label->GetColor(), Active);
+}
+
 TEST_F(UIWidgetButtonWrapperTest, ALockedButtonRunsNoClickAction) {
     int runs = 0;
     wrapper->AddListenerOnClick([&] { ++runs; });

@@ -1,10 +1,12 @@
 // The game panel's container: the blocker that swallows touches, the level buttons it shows or
 // hides from the panel's record, and its place under IUIWidgetInput.
 #include <memory>
+#include <optional>
 
 #include "engine/ui/EventSystem.h"
 #include "framework/UIGameplayContainerData.h"
 #include "framework/UIWinLeaderboardData.h"
+#include "gameplay/modules/InputModule.h"
 #include "ui/UIWidgetContainerGameplay.h"
 #include "ui/GamePanelFixture.h"
 
@@ -22,6 +24,14 @@ protected:
         return hits.empty() ? nullptr : hits.front();
     }
 
+    // The middle of the object's screen rectangle, where the harness taps it.
+    static Engine::Vector2 CentreOf(const Engine::GameObject* object) {
+        for (const auto& component : object->Components())
+            if (std::optional<Engine::Rect> rect = component->ScreenRect()) return rect->Center();
+        ADD_FAILURE() << object->Name() << " has no screen rectangle";
+        return {};
+    }
+
     bool ButtonsShown() const {
         return Part("TopBar/ExitButton")->ActiveSelf() && Part("BottomBar/RestartButton")->ActiveSelf() &&
                Part("BottomBar/RollbackButton")->ActiveSelf() && Part("TopBar/StoreButton")->ActiveSelf();
@@ -32,18 +42,29 @@ protected:
     }
 };
 
-TEST_F(UIWidgetContainerGameplayTest, BlockingInputSwallowsTouchesOnTheLevelUntilOpenedAgain) {
+TEST_F(UIWidgetContainerGameplayTest, BlockingInputHoldsBackTheButtonsButNotTheLevelUntilOpenedAgain) {
     BuildPanel();
     IUIWidgetInput* input = ServiceLocator::Resolve<IUIWidgetInput>();
     ASSERT_EQ(input, static_cast<IUIWidgetInput*>(Container()));
     EXPECT_EQ(TouchAtMiddle(), nullptr);  // the level area is open
+    const Engine::Vector2 restart = CentreOf(Part("BottomBar/RestartButton"));
+    ASSERT_FALSE(Engine::EventSystem::RaycastAll(restart).empty());
+    EXPECT_NE(Engine::EventSystem::RaycastAll(restart).front()->Name(), "Blocker");
 
     input->EnableUIInput(false);
+    // A touch on a button lands on the blocker...
+    EXPECT_EQ(Engine::EventSystem::RaycastAll(restart).front()->Name(), "Blocker");
     ASSERT_NE(TouchAtMiddle(), nullptr);
     EXPECT_EQ(TouchAtMiddle()->Name(), "Blocker");
+    // ...while the input module lets a press on the level through to the manikins.
+    EXPECT_FALSE(Engine::EventSystem::IsPointerOverUI(
+        {static_cast<float>(Engine::Screen::Width()) / 2, static_cast<float>(Engine::Screen::Height()) / 2},
+        InputModule::IgnoreGpInputRaycastTag));
+    EXPECT_TRUE(Engine::EventSystem::IsPointerOverUI(restart, InputModule::IgnoreGpInputRaycastTag));
 
     input->EnableUIInput(true);
     EXPECT_EQ(TouchAtMiddle(), nullptr);
+    EXPECT_NE(Engine::EventSystem::RaycastAll(restart).front()->Name(), "Blocker");
 }
 
 TEST_F(UIWidgetContainerGameplayTest, IsTheInputServiceOnlyWhileEnabledAndEnablingOpensInput) {

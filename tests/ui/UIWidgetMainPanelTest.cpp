@@ -145,6 +145,23 @@ TEST_F(UIWidgetMainPanelTest, PlayLeavesTheKnittingModeQuietlyAndBeginsTheLevel)
     EXPECT_EQ(knit.calls, std::vector<std::string>{"ExitMode(false)"});
 }
 
+TEST_F(UIWidgetMainPanelTest, PlayTakesNoSecondPressUntilTheLevelStands) {
+    BuildMenu();
+    OpenMain();
+    flow.holdBegin = true;  // the level is being built
+    const std::string play = std::string(Safe) + "PlayButton";
+    TapObject(play);
+    TapObject(play);
+    EXPECT_EQ(flow.beginCalls, 1);
+    EXPECT_FALSE(Find(play)->GetComponent<Engine::Button>()->Interactable());
+
+    flow.holdBegin = false;
+    RunFrames(1);
+    EXPECT_TRUE(Find(play)->GetComponent<Engine::Button>()->Interactable());
+    TapObject(play);
+    EXPECT_EQ(flow.beginCalls, 2);
+}
+
 TEST_F(UIWidgetMainPanelTest, TheKnittingButtonShowsWhileASuitIsLeftAndEntersTheMode) {
     BuildMenu();
     OpenMain();

@@ -1,9 +1,11 @@
 // The win effect played by its service: the whole sequence and the half second after it, a
-// second play without StopFx in between, an effect that never reports its end, and StopFx.
+// second play without StopFx in between, an effect that never reports its end, StopFx, and the
+// background fade, which writes nothing once the effect is switched off.
 #include <gtest/gtest.h>
 
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Time.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -62,6 +64,30 @@ TEST_F(WinFxServiceTest, AnEffectThatNeverEndsIsGivenUp) {
     LogCapture log;
     EXPECT_NEAR(Play(), WinFxService::MaxWaitSeconds + WinFxService::CompletedDelaySeconds, 3 * Frame);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"Win effect", "in time"}));
+}
+
+TEST_F(WinFxServiceTest, TheBackgroundFadeStopsWithTheEffectAndWritesNothingAfterIt) {
+    auto* back = Engine::GameObject::Create("Back");
+    back->SetTag(WinFX::BackTag);
+    auto* renderer = back->AddComponent<Engine::LineRenderer>();
+    fx->fadeIsEnabled = true;
+
+    // Played to its end: the fade runs 1 -> 0 first, the sequence after it.
+    ASSERT_NEAR(Play(), FullPlay + 0.2, 3 * Frame);
+    EXPECT_FLOAT_EQ(renderer->GetMaterial().GetFloat("_Fade", -1.f), 0.f);
+    service->StopFx();
+    EXPECT_FLOAT_EQ(renderer->GetMaterial().GetFloat("_Fade", -1.f), 0.5f);
+
+    // Switched off halfway through the fade: the background keeps what StopFx set.
+    Engine::Task<void> task = service->AsyncPlayFullFx();
+    for (int i = 0; i < 6; ++i) Engine::FrameLoop::RunFrame();
+    const float halfway = fx->A();
+    ASSERT_GT(halfway, 0.f);
+    ASSERT_LT(halfway, 1.f);
+    service->StopFx();
+    for (int i = 0; i < 30; ++i) Engine::FrameLoop::RunFrame();
+    EXPECT_FLOAT_EQ(renderer->GetMaterial().GetFloat("_Fade", -1.f), 0.5f);
+    EXPECT_FLOAT_EQ(fx->A(), halfway);
 }
 
 }  // namespace

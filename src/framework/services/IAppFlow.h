@@ -40,6 +40,10 @@ public:
     virtual void RestartGameplay() = 0;
     // Ends the running level as skipped and begins the next one.
     virtual void SkipLevel() = 0;
+    // Keeps the running ordinary level (its stacks, counters and undo state) to resume later;
+    // nothing for a tutorial or challenge level. Joins the caller's preference transaction, so
+    // that a change of the undo stock is kept together with the level it belongs to.
+    virtual void SaveGameplaySessionState() = 0;
 };
 
 }  // namespace Woolvane

@@ -8,7 +8,8 @@ namespace Woolvane {
 
 class IUIWidgetInput : public virtual IService {
 public:
-    // False blocks every touch on the screen interface; true opens it again.
+    // False blocks every touch on the screen interface (not the level's own presses); true opens
+    // it again.
     virtual void EnableUIInput(bool value) = 0;
     // Shows or hides the restart, undo, store and exit buttons.
     virtual void ShowElements(bool value) = 0;

@@ -13,7 +13,8 @@ namespace Woolvane {
 Engine::SpritePtr ExtraManikinIconsConfig::GetIconSprite(int totalAcquiredLayersCount) const {
     if (_iconSprites.empty()) return nullptr;
     const int last = static_cast<int>(_iconSprites.size()) - 1;
-    return _iconSprites[static_cast<size_t>(std::clamp(totalAcquiredLayersCount - 1, 0, last))];
+    // Clamped before the step down, so that no count can step below the integer range.
+    return _iconSprites[static_cast<size_t>(std::clamp(totalAcquiredLayersCount, 1, last + 1) - 1)];
 }
 
 std::shared_ptr<const ExtraManikinIconsConfig> ExtraManikinIconsConfig::Load(std::string_view resourcePath) {

@@ -1,9 +1,12 @@
 #include "gameplay/extramanikin/ExtraManikinService.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "framework/FeatureMessages.h"
 #include "framework/GameplaySession.h"
+#include "framework/LogStream.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/MessageExt.h"
@@ -23,7 +26,16 @@ void ExtraManikinService::SetWidgetPrefabs(Engine::GameObject::Factory full, Eng
     _prefabWidgetExtraManikinByLayersBar = std::move(byLayersBar);
 }
 
+void ExtraManikinService::ClampStoredCounters() {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    Saves::ClampCounter(Saves::ExtraManikinAcquiredLayersCount(), 0, LayersCount, LogStream::ExtraManikin);
+    for (PrefsInt* stock : {&Saves::HasFreeExtraManikin(), &Saves::IsPremiumExtraManikin(),
+                            &Saves::ExtraManikinLayersFree(), &Saves::ExtraManikinLayersPremium()})
+        Saves::ClampCounter(*stock, 0, max, LogStream::ExtraManikin);
+}
+
 void ExtraManikinService::Load() {
+    ClampStoredCounters();
     _extraManikinPrefabWidgetHelper = std::make_unique<ExtraManikinPrefabWidgetHelper>(
         _prefabWidgetExtraManikinFull, _prefabWidgetExtraManikinByLayers, _prefabWidgetExtraManikinByLayersBar,
         [] { return IsByLayersMode(); });
@@ -48,7 +60,8 @@ void ExtraManikinService::Handle(const AppMessages::MessageFirebaseRemoteConfigR
 void ExtraManikinService::MigrateStock() const {
     auto toLayers = [](PrefsInt& whole, PrefsInt& layers) {
         if (whole.Value() <= 0) return;
-        layers.Add(whole.Value() * LayersCount);
+        layers.Add(static_cast<int32_t>(std::min<int64_t>(int64_t{whole.Value()} * LayersCount,
+                                                          std::numeric_limits<int32_t>::max())));
         whole.SetValue(0);
     };
     auto toWhole = [](PrefsInt& layers, PrefsInt& whole) {
@@ -101,13 +114,15 @@ ExtraManikinConfig ExtraManikinService::CreateExtraManikinConfig(bool isAvailabl
     ExtraManikinConfig config;
     config.IsAvailable = isAvailableOnLevel;
     config.AcquiredLayersCount = acquiredLayersCount;
-    int32_t free = Saves::ExtraManikinLastLevelAcquired().Value() == -1 ? 1 : 0;
+    // Summed wide: stocks near the integer limit add up to the limit, not round to negative.
+    int64_t free = Saves::ExtraManikinLastLevelAcquired().Value() == -1 ? 1 : 0;
+    auto stock = [](PrefsInt& counter) { return int64_t{std::max(counter.Value(), 0)}; };
     if (IsByLayersMode()) {
-        free += Saves::ExtraManikinLayersPremium().Value() + Saves::ExtraManikinLayersFree().Value();
+        free += stock(Saves::ExtraManikinLayersPremium()) + stock(Saves::ExtraManikinLayersFree());
     } else {
-        free += std::max(Saves::IsPremiumExtraManikin().Value(), 0) + std::max(Saves::HasFreeExtraManikin().Value(), 0);
+        free += stock(Saves::IsPremiumExtraManikin()) + stock(Saves::HasFreeExtraManikin());
     }
-    config.IsFreeCount = free;
+    config.IsFreeCount = static_cast<int32_t>(std::min<int64_t>(free, std::numeric_limits<int32_t>::max()));
     return config;
 }
 
@@ -117,10 +132,10 @@ int32_t ExtraManikinService::AcquireCurrentExtraManikinLayers(bool isForAds) {
     SessionContext* context = CurrentSessionContext();
     if (context && context->IsChallengeLevel()) {
         auto& count = context->ChallengeContext->ExtraManikinAcquiredLayersCount;
-        count = std::min(count + n, LayersCount);
+        count = std::clamp(count, 0, LayersCount - n) + n;
     } else {
         PrefsInt& count = Saves::ExtraManikinAcquiredLayersCount();
-        count.SetValue(std::min(count.Value() + n, LayersCount));
+        count.SetValue(std::clamp(count.Value(), 0, LayersCount - n) + n);
     }
     const int32_t previous = Saves::ExtraManikinLastLevelAcquired().Value();
     Saves::ExtraManikinLastLevelAcquired().SetValue(CurrentLevelIndex());

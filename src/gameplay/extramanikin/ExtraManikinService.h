@@ -66,6 +66,9 @@ private:
     static SessionContext* CurrentSessionContext();
     static int32_t CurrentLevelIndex();
     void MigrateStock() const;
+    // The stored layer count kept within 0..4 and the stocks at or above 0; a stored value
+    // outside (a damaged or edited store) is logged and replaced by the nearer end.
+    static void ClampStoredCounters();
 
     Engine::GameObject::Factory _prefabWidgetExtraManikinFull;
     Engine::GameObject::Factory _prefabWidgetExtraManikinByLayers;

@@ -27,6 +27,7 @@
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/manikin/ManikinCollider.h"
 #include "gameplay/modules/ManikinsTransferLock.h"
+#include "gameplay/modules/ManikinsTransferScope.h"
 #include "gameplay/modules/ManikinsTransitionShaderV3.h"
 #include "gameplay/manikin/ManikinsUtility.h"
 #include "gameplay/modules/RopeDescriptor.h"
@@ -72,10 +73,6 @@ float FoldedUpAngle(const Engine::Transform& view) {
     return angle;
 }
 
-void SwitchCollider(Manikin* manikin, bool enabled) {
-    if (!manikin) return;
-    if (Engine::Collider* collider = manikin->GetCollider()) collider->SetEnabled(enabled);
-}
 
 }  // namespace
 
@@ -460,11 +457,10 @@ Engine::Routine ManikinsInteractionModule::CoTransitionAnimation(Engine::Handle<
     Manikin* target = to.Get();
     if (!source || !target) co_return;
 
-    // 1. Lock both manikins; a rope for the transfer; the screen's buttons off.
-    SwitchCollider(source, false);
-    SwitchCollider(target, false);
+    // 1. Lock both manikins; a rope for the transfer; the screen's buttons off. The scope hands
+    // them back however this routine ends.
     Engine::Handle<RopeDescriptor> rope = CreateTransferRope();
-    EnableUIInput(false);
+    ManikinsTransferScope scope(*this, *source, *target, rope.Get(), false);
     auto alive = [&] {
         source = from.Get();
         target = to.Get();
@@ -571,16 +567,10 @@ Engine::Routine ManikinsInteractionModule::CoTransitionAnimation(Engine::Handle<
     }
 
     // 10. The rope goes; the manikins open again; the buttons come back once no rope is in flight.
-    if (RopeDescriptor* r = rope.Get()) {
+    if (RopeDescriptor* r = rope.Get())
         if (r->RopeEndTransform() && r->RopeStartTransform())
             r->RopeEndTransform()->SetPosition(r->RopeStartTransform()->Position());
-        r->DestroyRope();
-    }
-    if (!_ignoreEnableCollidersOnTransitionEnded) {
-        SwitchCollider(source, true);
-        SwitchCollider(target, true);
-    }
-    if (!HasRopeTransitionsInProgress()) EnableUIInput(true);
+    scope.Close();
     transferLock->Release();
     MessageExt::DispatchMessage(this, Gameplay::GpMessageManikinTransitionEnded{});
 }

@@ -16,7 +16,9 @@
 // unless a tutorial switches them on. Every transfer rope in flight lives
 // under the rope container, from its creation until it is destroyed just before the transfer's
 // GpMessageManikinTransitionEnded, so the container's child count is the number of transfers
-// still animating.
+// still animating. While any does, the screen's buttons are held back (IUIWidgetInput); the
+// level's own presses are not, so moves overlap. A ManikinsTransferScope hands a transfer's
+// rope, colliders and buttons back however its routine ends, a failure on the way included.
 //
 // Registered as the service ManikinsInteractionModule between begin and end. Ending the session
 // stops every transfer still running and destroys their ropes.
@@ -120,6 +122,7 @@ protected:
 
 private:
     friend class ManikinsTransitionShaderV3;
+    friend class ManikinsTransferScope;
 
     void HandleClickDown(Engine::Vector2 inputPosition);
     void HandleDrag(Engine::Vector2 inputPosition, Engine::Vector2 normalizedDeltaInput);

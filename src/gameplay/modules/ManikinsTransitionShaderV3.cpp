@@ -13,6 +13,7 @@
 #include "gameplay/manikin/ManikinElementsShaderV3.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
 #include "gameplay/modules/ManikinsTransferLock.h"
+#include "gameplay/modules/ManikinsTransferScope.h"
 #include "gameplay/modules/RopeDescriptor.h"
 #include "framework/services/VibrationConfigType.h"
 
@@ -52,10 +53,9 @@ Engine::Routine ManikinsTransitionShaderV3::Run(ManikinsTransitionData data) {
         co_return;
     }
 
-    // 1. Buttons off, the rope's sound on, both manikins locked; the target's layers ready, empty.
-    ManikinsInteractionModule::EnableUIInput(false);
-    ManikinsInteractionModule::PlayRopeLoop(true);
-    ManikinsLock(data, true);
+    // 1. Buttons off, the rope's sound on, both manikins locked (the scope hands them back
+    // however this routine ends); the target's layers ready, empty.
+    ManikinsTransferScope scope(*module.Get(), *source, *target, rope.Get(), true);
     const int fromKnots = source->GetKnotsCountOnLayers(fb, ft);
     const Engine::Color ropeColor = source->GetLayerColor(ft);
     for (int32_t layer = tb; layer <= tt; ++layer) target->SetupLayerMaterial(layer, data.toColorId, false, true);
@@ -112,8 +112,8 @@ Engine::Routine ManikinsTransitionShaderV3::Run(ManikinsTransitionData data) {
         r->RopeVisible(false);
         if (r->RopeEndTransform() && r->RopeStartTransform())
             r->RopeEndTransform()->SetPosition(r->RopeStartTransform()->Position());
-        r->DestroyRope();
     }
+    scope.DestroyRope();
     co_await Engine::NextFrame{};
     if (!alive()) co_return;
 
@@ -124,9 +124,7 @@ Engine::Routine ManikinsTransitionShaderV3::Run(ManikinsTransitionData data) {
         target->PlayVfxComplete();
         owner->Vibrate(VibrationConfigType::Easy);
     }
-    if (!owner->IgnoreEnableCollidersOnTransitionEnded()) ManikinsLock(data, false);
-    if (!owner->HasRopeTransitionsInProgress()) ManikinsInteractionModule::EnableUIInput(true);
-    ManikinsInteractionModule::PlayRopeLoop(false);
+    scope.Close();
     if (data.transferLock) data.transferLock->Release();
     MessageExt::DispatchMessage(owner, Gameplay::GpMessageManikinTransitionEnded{});
 }

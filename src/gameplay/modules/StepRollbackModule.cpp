@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/SessionContext.h"
@@ -15,6 +16,7 @@
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
+#include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
 namespace {
@@ -45,7 +47,7 @@ void StepRollbackModule::DoBegin() {
         _usedRollbacksCount = context->UsedRollbacksCount;
         _rewardedRollbackClicks = context->RewardedRollbackClicks;
     }
-    DropStackOutsideLevel();
+    DropRecordsThatDoNotFit();
     ServiceLocator::Register<StepRollbackModule>(this);
     MessageExt::RegisterHandler<GpMessageManikinTransitionStarted>(this);
     MessageExt::RegisterHandler<GpMessageManikinTransitionEnded>(this);
@@ -63,16 +65,20 @@ void StepRollbackModule::DoEnd() {
     ServiceLocator::UnRegister<StepRollbackModule>(this);
 }
 
-void StepRollbackModule::DropStackOutsideLevel() {
+void StepRollbackModule::DropRecordsThatDoNotFit() {
     const ILevelManikins* level = ServiceLocator::TryResolve<ILevelManikins>();
-    if (!level) return;
-    const StepRollbackState state{.TransitionStack = _transitionStack};
-    std::string error;
-    if (state.FitsLevel(level->Manikins().size(), error)) return;
-    Engine::Log::Warning("Undo: a saved move names a manikin outside this level (" + error +
-                         "); the saved undo state is cleared, the level begins with nothing to undo");
-    _transitionStack.clear();
-    Saves::CachedStepRollbackState().SetValue("");
+    if (!level || _transitionStack.empty()) return;
+    std::vector<std::vector<int32_t>> stacks;
+    for (const Engine::Handle<Manikin>& handle : level->Manikins()) {
+        const Manikin* manikin = handle.Get();
+        // A manikin gone from the list can take back nothing.
+        stacks.push_back(manikin ? manikin->CurrentColors()
+                                 : std::vector<int32_t>(Rules::ManikinLayersCount, Rules::LockedColorId));
+    }
+    StepRollbackState state{.TransitionStack = _transitionStack};
+    for (const std::string& reason : state.DropRecordsThatDoNotFit(stacks))
+        Engine::Log::Warning("Undo: a saved move is left out, it cannot be undone on this level (" + reason + ")");
+    _transitionStack = std::move(state.TransitionStack);
 }
 
 void StepRollbackModule::Handle(const std::shared_ptr<GpMessageManikinTransitionStarted>& record) {
@@ -126,10 +132,15 @@ void StepRollbackModule::TryPerformRollback() {
     ServiceLocator::Resolve<ManikinsInteractionModule>()->PerformTransition(
         source, target, record->ToBottomIndex, record->ToTopIndex, record->FromBottomIndex, record->FromTopIndex,
         record->ToColorId, true);
+    // The spent step and the level as it stands after the undo (its stacks and undo state) reach
+    // the disk together: a process that ends now resumes the level with the step taken back.
+    PrefsTransaction transaction;
     SetCurrentRollbacksCount(CurrentRollbacksCount() - 1);
     ++_usedRollbacksCount;
     DispatchUpdatedState();
     MessageExt::DispatchMessage(this, Gameplay::GpMessageRollbackPerformed{});
+    ServiceLocator::Resolve<IAppFlow>()->SaveGameplaySessionState();
+    transaction.Commit();
 }
 
 Engine::Task<void> StepRollbackModule::AsyncShowAds() {
@@ -146,9 +157,14 @@ Engine::Task<void> StepRollbackModule::AsyncShowAds() {
     }
     _isRewardedInFlight = false;
     if (!answer.IsRewarded) co_return;
-    SetCurrentRollbacksCount(CurrentRollbacksCount() + ServiceLocator::Resolve<IAppFlow>()->RollbacksCountPerRewardedAds());
+    // The granted steps and the level's count of rewarded refills reach the disk together.
+    PrefsTransaction transaction;
+    IAppFlow* flow = ServiceLocator::Resolve<IAppFlow>();
+    SetCurrentRollbacksCount(CurrentRollbacksCount() + flow->RollbacksCountPerRewardedAds());
     ++_rewardedRollbackClicks;
     DispatchUpdatedState();
+    flow->SaveGameplaySessionState();
+    transaction.Commit();
 }
 
 void StepRollbackModule::DumpFields(nlohmann::json& fields) const {

@@ -12,8 +12,9 @@
 // RollbacksCountPerRewardedAds to the stock (and undoes nothing by itself).
 //
 // Per level: begin takes the stack and the two counters from the session context (a resumed level
-// brings its saved state, StepRollbackState); a record that names a manikin outside the level
-// empties the stack and clears the saved state, logged. End writes them back to the context.
+// brings its saved state, StepRollbackState), and leaves out, logged, each record that could not
+// be undone on the level's live stacks (StepRollbackState::DropRecordsThatDoNotFit), so an undo
+// only ever replays a move that fits. End writes them back to the context.
 // Registered as the service StepRollbackModule between begin and end: the undo button calls
 // TryPerformRollback and shows CurrentRollbacksCount and HasStepsBack, updated by
 // GpMessageRollbacksStateUpdated (after every transfer end, undo and refill); the flow saves
@@ -71,8 +72,8 @@ protected:
     void DoEnd() override;
 
 private:
-    // Drops a stack that names a manikin outside the level (a broken saved state); logged.
-    void DropStackOutsideLevel();
+    // Leaves out the records the live stacks cannot take back (a broken saved state); logged.
+    void DropRecordsThatDoNotFit();
 
     std::vector<std::shared_ptr<Record>> _transitionStack;
     int32_t _usedRollbacksCount = 0;

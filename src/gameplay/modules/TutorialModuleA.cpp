@@ -1,6 +1,7 @@
 #include "gameplay/modules/TutorialModuleA.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
@@ -23,6 +24,7 @@ void TutorialModuleA::DoBegin() {
     // Only the flow's tutorial levels are guided (a developer's stacks at index 0 or 1 are not).
     const int32_t level = context && context->IsTutorialFlow ? context->LevelIndex : -1;
     const std::string tag(TutorialUtility::RoutineTag);
+    _isGuiding = level == 0 || level == 1;
     if (level == 0) Engine::Routines::Start(CoLevel0(), tag, GetGameObject());
     else if (level == 1) Engine::Routines::Start(CoLevel1(), tag, GetGameObject());
 }
@@ -30,6 +32,8 @@ void TutorialModuleA::DoBegin() {
 void TutorialModuleA::DoEnd() {
     Engine::Routines::Stop(TutorialUtility::RoutineTag);
     ListenForSelection(false);
+    // However a guided level ended, the hand and its hints leave with it.
+    if (std::exchange(_isGuiding, false) && ServiceLocator::IsRegistered<IUIWidgetTutorialPointer>()) Pointer().Hide();
 }
 
 void TutorialModuleA::Handle(const GpMessageManikinSelected&) { _isManikinSelected = true; }
@@ -63,10 +67,11 @@ void TutorialModuleA::StartTapsOnly() {
 }
 
 Engine::Routine TutorialModuleA::CoManikinSelect(Engine::Handle<Manikin> manikin, int hint) {
-    manikin->EnableCollider(true);
-    Pointer().Show(manikin->GetTransform().Position());
+    // Listening comes before the collider: a pick can never slip between the two.
     _isManikinSelected = false;
     ListenForSelection(true);
+    manikin->EnableCollider(true);
+    Pointer().Show(manikin->GetTransform().Position());
     EnableHint(hint, true, manikin->BottomPoint() - Engine::Vector3{0, HintOffsetY, 0});
     while (!_isManikinSelected) co_await Engine::NextFrame{};
     EnableHint(hint, false, {});
@@ -77,6 +82,16 @@ Engine::Routine TutorialModuleA::CoManikinSelect(Engine::Handle<Manikin> manikin
 void TutorialModuleA::EnableHint(int hint, bool status, Engine::Vector3 worldPosition) {
     if (hint == 1) Pointer().EnableHint1(status, worldPosition);
     else if (hint == 2) Pointer().EnableHint2(status, worldPosition);
+}
+
+Engine::Routine TutorialModuleA::CoGlideUnlessPicked(Engine::Handle<Manikin> manikin) {
+    _isManikinSelected = false;
+    ListenForSelection(true);
+    manikin->EnableCollider(true);
+    Engine::RoutineHandle move = Engine::Routines::Start(Pointer().CoMoveTo(manikin->GetTransform().Position()),
+                                                         std::string(TutorialUtility::RoutineTag), GetGameObject());
+    while (!_isManikinSelected && Engine::Routines::IsRunning(move)) co_await Engine::NextFrame{};
+    Engine::Routines::Stop(move);
 }
 
 Engine::Routine TutorialModuleA::CoWaitForPickWhileMovingTo(Engine::Handle<Manikin> manikin) {
@@ -99,10 +114,12 @@ Engine::Routine TutorialModuleA::CoLevel0() {
     StartTapsOnly();
 
     co_await CoManikinSelect(first, 1);
-    // Manikin 0 stays selected: the tap tutorial keeps its selection.
-    second->EnableCollider(true);
-    co_await Pointer().CoMoveTo(second->GetTransform().Position());
-    co_await CoManikinSelect(second, 2);
+    // Manikin 0 stays selected: the tap tutorial keeps its selection. The hand glides to manikin
+    // 1, which can be tapped from the start of the glide; a player who taps it before the hand
+    // arrives has made the move, and the tutorial ends without showing hint 2.
+    co_await CoGlideUnlessPicked(second);
+    if (!_isManikinSelected) co_await CoManikinSelect(second, 2);
+    ListenForSelection(false);
     Pointer().Hide();
     TutorialUtility::RestoreInput();
 }

@@ -62,6 +62,8 @@ const char* ToString(KnitGlyph glyph) {
         case KnitGlyph::Coin: return "Coin";
         case KnitGlyph::Yarn: return "Yarn";
         case KnitGlyph::Manikin: return "Manikin";
+        case KnitGlyph::Signal: return "Signal";
+        case KnitGlyph::Globe: return "Globe";
     }
     return "?";
 }
@@ -276,6 +278,41 @@ void KnitGlyphGraphic::Draw(Engine::Renderer& renderer) const {
             renderer.DrawLine(p(-0.16f, 0.12f), p(0.16f, 0.12f), 0.04f * s, accent);
             renderer.DrawLine(p(0.f, -0.2f), p(0.f, -0.42f), 0.08f * s, ink);
             renderer.FillRoundedRect(box(-0.2f, -0.48f, 0.4f, 0.08f), 0.04f * s, ink);
+            break;
+        }
+        case KnitGlyph::Signal: {
+            // A network's fan: a dot and three arcs over it; the accent strikes it through.
+            renderer.FillCircle(p(0.f, -0.3f), 0.08f * s, ink);
+            Engine::StrokeStyle style;
+            style.width = 0.08f * s;
+            for (const float r : {0.22f, 0.4f, 0.58f}) {
+                std::vector<Vector2> arc;
+                for (int i = -4; i <= 4; ++i) {
+                    const float t = Pi * 0.5f + 0.0625f * Pi * static_cast<float>(i);
+                    arc.push_back(p(std::cos(t) * r, -0.32f + std::sin(t) * r));
+                }
+                renderer.DrawPolyline(arc, style, ink);
+            }
+            renderer.DrawLine(p(-0.34f, 0.3f), p(0.34f, -0.38f), 0.1f * s, accent);
+            break;
+        }
+        case KnitGlyph::Globe: {
+            // A globe: its rim, a meridian and two parallels.
+            Engine::StrokeStyle style;
+            style.width = 0.07f * s;
+            auto ellipse = [&](float rx, float ry) {
+                std::vector<Vector2> ring;
+                for (int i = 0; i <= 24; ++i) {
+                    const float t = 2.f * Pi * static_cast<float>(i) / 24.f;
+                    ring.push_back(p(std::cos(t) * rx, std::sin(t) * ry));
+                }
+                renderer.DrawPolyline(ring, style, ink);
+            };
+            ellipse(0.42f, 0.42f);
+            ellipse(0.17f, 0.42f);
+            renderer.DrawLine(p(-0.42f, 0.f), p(0.42f, 0.f), 0.07f * s, ink);
+            renderer.DrawLine(p(-0.35f, 0.22f), p(0.35f, 0.22f), 0.06f * s, ink);
+            renderer.DrawLine(p(-0.35f, -0.22f), p(0.35f, -0.22f), 0.06f * s, ink);
             break;
         }
     }

@@ -12,7 +12,7 @@
 
 namespace Woolvane {
 
-enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store, Home, Settings, Sound, Vibration, Play, Star, Close, Pause, Check, Coin, Yarn, Manikin };
+enum class KnitGlyph { Video, Padlock, Plus, Spinner, Undo, Skip, Restart, Store, Home, Settings, Sound, Vibration, Play, Star, Close, Pause, Check, Coin, Yarn, Manikin, Signal, Globe };
 
 class KnitGlyphGraphic : public Engine::Cloneable<KnitGlyphGraphic, Engine::Graphic> {
 public:

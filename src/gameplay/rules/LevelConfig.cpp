@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
+#include "gameplay/rules/ColorStack.h"
 #include "gameplay/rules/Rules.h"
 
 namespace Woolvane {
@@ -76,6 +77,19 @@ bool LevelConfig::HasFullColorSets(const LevelConfig& level, std::string& error)
                     std::to_string(Rules::ManikinLayersCount);
             return false;
         }
+    }
+    return true;
+}
+
+bool LevelConfig::IsPlayable(const LevelConfig& level, std::string& error) {
+    if (level.Manikins.empty()) {
+        error = "the level has no manikins";
+        return false;
+    }
+    if (!HasFullColorSets(level, error)) return false;
+    if (ColorStack::IsAllCompleted(level.Manikins)) {
+        error = "the level is solved already";
+        return false;
     }
     return true;
 }

@@ -25,6 +25,9 @@ struct LevelConfig {
     static bool IsWellFormed(const LevelConfig& level, std::string& error);
     // Also requires every colour id to appear exactly 4 times (the rule of designed levels).
     static bool HasFullColorSets(const LevelConfig& level, std::string& error);
+    // What the generator deals and a resumed level must be too: at least one manikin, full
+    // colour sets, and not solved already (some manikin still mixed or partly filled).
+    static bool IsPlayable(const LevelConfig& level, std::string& error);
 };
 
 }  // namespace Woolvane

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Time.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppMetricaCustomEvents.h"
@@ -68,6 +69,10 @@ void DailyBonusesService::ClaimReward() {
         return;
     }
     const int32_t dayNumber = _dailyBonusesData.PreviouslyClaimedDayNumber + 1;
+    // The day's bonuses and the record that the day is claimed reach the disk together: a claim
+    // stopped half-way pays nothing and can be made again, a finished one cannot.
+    PrefsTransaction transaction;
+    DailyBonusesSaveData claimed = _dailyBonusesData;
     if (dayNumber >= DailyBonusesSaveData::MaxDayNumber) {
         const struct LastDayBonuses& lastDay = _dailyBonusesData.LastDayBonuses;
         for (const BonusDescription& bonus : lastDay.Bonuses)
@@ -81,9 +86,11 @@ void DailyBonusesService::ClaimReward() {
         }
     }
     ServiceLocator::Resolve<IAppMetricaCustomEvents>()->DailyBonusClaimed(dayNumber);
-    _dailyBonusesData.PreviousBonusClaimTimestamp = DailyBonusDays::ClaimTimestamp(Engine::WallClock::Now());
-    _dailyBonusesData.PreviouslyClaimedDayNumber = dayNumber;
+    claimed.PreviousBonusClaimTimestamp = DailyBonusDays::ClaimTimestamp(Engine::WallClock::Now());
+    claimed.PreviouslyClaimedDayNumber = dayNumber;
+    _dailyBonusesData = claimed;
     Save();
+    transaction.Commit();
     DailyBonusesLog::Info("day " + std::to_string(dayNumber) + " claimed");
 }
 

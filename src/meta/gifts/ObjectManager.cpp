@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "sdk/events/VeltricsEvents.h"
@@ -47,13 +48,15 @@ void ObjectManager::UnlockTargetObj(int32_t level, bool isForAds) {
     bool isLocked = false;
     const ItemSettingsPtr item = Target(level, isLocked);
     if (!item) return;
-    if (isLocked) {
-        StoreUtility::SetLock(*item, false);
-        StoreUtility::WriteSelection(StoreType::Items, *item);
-        Saves::StoreNotificationTab0().SetValue(1);
-    } else {
-        StoreUtility::WriteSelection(StoreType::Items, *item);
-    }
+    PrefsTransaction::Run([&] {
+        if (isLocked) {
+            StoreUtility::SetLock(*item, false);
+            StoreUtility::WriteSelection(StoreType::Items, *item);
+            Saves::StoreNotificationTab0().SetValue(1);
+        } else {
+            StoreUtility::WriteSelection(StoreType::Items, *item);
+        }
+    });
     VeltricsEvents::NotifyUnlockItemForFree(
         isForAds ? AnalyticsObjectsUnlockSources::Reward : AnalyticsObjectsUnlockSources::Free, item->intId());
 }

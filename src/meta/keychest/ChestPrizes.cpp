@@ -1,6 +1,7 @@
 #include "meta/keychest/ChestPrizes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -35,6 +36,13 @@ ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, Rando
         _mutableWeights, [](const PrizeWeight& w) { return w.ChestPrizeType == ChestPrizeType::Rope; });
     if (removed > 0)
         Engine::Log::Info(std::string(LogStream::KeyChest) + ": no rope skin to offer; the rope prizes are left out");
+}
+
+ChestPrizes::ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, int iteration, bool hasFoundRope,
+                         RandomRange random)
+    : ChestPrizes(std::move(weights), ropeId, std::move(random)) {
+    _iteration = std::clamp(iteration, 0, MaxIterationsCount);
+    _hasFoundRope = hasFoundRope;
 }
 
 PrizeWeight ChestPrizes::GetNextPrize() {

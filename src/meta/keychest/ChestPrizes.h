@@ -50,6 +50,9 @@ public:
     static constexpr int MaxIterationsCount = 3;
 
     ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, RandomRange random = {});
+    // The draws of an opening that began earlier, as its weights, draw count and rope flag stood.
+    ChestPrizes(std::vector<PrizeWeight> weights, int32_t ropeId, int iteration, bool hasFoundRope,
+                RandomRange random = {});
 
     PrizeWeight GetNextPrize();
 

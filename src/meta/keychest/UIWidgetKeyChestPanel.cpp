@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/ScopedFlag.h"
 #include "engine/ui/RectLayout.h"
 #include "framework/LogStream.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IAppMetricaCustomEvents.h"
 #include "framework/services/ISoundService.h"
+#include "meta/rewards/PendingWinReward.h"
 #include "ui/store/StoreUtility.h"
 
 namespace Woolvane {
@@ -45,14 +49,25 @@ void UIWidgetKeyChestPanel::SetParts(Parts parts) {
 
 void UIWidgetKeyChestPanel::OnEnable() {
     _receivedRopeId = -1;
+    _isExitRequested = false;
     if (!_keyChestConfig) _keyChestConfig = std::make_shared<const KeyChestConfig>();
-    _chestPrizes.emplace(_keyChestConfig->GenerateChestPrizes(_random));
+    // After a win the chests are the ones the win recorded, with the found key's prize drawn;
+    // opened otherwise (a developer's switch), fresh ones whose prizes are drawn at each chest.
+    std::optional<PendingWinReward> pending = PendingWinReward::Read();
+    _isRecorded = pending && pending->KeyChest;
+    if (_isRecorded) {
+        _chestPrizes.emplace(pending->KeyChest->Draws(_random));
+        _receivedRopeId = pending->KeyChest->ReceivedRopeId;
+        _hasKey = pending->KeyChest->FirstUnpaid() != nullptr;
+    } else {
+        _chestPrizes.emplace(_keyChestConfig->GenerateChestPrizes(_random));
+        _hasKey = true;
+    }
     if (KeyChestGraphic* icon = _iconBestPrize.Get()) {
         icon->SetColor(RopeYarnColor(_chestPrizes->RopeId()));
         // No rope to win: no best prize to show.
         if (Engine::GameObject* holder = icon->GetGameObject()->Parent()) holder->SetActive(_chestPrizes->IsRopeOffered());
     }
-    _hasKey = true;
     UpdateContainers();
     if (Engine::Animator* animator = _animator.Get()) animator->SetTrigger("In");
     Engine::GameObject* parent = _trChestsParent.Get();
@@ -124,14 +139,24 @@ void UIWidgetKeyChestPanel::OnChestClicked(UIWidgetChest* chest) {
     // The key is spent here, not when the claim effect ends: a tap on another chest while the
     // effect plays must not open it.
     _hasKey = false;
-    const PrizeWeight prizeWeight = _chestPrizes->GetNextPrize();
+    // The prize and the record that it is paid reach the disk together.
+    PrefsTransaction transaction;
+    std::optional<PendingWinReward> pending = _isRecorded ? PendingWinReward::Read() : std::nullopt;
+    PendingChestPrize* recorded = pending && pending->KeyChest ? pending->KeyChest->FirstUnpaid() : nullptr;
+    const PrizeWeight prizeWeight = recorded ? recorded->Prize : _chestPrizes->GetNextPrize();
     std::shared_ptr<PrizeDescription> prize = _keyChestConfig->GetPrizeDescription(prizeWeight, _chestPrizes->RopeId());
     if (!prize) prize = std::make_shared<PrizeDescriptionMoney>(0);
     chest->ShowPrize(*prize);
     chest->Open();
     prize->ApplyPrize();
-    ServiceLocator::Resolve<IAppMetricaCustomEvents>()->ChestCollected(OpenedChestsCount());
     if (const auto* rope = dynamic_cast<const PrizeDescriptionRope*>(prize.get())) _receivedRopeId = rope->RopeId();
+    if (recorded) {
+        recorded->IsPaid = true;
+        pending->KeyChest->ReceivedRopeId = _receivedRopeId;
+        PendingWinReward::Write(*pending);
+    }
+    transaction.Commit();
+    ServiceLocator::Resolve<IAppMetricaCustomEvents>()->ChestCollected(OpenedChestsCount());
     SetActive(_goContainerChooseChest, false);
     const Engine::Handle<UIWidgetKeyChestPanel> self(this);
     auto onComplete = [self] {
@@ -151,16 +176,49 @@ void UIWidgetKeyChestPanel::OnClaimEffectComplete() {
 
 Engine::Task<void> UIWidgetKeyChestPanel::AsyncGetKeyForAds() {
     co_await Engine::BindTo(*this);
-    if (_hasKey || !_chestPrizes || _chestPrizes->IsReachedIterationsLimit()) co_return;
-    const RewardAdsAns answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(_getKeyPlacement);
-    if (!answer.IsRewarded) co_return;
-    _hasKey = true;
-    UpdateContainers();
+    if (_isGetKeyVideoRunning || _hasKey || !_chestPrizes || _chestPrizes->IsReachedIterationsLimit()) co_return;
+    _isExitRequested = false;
+    RewardAdsAns answer;
+    {
+        Engine::ScopedFlag running(*this, &UIWidgetKeyChestPanel::_isGetKeyVideoRunning);
+        answer = co_await ServiceLocator::Resolve<IAppFlow>()->AsyncShowRewarded(_getKeyPlacement);
+    }
+    if (answer.IsRewarded) {
+        // The video's key is the player's from here on: its prize is drawn and recorded at once,
+        // and the panel stays to spend it, whatever was pressed meanwhile.
+        if (_isRecorded && _chestPrizes && !_chestPrizes->IsReachedIterationsLimit()) {
+            if (std::optional<PendingWinReward> pending = PendingWinReward::Read(); pending && pending->KeyChest) {
+                pending->KeyChest->Prizes.push_back({_chestPrizes->GetNextPrize(), false});
+                pending->KeyChest->KeepDraws(*_chestPrizes);
+                PrefsTransaction::Run([&] { PendingWinReward::Write(*pending); });
+            }
+        }
+        _isExitRequested = false;
+        _hasKey = true;
+        UpdateContainers();
+        co_return;
+    }
+    if (std::exchange(_isExitRequested, false)) OnClickedExit();
 }
 
 void UIWidgetKeyChestPanel::OnClickedExit() {
-    if (_receivedRopeId >= 0 && _keyChestConfig && _keyChestConfig->RopesStoreConfig())
-        StoreUtility::TryUnlockAndSelectRope(*_keyChestConfig->RopesStoreConfig(), _receivedRopeId, true);
+    if (_isGetKeyVideoRunning) {
+        // Leaving now would drop the key the video may still pay for; the panel leaves once the
+        // video has answered without a reward.
+        _isExitRequested = true;
+        return;
+    }
+    // The received rope's selection and the end of the recorded chests reach the disk together.
+    PrefsTransaction::Run([this] {
+        if (_receivedRopeId >= 0 && _keyChestConfig && _keyChestConfig->RopesStoreConfig())
+            StoreUtility::TryUnlockAndSelectRope(*_keyChestConfig->RopesStoreConfig(), _receivedRopeId, true);
+        if (!_isRecorded) return;
+        if (std::optional<PendingWinReward> pending = PendingWinReward::Read(); pending && pending->KeyChest) {
+            pending->KeyChest.reset();
+            PendingWinReward::Write(*pending);
+        }
+    });
+    _isRecorded = false;
     MessageExt::DispatchMessage(this, UIMessages::MessageUIKeyChestPanelIsReadyToBeClosed{});
 }
 
@@ -194,6 +252,7 @@ void UIWidgetKeyChestPanel::DumpFields(nlohmann::json& fields) const {
     fields["OpenedChests"] = OpenedChestsCount();
     fields["GetKeyPlacement"] = _getKeyPlacement;
     fields["ReceivedRopeId"] = _receivedRopeId;
+    fields["IsGetKeyVideoRunning"] = _isGetKeyVideoRunning;
     if (_chestPrizes) fields["RopeId"] = _chestPrizes->RopeId();
 }
 

@@ -11,8 +11,13 @@
 // States: choosing (a key, fewer than three chests open), waiting for a key (no key: the
 // get-key offer and, after the skip delay, the lose-it button) and done (three open: exit).
 // The key is spent at the click on a chest, before the claim effect plays, so a second tap
-// during the effect opens nothing. Fresh prizes and fresh chests are made every time the panel
-// shows; nothing of the panel is stored but what its prizes grant.
+// during the effect opens nothing. While a video for a key runs, leaving waits for its answer: a
+// rewarded video gives the key and the panel stays to spend it, otherwise the panel then leaves.
+// After a win the panel's draws are the win's pending reward: the found key's prize was drawn
+// with the win, a video key's prize is drawn and recorded when its video rewards, a chest pays
+// its prize in one transaction with the record, and leaving ends the record (a process killed
+// on the way gets the prizes at its next start). Opened without such a record, fresh prizes are
+// drawn at each chest.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -78,6 +83,7 @@ public:
     const std::optional<ChestPrizes>& GetChestPrizes() const { return _chestPrizes; }
     std::vector<UIWidgetChest*> Chests() const;
     int32_t ReceivedRopeId() const { return _receivedRopeId; }
+    bool IsGetKeyVideoRunning() const { return _isGetKeyVideoRunning; }
 
     void DumpFields(nlohmann::json& fields) const override;
 
@@ -111,9 +117,13 @@ private:
     std::optional<ChestPrizes> _chestPrizes;
     int _initialChestsCount = 0;
     bool _hasKey = false;
+    // The chests are the win's, kept in its pending reward (see PendingWinReward).
+    bool _isRecorded = false;
     int32_t _receivedRopeId = -1;
     std::string _getKeyPlacement;
     Engine::RoutineHandle _loseItRoutine;
+    bool _isGetKeyVideoRunning = false;
+    bool _isExitRequested = false;  // leaving was asked for while a video for a key ran
 };
 
 }  // namespace Woolvane

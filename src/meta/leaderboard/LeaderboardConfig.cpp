@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -13,10 +15,31 @@ namespace {
 
 using Engine::Assets;
 
+// A setting's value must lie within min..max.
+int32_t Within(int32_t value, int32_t min, int32_t max, const std::string& field, std::string_view file) {
+    if (value < min || value > max)
+        throw Engine::AssetError(file, field + ": " + std::to_string(value) + " lies outside " + std::to_string(min) +
+                                           " to " + std::to_string(max));
+    return value;
+}
+
+// A range of points that a row gains or starts with: both ends within the points a setting may
+// name, so sums of them stay far from the integer limit.
+MinMaxConfigInt ReadPoints(const nlohmann::json& obj, std::string_view field, std::string_view file) {
+    const MinMaxConfigInt range = Assets::Require<MinMaxConfigInt>(obj, field, file);
+    const std::string name(field);
+    Within(range.Min, -LeaderboardConfig::MaxSettingPoints, LeaderboardConfig::MaxSettingPoints, name + ".Min", file);
+    Within(range.Max, -LeaderboardConfig::MaxSettingPoints, LeaderboardConfig::MaxSettingPoints, name + ".Max", file);
+    return range;
+}
+
 RecalculateConfig ReadRecalculate(const nlohmann::json& obj, std::string_view field, std::string_view file) {
     const nlohmann::json& value = Assets::RequireObject(obj, field, file);
-    return {Assets::Require<int32_t>(value, "PlaysCountMax", file),
-            Assets::Require<int32_t>(value, "DiffTimeInSeconds", file)};
+    const std::string name(field);
+    return {Within(Assets::Require<int32_t>(value, "PlaysCountMax", file), 0, LeaderboardConfig::MaxPlaysCount,
+                   name + ".PlaysCountMax", file),
+            Within(Assets::Require<int32_t>(value, "DiffTimeInSeconds", file), 0,
+                   std::numeric_limits<int32_t>::max(), name + ".DiffTimeInSeconds", file)};
 }
 
 template <class Enum>
@@ -34,13 +57,14 @@ LeaderboardSettings Parse(const nlohmann::json& json, std::string_view file) {
     c.UsersCount = Assets::Require<int32_t>(board, "UsersCount", file);
     if (c.UsersCount < 1 || c.UsersCount > static_cast<int32_t>(LeaderboardData::MaxRows) / 2)
         throw Engine::AssetError(file, "UsersCount: expected 1 to " + std::to_string(LeaderboardData::MaxRows / 2));
-    c.UserBasePointsOnCreate = Assets::Require<MinMaxConfigInt>(board, "UserBasePointsOnCreate", file);
-    c.UserPointsRandomAdd = Assets::Require<MinMaxConfigInt>(board, "UserPointsRandomAdd", file);
+    c.UserBasePointsOnCreate = ReadPoints(board, "UserBasePointsOnCreate", file);
+    c.UserPointsRandomAdd = ReadPoints(board, "UserPointsRandomAdd", file);
     c.RecalculateConfigShort = ReadRecalculate(board, "RecalculateConfigShort", file);
     c.RecalculateConfigLong = ReadRecalculate(board, "RecalculateConfigLong", file);
-    c.RecalculateWinProbability = Assets::Require<int32_t>(board, "RecalculateWinProbability", file);
-    c.RecalculatePointsLose = Assets::Require<MinMaxConfigInt>(board, "RecalculatePointsLose", file);
-    c.RecalculatePointsWin = Assets::Require<MinMaxConfigInt>(board, "RecalculatePointsWin", file);
+    c.RecalculateWinProbability =
+        Within(Assets::Require<int32_t>(board, "RecalculateWinProbability", file), 0, 100, "RecalculateWinProbability", file);
+    c.RecalculatePointsLose = ReadPoints(board, "RecalculatePointsLose", file);
+    c.RecalculatePointsWin = ReadPoints(board, "RecalculatePointsWin", file);
     c.LeagueConfigs.clear();
     const nlohmann::json& leagues = Assets::RequireArray(board, "LeagueConfigs", file);
     for (size_t i = 0; i < leagues.size(); ++i) {
@@ -49,7 +73,8 @@ LeaderboardSettings Parse(const nlohmann::json& json, std::string_view file) {
         const auto type = ReadKind<LeagueType>(Assets::Require<nlohmann::json>(league, "LeagueType", file),
                                                at + ".LeagueType", file, static_cast<int32_t>(LeagueType::Diamond));
         if (type == LeagueType::None) throw Engine::AssetError(file, at + ".LeagueType: None is no league");
-        c.LeagueConfigs.push_back({type, Assets::Require<int32_t>(league, "RequiredPoints", file)});
+        c.LeagueConfigs.push_back({type, Within(Assets::Require<int32_t>(league, "RequiredPoints", file), 0,
+                                                LeaderboardData::MaxPoints, at + ".RequiredPoints", file)});
     }
 
     settings.Names = NamesConfig(Assets::Require<std::vector<std::string>>(json, "Names", file));

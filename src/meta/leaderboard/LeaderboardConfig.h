@@ -7,7 +7,9 @@
 //                      "RecalculateWinProbability" (0..100), "RecalculatePointsLose"/"RecalculatePointsWin",
 //                      "LeagueConfigs": [{"LeagueType": 1..7, "RequiredPoints"}]},
 //      "Names": ["..."], "Flags": {"Player": flag, "List": [flag, ...]}}
-// A broken asset is logged and the built-in values below are used.
+// Point ranges lie within +-MaxSettingPoints, the plays of a recalculation within 0..MaxPlaysCount,
+// times at or above 0, the win probability within 0..100 and required points within 0 to
+// LeaderboardData::MaxPoints. A broken asset is logged and the built-in values below are used.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +32,11 @@ struct LeagueConfig {
 };
 
 struct LeaderboardConfig {
+    // Bounds of the settings (a setting beyond them makes the asset broken): the points of a
+    // range, and the plays of one recalculation.
+    static constexpr int32_t MaxSettingPoints = 1'000'000;
+    static constexpr int32_t MaxPlaysCount = 1000;
+
     std::string PlayerName = "LEADERBOARD_PLAYER_NAME";
     int32_t UsersCount = 100;
     MinMaxConfigInt UserBasePointsOnCreate{50, 5000};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 namespace Woolvane::Leaderboard {
 namespace {
 
@@ -26,7 +28,11 @@ void LeaderboardData::Serialize(ObjectWriter& writer) const {
 LeaderboardData LeaderboardData::Deserialize(ObjectReader& reader) {
     using namespace std::chrono;
     LeaderboardData data;
-    data.LastRecalculationTime = TimePoint(duration_cast<TimePoint::duration>(milliseconds(reader.ReadInt64())));
+    const int64_t time = reader.ReadInt64();
+    if (!Engine::WallClock::HoldsUnixMilliseconds(time))
+        throw SerializationException("the recalculation time " + std::to_string(time) +
+                                     " ms lies outside the clock's range");
+    data.LastRecalculationTime = TimePoint(duration_cast<TimePoint::duration>(milliseconds(time)));
     const uint32_t count = reader.ReadCount(MaxRows, MinRowBytes);
     data.DataList.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -37,6 +43,9 @@ LeaderboardData LeaderboardData::Deserialize(ObjectReader& reader) {
                                          std::to_string(row.UserName.size()) + " bytes is too long");
         row.IsPlayer = reader.ReadBool();
         row.Points = reader.ReadInt32();
+        if (row.Points < 0 || row.Points > MaxPoints)
+            throw SerializationException("row " + std::to_string(i) + ": " + std::to_string(row.Points) +
+                                         " points lie outside 0 to " + std::to_string(MaxPoints));
         row.FlagType = static_cast<FlagType>(reader.ReadInt32());
         row.LeagueMark = static_cast<LeagueType>(reader.ReadInt32());
         data.DataList.push_back(std::move(row));

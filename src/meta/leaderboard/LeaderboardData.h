@@ -5,8 +5,9 @@
 // The rows are written in field order: UserName, IsPlayer, Points, FlagType, LeagueMark (the two
 // kinds as their 32-bit values), after the time (milliseconds of the wall clock) and the row
 // count. The file is the player's to edit, so the reader trusts none of it: the row count and
-// every name are bounded, and a board that does not have exactly one player row is rejected as
-// damaged (SerializationException). Kinds beyond their lists are kept; the looks clamp them.
+// every name are bounded, the time must lie within the clock's range and the points within 0 to
+// MaxPoints, and a board that does not have exactly one player row is rejected as damaged
+// (SerializationException). Kinds beyond their lists are kept; the looks clamp them.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,9 @@ struct LeaderboardData {
     // Bounds of a stored board: far above any configured board, far below what hurts.
     static constexpr uint32_t MaxRows = 10000;
     static constexpr uint32_t MaxUserNameBytes = 256;
+    // The most points a row holds: far above any real score, and far enough below the integer
+    // limit that a recalculation's plays cannot overflow.
+    static constexpr int32_t MaxPoints = 1'000'000'000;
 
     TimePoint LastRecalculationTime{};
     std::vector<LeaderboardEntryData> DataList;

@@ -29,6 +29,11 @@ void LogLine(Engine::LogLevel level, const std::string& text) {
     }
 }
 
+// The player's stored points as a row holds them (0 to MaxPoints).
+int32_t StoredPlayerPoints() {
+    return Saves::ClampCounter(Saves::LeaderPoints(), 0, LeaderboardData::MaxPoints, LogStream::Leaderboard);
+}
+
 // A random integer from range.Min to range.Max, both included.
 int32_t RandomInclusive(const MinMaxConfigInt& range) {
     if (range.Max <= range.Min) return range.Min;
@@ -57,6 +62,7 @@ int32_t LeaderboardService::LeaderPointsFor(bool isUsedRestarts, bool isUsedRoll
 int32_t LeaderboardService::AddLeaderPoints(bool isUsedRestarts, bool isUsedRollbacks, bool isAcquiredExtraLayers) {
     const int32_t points = LeaderPointsFor(isUsedRestarts, isUsedRollbacks, isAcquiredExtraLayers);
     PrefsInt& total = Saves::LeaderPoints();
+    _leaderPointsBeforeWin = total.Value();
     // A stored total near the integer limit stays at the limit rather than wrapping round.
     const int64_t sum = static_cast<int64_t>(total.Value()) + points;
     total.SetValue(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
@@ -86,8 +92,10 @@ LeaderboardData LeaderboardService::CreateLeaderboardData() const {
                                                        static_cast<float>(config.UserBasePointsOnCreate.Min),
                                                        static_cast<float>(config.UserBasePointsOnCreate.Max));
         const int add = Engine::Random::Range(config.UserPointsRandomAdd.Min, config.UserPointsRandomAdd.Max);
-        list.push_back({_settings.Names.GetRandomName(), false, static_cast<int32_t>(base + static_cast<float>(add)),
-                        _settings.Flags.GetRandomFlagType(), LeagueType::None});
+        // Within the points a stored row may hold, also when a setting starts below 0.
+        const int32_t points = std::clamp(static_cast<int32_t>(base + static_cast<float>(add)), 0, LeaderboardData::MaxPoints);
+        list.push_back({_settings.Names.GetRandomName(), false, points, _settings.Flags.GetRandomFlagType(),
+                        LeagueType::None});
     }
     for (const LeagueConfig& league : config.LeagueConfigs)
         list.push_back({"", false, league.RequiredPoints, FlagType::None, league.LeagueType});
@@ -100,8 +108,11 @@ bool LeaderboardService::TryRecalculateData(LeaderboardData& data) const {
     if (_debugIsDisableRecalculation) return false;
     const LeaderboardConfig& config = _settings.Leaderboard;
     const auto now = Engine::WallClock::Now();
-    const double elapsed =
-        std::abs(std::chrono::duration<double>(now - data.LastRecalculationTime).count());
+    // In seconds on each side first: two far-apart instants (a clock set back by centuries) would
+    // overflow a difference in the time point's nanoseconds.
+    using Seconds = std::chrono::duration<double>;
+    const double elapsed = std::abs(Seconds(now.time_since_epoch()).count() -
+                                    Seconds(data.LastRecalculationTime.time_since_epoch()).count());
     if (elapsed <= static_cast<double>(config.RecalculateConfigShort.DiffTimeInSeconds)) return false;
 
     const int32_t playsMax = elapsed > static_cast<double>(config.RecalculateConfigLong.DiffTimeInSeconds)
@@ -115,7 +126,8 @@ bool LeaderboardService::TryRecalculateData(LeaderboardData& data) const {
             if (r > config.RecalculateWinProbability) {
                 row.Points = std::max(0, row.Points - RandomInclusive(config.RecalculatePointsLose));
             } else {
-                row.Points = std::max(0, row.Points + RandomInclusive(config.RecalculatePointsWin));
+                row.Points = std::min(LeaderboardData::MaxPoints,
+                                      std::max(0, row.Points + RandomInclusive(config.RecalculatePointsWin)));
             }
         }
         if (row.Points > config.UserBasePointsOnCreate.Max + 100) {
@@ -161,15 +173,18 @@ void LeaderboardService::ReceiveLeaderboardData(const std::function<void()>& cal
 
     if (!isLoaded) {
         _cachedLeaderboardData = CreateLeaderboardData();
-        // A new board shows the player's points at once, not 0 until the next change.
-        if (!isIgnorePlayerPointsCheck) {
-            for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
-                if (!row.IsPlayer) continue;
-                row.Points = Saves::LeaderPoints().Value();
-                break;
-            }
-            SortDataList(_cachedLeaderboardData.DataList);
+        // A new board shows the player's points at once, not 0 until the next change. One made
+        // for the climb after a win (the points check skipped) shows the points held before that
+        // win: the climb then plays the win's points, not the whole total from the bottom.
+        const int32_t points = isIgnorePlayerPointsCheck
+                                   ? _leaderPointsBeforeWin.value_or(StoredPlayerPoints())
+                                   : StoredPlayerPoints();
+        for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
+            if (!row.IsPlayer) continue;
+            row.Points = points;
+            break;
         }
+        SortDataList(_cachedLeaderboardData.DataList);
         CacheIndexes();
         SaveData();
     } else {
@@ -177,7 +192,7 @@ void LeaderboardService::ReceiveLeaderboardData(const std::function<void()>& cal
         if (!isIgnorePlayerPointsCheck) {
             for (LeaderboardEntryData& row : _cachedLeaderboardData.DataList) {
                 if (!row.IsPlayer) continue;
-                const int32_t points = Saves::LeaderPoints().Value();
+                const int32_t points = StoredPlayerPoints();
                 if (row.Points != points) {
                     row.Points = points;
                     isChanged = true;
@@ -211,6 +226,7 @@ bool LeaderboardService::TryHandlePlayerPointsChange(int32_t playerPoints,
         namesBefore.push_back(std::move(name));
     }
     bottomIndex = p + 3;
+    playerPoints = std::clamp(playerPoints, 0, LeaderboardData::MaxPoints);
     if (p < 0 || _cachedLeaderboardData.DataList[static_cast<size_t>(p)].Points == playerPoints) {
         topIndex = p - 2;
         return false;
@@ -300,6 +316,7 @@ void LeaderboardService::DeleteLeaderboardSave() {
     _cachedLeaderboardData = LeaderboardData{};
     _cachedLeagueTypeIndexes.clear();
     _cachedPlayerIndex = -1;
+    _leaderPointsBeforeWin.reset();
     Serializer::Delete(FileName);
     Saves::LeaderPoints().SetValue(0);
 }

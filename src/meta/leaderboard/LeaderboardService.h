@@ -12,6 +12,7 @@
 // A component loaded by the application object: Load registers it under its own type and under
 // ILeaderboardService, UnLoad unregisters both. Main thread only; file access is synchronous.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,9 @@ public:
     static int32_t LeaderPointsFor(bool isUsedRestarts, bool isUsedRollbacks, bool isAcquiredExtraLayers);
     // Sets the player's row to playerPoints. Out: the six rows around the player before the
     // change (bottom first) and their names, the strip's bottom and top rows. True when the
-    // player's points changed.
+    // player's points changed. A board that has to be created for it starts the player's row
+    // from the points held before the last win that AddLeaderPoints counted (without one, from
+    // the stored points), so that the climb plays that win and not the whole total.
     bool TryHandlePlayerPointsChange(int32_t playerPoints, std::vector<UILeaderboardEntryData>& entriesBefore,
                                      std::vector<std::string>& namesBefore, int32_t& bottomIndex, int32_t& topIndex);
     UILeaderboardEntryData CreateUILeaderboardEntryData(int32_t index, std::string& userName) const;
@@ -113,6 +116,7 @@ private:
     LeaderboardData _cachedLeaderboardData;
     std::vector<LeagueTypeIndex> _cachedLeagueTypeIndexes;
     int32_t _cachedPlayerIndex = -1;
+    std::optional<int32_t> _leaderPointsBeforeWin;  // "LeaderPoints" before the last AddLeaderPoints
     bool _debugIsDisableRecalculation = false;
 };
 

@@ -1,13 +1,16 @@
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "framework/MessageExt.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
-#include "meta/metaknit/CurrencyRopesConfig.h"
+#include "meta/rewards/PendingWinReward.h"
 #include "ui/ParticleSystemGoal_FX.h"
 #include "ui/UIParticleGoalService.h"
 #include "ui/UIUtility.h"
@@ -43,7 +46,11 @@ void UIWidgetWinLeaderboardPanel::OnClickedMain() { _isReadyToBeClosed = true; }
 Engine::Routine UIWidgetWinLeaderboardPanel::CoShow(UIWinLeaderboardData data) {
     _isReadyToBeClosed = false;
     if (Engine::Button* button = _buttonMain.Get()) UIUtility::ShowButtonWithTween(*button, false, 0.f, _buttonCurve);
-    const int money = _levelMoney ? _levelMoney() : 0;
+    // The win recorded what this panel pays; it shows that.
+    const std::optional<PendingWinReward> pending = PendingWinReward::Read();
+    const std::optional<PendingLevelPrize> recorded = pending ? pending->LevelPrize : std::nullopt;
+    const int money = recorded ? recorded->Money : _levelMoney ? _levelMoney() : 0;
+    if (recorded) data.CurrencyRopesPrize = recorded->Ropes;
     if (UIWidgetLeaderboardSpinner* spinner = _widgetLeaderboardSpinner.Get()) {
         spinner->SetIsReadyToPlayMoveAnimation(false);
         spinner->HandleDashboard();
@@ -54,8 +61,10 @@ Engine::Routine UIWidgetWinLeaderboardPanel::CoShow(UIWinLeaderboardData data) {
     }
     co_await Engine::WaitForSeconds{EarnedShowDelay};
 
-    Saves::HardCurrency().Add(money);
-    CurrencyRopesConfig::AddRopes(data.CurrencyRopesPrize);
+    // Paid once, in one transaction with the record's end; without a record (nothing pending)
+    // nothing is paid.
+    if (!PendingWinReward::PayLevelPrize())
+        Engine::Log::Warning("Leaderboard win panel: no pending level prize; the coins and ropes shown are not paid");
     if (UIWidgetLeaderboardSpinner* spinner = _widgetLeaderboardSpinner.Get()) spinner->SetIsReadyToPlayMoveAnimation(true);
     co_await Engine::WaitForSeconds{UIWidgetLeaderboardSpinner::MoveAnimationWaitDuration};
 

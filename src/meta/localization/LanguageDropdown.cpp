@@ -6,8 +6,29 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "ui/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
+
+void LanguageDropdown::SetOptions(const std::vector<Option>& options) {
+    _marks.clear();
+    const Engine::Handle<LanguageDropdown> self(this);
+    for (size_t i = 0; i < options.size(); ++i) {
+        _marks.emplace_back(options[i].mark);
+        UIWidgetButtonWrapper::ListenOnClick(options[i].button, [self, index = static_cast<int>(i)] {
+            if (LanguageDropdown* dropDown = self.Get()) dropDown->SetValue(index);
+        });
+    }
+    UpdateMarks();
+}
+
+void LanguageDropdown::OnEnable() { UpdateMarks(); }
+
+void LanguageDropdown::UpdateMarks() const {
+    const int current = Value();
+    for (size_t i = 0; i < _marks.size(); ++i)
+        if (Engine::GameObject* mark = _marks[i].Get()) mark->SetActive(static_cast<int>(i) == current);
+}
 
 int LanguageDropdown::Value() const {
     const auto names = Engine::Localization::EnabledLanguageNames();
@@ -24,6 +45,7 @@ void LanguageDropdown::SetValue(int index) {
     Engine::Localization::SetCurrentLanguage(name);
     Engine::PreferenceStore::SetString(StoredLanguageKey, name);
     Engine::PreferenceStore::Save();
+    UpdateMarks();
     _onValueChanged.Invoke(index);
 }
 

@@ -85,25 +85,28 @@ GameObject* MetaKnitPanelTemplate::Build(GameObject* parent) {
     auto* coilButton = coilRect->GetGameObject()->AddComponent<Engine::Button>();
     coilButton->SetTargetGraphic(coilImage);
     coilRect->GetGameObject()->AddComponent<UIWidgetMetaKnitCoil>();
-    M::Label(M::Place(knitting, "Hint", {0.5f, 0.f}, {0, CoilCanvasY + 122}, {420, 40}), "Hold the yarn to knit", 26,
-             UIStyle::Wool, true);
+    M::Localize(M::Label(M::Place(knitting, "Hint", {0.5f, 0.f}, {0, CoilCanvasY + 122}, {420, 40}),
+                         "Hold the yarn to knit", 26, UIStyle::Wool, true),
+                "KNIT_HOLD_HINT");
 
     // No ropes left: the way back to the levels, over the empty coil and the hint.
     RectLayout* offer = M::Place(knitting, "PlayOffer", {0.5f, 0.f}, {0, CoilCanvasY + 48}, {440, 216});
     auto* begin = offer->GetGameObject()->AddComponent<UIWidgetMetaKnitBeginGameplay>();
     GameObject* offerContent = M::Stretch(offer->GetGameObject(), "Content")->GetGameObject();
     M::Patch(offerContent, UIStyle::Wool, 6, 0.2f);
-    M::Label(M::At(offerContent, "Text", {0.5f, 1.f}, {0, -14}, {380, 56}), "Win levels to get more yarn", 26, UIStyle::Ink,
-             true);
+    M::Localize(M::Label(M::At(offerContent, "Text", {0.5f, 1.f}, {0, -14}, {380, 56}), "Win levels to get more yarn", 26,
+                         UIStyle::Ink, true),
+                "KNIT_MORE_YARN");
     const KnitGlyph play = KnitGlyph::Play;
-    M::Localize(M::PillButton(M::At(offerContent, "PlayButton", {0.5f, 0.f}, {0, 22}, {260, 96}), "Play", UIStyle::Accent,
-                              UIStyle::Wool, 44, M::Call(begin, &UIWidgetMetaKnitBeginGameplay::OnClicked), &play)
-                    .label,
-                "PLAY");
+    const M::KnitButton playButton = M::PillButton(M::At(offerContent, "PlayButton", {0.5f, 0.f}, {0, 22}, {260, 96}),
+                                                   "Play", UIStyle::Accent, UIStyle::Wool, 44, nullptr, &play);
+    M::Localize(playButton.label, "PLAY");
+    begin->SetButton(playButton.wrapper);
     begin->SetContent(offerContent);
 
     GameObject* done = M::Place(safe, "AllKnitted", {0.5f, 0.5f}, {0, 0}, {420, 80})->GetGameObject();
-    M::Label(done->GetComponent<RectLayout>(), "Everything is knitted!", 36, UIStyle::Wool, true);
+    M::Localize(M::Label(done->GetComponent<RectLayout>(), "Everything is knitted!", 36, UIStyle::Wool, true),
+                "KNIT_ALL_DONE");
     auto* hasSuit = root->AddComponent<UIWidgetMetaKnitHasSuitContent>();
     hasSuit->_goContentListHasSuit = {knitting};
     hasSuit->_goContentListNoSuit = {done};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "framework/LogStream.h"
 #include "framework/MessageExt.h"
 #include "framework/PanelId.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/UI.h"
@@ -53,6 +56,15 @@ int StoredFill() {
 
 constexpr float MaxRopes = static_cast<float>(CurrencyRopesConfig::MaxRopesInCoil);
 
+// The loops of a suit, read from a look at its template; 0 when it has none.
+int TemplateTotal(const MetaSuitConfig& config) {
+    if (!config.Prefab) return 0;
+    auto holder = GameObject::CreateDetached("(suit total)");
+    if (GameObject* root = config.Prefab(holder.get()))
+        if (auto* template_ = root->GetComponent<MetaSuit>()) return template_->TotalFillAmount();
+    return 0;
+}
+
 void OpenPanel(PanelId id, UI::Data data = nullptr) {
     if (UI* ui = UI::Instance()) ui->Open(id, std::move(data));
 }
@@ -78,7 +90,19 @@ void MetaKnitService::SetParts(Parts parts) {
     _cameraOrthoSize = parts.cameraOrthoSize;
 }
 
+void MetaKnitService::ClampStoredCounters() const {
+    Saves::ClampCounter(Saves::CurrencyRopes(), 0, CurrencyRopesConfig::MaxRopesInCoil, LogStream::MetaKnit);
+    const int suit = Saves::ClampCounter(Saves::MetaSuit(), 0, _metaKnitConfig.SuitsCount(), LogStream::MetaKnit);
+    const MetaSuitConfig* config = _metaKnitConfig.TryGetSuitConfig(suit);
+    const int total = config ? TemplateTotal(*config) : 0;
+    // Without a suit to knit (or a template to count) the loops mean nothing; only a negative
+    // count is mended then.
+    Saves::ClampCounter(Saves::MetaSuitFillAmount(), 0, total > 0 ? total : std::numeric_limits<int32_t>::max(),
+                        LogStream::MetaKnit);
+}
+
 void MetaKnitService::Load() {
+    ClampStoredCounters();
     if (GameObject* container = _trSuitContainer.Get()) _suitContainerDefaultPosition = container->GetTransform().Position();
     ServiceLocator::Register<MetaKnitService>(this);
     ServiceLocator::Register<IMetaKnitService>(this);
@@ -113,18 +137,16 @@ int MetaKnitService::GetCurrentSuitFillPercentAsInt() const {
     const MetaSuitConfig* config = _metaKnitConfig.TryGetSuitConfig(Saves::MetaSuit().Value());
     if (!config || !config->Prefab) return 0;
     // The template's total: the suit shown now, else a look at the template.
-    int total = 0;
-    if (MetaSuit* suit = _currentSuit.Get()) {
-        total = suit->TotalFillAmount();
-    } else {
-        auto holder = GameObject::CreateDetached("(suit total)");
-        if (GameObject* root = config->Prefab(holder.get()))
-            if (auto* template_ = root->GetComponent<MetaSuit>()) total = template_->TotalFillAmount();
-    }
-    if (total <= 0) return 0;
-    const int fill = std::max(0, Saves::MetaSuitFillAmount().Value());
-    const int percent = static_cast<int>(std::floor(static_cast<double>(fill) * 100.0 / total));
-    return percent == 0 && fill > 0 ? 1 : percent;
+    MetaSuit* suit = _currentSuit.Get();
+    const int total = suit ? suit->TotalFillAmount() : TemplateTotal(*config);
+    return FillPercentAsInt(Saves::MetaSuitFillAmount().Value(), total);
+}
+
+int MetaKnitService::FillPercentAsInt(int fillAmount, int totalFillAmount) {
+    if (totalFillAmount <= 0 || fillAmount <= 0) return 0;
+    // In whole numbers, so that every label shows the same value (15 of 28 is 53, never 52).
+    const int64_t percent = static_cast<int64_t>(fillAmount) * 100 / totalFillAmount;
+    return percent == 0 ? 1 : static_cast<int>(percent);
 }
 
 // ---- entering and leaving ----------------------------------------------------------------
@@ -257,8 +279,11 @@ void MetaKnitService::KnitEnd() {
     _isKnitting = false;
     Engine::Routines::Stop(_knitRoutine);
     MessageExt::UnRegisterHandler<MetaMessageDrawLoopStarted>(this);
-    Saves::CurrencyRopes().SetValue(_cachedRopesCount);
-    Saves::MetaSuitFillAmount().SetValue(_cachedSuitFillAmount);
+    // The ropes spent and the loops they knitted reach the disk together.
+    PrefsTransaction::Run([this] {
+        Saves::CurrencyRopes().SetValue(_cachedRopesCount);
+        Saves::MetaSuitFillAmount().SetValue(_cachedSuitFillAmount);
+    });
     if (Coil* coil = _coil.Get()) coil->SetTargetPercent(static_cast<float>(Saves::CurrencyRopes().Value()) / MaxRopes, true);
     TryCompleteTutorial(false);
     EndRope();
@@ -338,6 +363,8 @@ void MetaKnitService::SetRopeMaterial(const std::shared_ptr<Engine::Material>& s
 // ---- the suit switch ---------------------------------------------------------------------
 
 Engine::Routine MetaKnitService::CoSwitchSuit(float loopTime) {
+    // The last loop's ropes and the next suit reach the disk together.
+    PrefsTransaction transaction;
     KnitEnd();
     OpenPanel(PanelId::EmptyPanel);
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(false);
@@ -346,6 +373,7 @@ Engine::Routine MetaKnitService::CoSwitchSuit(float loopTime) {
     VeltricsEvents::NotifyMetaNewObjectUnlocked(completed);
     Saves::MetaSuit().Add(1);
     Saves::MetaSuitFillAmount().SetValue(0);
+    transaction.Commit();
     _cachedSuitFillAmount = 0;
     co_await Engine::WaitForSeconds{loopTime};
     co_await Engine::NextFrame{};

@@ -15,8 +15,9 @@
 // switch "new_meta_enter" is on and the coil is full, the mode itself (the first time through
 // the main panel's tutorial pointing at the knitting button).
 //
-// A component loaded by the application object: Load registers it under its own type and under
-// IMetaKnitService; UnLoad unregisters both. Main thread only.
+// A component loaded by the application object: Load keeps the stored counters within their
+// ranges and registers it under its own type and under IMetaKnitService; UnLoad unregisters
+// both. Main thread only.
 #include <memory>
 #include <string_view>
 
@@ -87,7 +88,12 @@ public:
     bool HasSuit() const override;
     void KnitStart();
     void KnitEnd();
+    // The current suit's knitted share in whole percent (FillPercentAsInt of the stored fill and
+    // the suit's total); 0 without a current suit.
     int GetCurrentSuitFillPercentAsInt() const;
+    // The one percentage rule of every knitting label: fill * 100 / total rounded down in whole
+    // numbers, but 1 for a suit with a loop knitted that would show 0; 0 for no total or no fill.
+    static int FillPercentAsInt(int fillAmount, int totalFillAmount);
     Engine::Camera* MetaKnitCamera() const;
     const Woolvane::MetaKnitConfig& MetaKnitConfig() const { return _metaKnitConfig; }
     void ChangeClothes();
@@ -110,6 +116,10 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
+    // Keeps the stored counters within what they can be: ropes 0..120, the suit 0..the list's
+    // length (every suit knitted), its loops 0..the suit's total. A stored value outside (a
+    // damaged or edited store) is logged and replaced by the nearer end.
+    void ClampStoredCounters() const;
     bool TryCreateCurrentSuit(bool hideSegments);
     void DestroyCurrentSuit();
     void SetupCoil();

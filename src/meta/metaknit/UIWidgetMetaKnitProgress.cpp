@@ -1,7 +1,6 @@
 #include "meta/metaknit/UIWidgetMetaKnitProgress.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,22 +12,16 @@
 
 namespace Woolvane {
 
-std::string UIWidgetMetaKnitProgress::PercentText(float percent) {
-    int n = static_cast<int>(std::floor(percent * 100.f));
-    if (n == 0 && percent > 0.f) n = 1;
-    return std::to_string(n) + "%";
-}
-
-void UIWidgetMetaKnitProgress::ShowPercent(float percent) {
-    if (Engine::Text* text = _textPercent.Get()) text->SetText(PercentText(percent));
+void UIWidgetMetaKnitProgress::ShowPercent(int percent) {
+    if (Engine::Text* text = _textPercent.Get()) text->SetText(std::to_string(percent) + "%");
 }
 
 void UIWidgetMetaKnitProgress::OnEnable() {
     auto* service = ServiceLocator::TryResolve<MetaKnitService>();
-    const float p = service ? static_cast<float>(service->GetCurrentSuitFillPercentAsInt()) / 100.f : 0.f;
-    _targetPercent = p;
-    if (Engine::Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(p);
-    ShowPercent(p);
+    const int percent = service ? service->GetCurrentSuitFillPercentAsInt() : 0;
+    _targetPercent = static_cast<float>(percent) / 100.f;
+    if (Engine::Slider* slider = _slider.Get()) slider->SetValueWithoutNotify(_targetPercent);
+    ShowPercent(percent);
     MessageExt::RegisterHandler<MetaKnit::MetaMessageSuitFillAmountUpdated>(this);
     _routine = StartRoutine(CoFollow());
 }
@@ -53,7 +46,7 @@ void UIWidgetMetaKnitProgress::Handle(const MetaKnit::MetaMessageSuitFillAmountU
     _targetPercent = message.TotalFillAmount > 0
                          ? static_cast<float>(message.CurrentFillAmount) / static_cast<float>(message.TotalFillAmount)
                          : 0.f;
-    ShowPercent(_targetPercent);
+    ShowPercent(MetaKnitService::FillPercentAsInt(message.CurrentFillAmount, message.TotalFillAmount));
 }
 
 void UIWidgetMetaKnitProgress::DumpFields(nlohmann::json& fields) const { fields["TargetPercent"] = _targetPercent; }

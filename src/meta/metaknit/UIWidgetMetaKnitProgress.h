@@ -1,7 +1,8 @@
 #pragma once
 // The suit's progress on the knitting screen: a bar that eases towards the knitted share (a
-// tenth of a second's worth a frame) and its percentage, "{0}%", rounded down but never 0 for a
-// suit with a loop knitted. It starts from the stored fill and follows every knitted loop.
+// tenth of a second's worth a frame) and its percentage, "{0}%", by the knitting mode's one
+// percentage rule (MetaKnitService::FillPercentAsInt, as the main panel's carousel shows it).
+// It starts from the stored fill and follows every knitted loop.
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
@@ -21,7 +22,6 @@ public:
         _slider = slider;
         _textPercent = textPercent;
     }
-    static std::string PercentText(float percent);
     float TargetPercent() const { return _targetPercent; }
 
     void Handle(const MetaKnit::MetaMessageSuitFillAmountUpdated& message) override;
@@ -31,7 +31,7 @@ public:
 
 private:
     Engine::Routine CoFollow();
-    void ShowPercent(float percent);
+    void ShowPercent(int percent);
 
     Engine::Handle<Engine::Slider> _slider;
     Engine::Handle<Engine::Text> _textPercent;

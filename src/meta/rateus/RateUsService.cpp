@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "engine/Web.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IRemoteConfigSwitches.h"
@@ -50,8 +51,7 @@ Engine::Task<void> RateUsService::AsyncShowRateUsPopup() {
         if (NativeRateUsRequest* native = _nativeRateUsRequest.Get()) isShown = co_await native->AsyncTryShowNativeRateUs();
         if (!isShown) {
             if (OpenStoreUrl()) {
-                _isAppReturnedInFocus = false;
-                co_await Engine::WaitUntil([this] { return _isAppReturnedInFocus; });
+                co_await CoWaitForThePlayersReturn();
             } else {
                 Engine::Log::Warning("Rate us: the store page could not be opened; closing the prompt");
             }
@@ -60,6 +60,26 @@ Engine::Task<void> RateUsService::AsyncShowRateUsPopup() {
         co_await Engine::WaitForSeconds{LowRatingCloseDelaySeconds};
     }
     if (UIWidgetRateUsPopup* still = _rateUsPopup.Get()) still->Show(false);
+}
+
+Engine::Routine RateUsService::CoWaitForThePlayersReturn() {
+    // Where no window takes the focus from the game (headless, many desktops) the player never
+    // left, so there is nothing to wait for once the focus has had its time to go.
+    _hasFocusLeft = false;
+    const double openedAt = Engine::Time::RealtimeSinceStartup();
+    co_await Engine::WaitUntil([this, openedAt] {
+        return _hasFocusLeft || Engine::Time::RealtimeSinceStartup() - openedAt >= FocusLeaveTimeoutSeconds;
+    });
+    if (!_hasFocusLeft) {
+        Engine::Log::Info("Rate us: the store page did not take the focus from the game; closing the prompt");
+        co_return;
+    }
+    co_await Engine::WaitUntil([this] { return _isAppReturnedInFocus; });
+}
+
+void RateUsService::OnApplicationFocus(bool hasFocus) {
+    _isAppReturnedInFocus = hasFocus;
+    if (!hasFocus) _hasFocusLeft = true;
 }
 
 void RateUsService::DumpFields(nlohmann::json& fields) const {

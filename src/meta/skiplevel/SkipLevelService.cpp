@@ -2,6 +2,7 @@
 
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppFlow.h"
@@ -61,8 +62,11 @@ Engine::Task<void> SkipLevelService::AsyncTrySkipLevel() {
 }
 
 void SkipLevelService::SkipLevel() {
-    Saves::SkippedLevelsCount().SetValue(Saves::SkippedLevelsCount().Value() + 1);
-    ServiceLocator::Resolve<IAppFlow>()->SkipLevel();
+    // The count of skipped levels and the skip itself (the progress) reach the disk together.
+    PrefsTransaction::Run([] {
+        Saves::SkippedLevelsCount().SetValue(Saves::SkippedLevelsCount().Value() + 1);
+        ServiceLocator::Resolve<IAppFlow>()->SkipLevel();
+    });
 }
 
 void SkipLevelService::Handle(const ExtraManikin::MessageExtraManikinLayersAcquired& message) {

@@ -230,9 +230,12 @@ void ScriptedAdNetwork::Finish(bool early) {
     _placeholder = nullptr;
     const FormatScript& script = Script(format);
     const CloseResult result = early ? CloseResult::Skip : script.close;
-    const bool rewarded = format == AdFormat::Rewarded && result == CloseResult::Success && script.fullyWatched;
-    if (rewarded) {
-        SinkOf(_vendor).Record("Rewarded", {{"format", ScriptKey(format)}, {"placement", placement}});
+    // A video watched to its end: a rewarded one earns its reward, an interstitial counts as seen
+    // through (both before the close).
+    const bool isVideo = format == AdFormat::Rewarded || format == AdFormat::Interstitial;
+    if (isVideo && result == CloseResult::Success && script.fullyWatched) {
+        if (format == AdFormat::Rewarded)
+            SinkOf(_vendor).Record("Rewarded", {{"format", ScriptKey(format)}, {"placement", placement}});
         if (_listener.onFullyWatched) _listener.onFullyWatched(format);
     }
     SinkOf(_vendor).Record("Closed", {{"format", ScriptKey(format)}, {"placement", placement}, {"result", ToString(result)}});

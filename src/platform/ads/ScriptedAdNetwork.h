@@ -9,7 +9,8 @@
 //   "opens"          a shown advertisement opens (default true); false: the show fails
 //   "close"          how it closes by itself: "success" (default), "skip" or "error"
 //   "close_after"    seconds of unscaled game time until then (default 1.0)
-//   "fully_watched"  a rewarded video that closes with success earns its reward (default true)
+//   "fully_watched"  a rewarded video or an interstitial that closes with success was watched to
+//                    its end, and a rewarded video earns its reward (default true)
 // Loads answer on the next frame. A shown advertisement is a full-screen placeholder (the object
 // "<Title>Ad" with "…/Card/Countdown" and "…/Card/CloseButton") above the game; it closes by its
 // script when the countdown ends, or earlier by its close button (then as a skip, without
@@ -53,7 +54,8 @@ struct NetworkListener {
     std::function<void(AdFormat)> onOpened;
     std::function<void(AdFormat, const std::string& code, const std::string& message)> onShowFailed;
     std::function<void(AdFormat)> onClicked;
-    // A rewarded video watched to its end: the reward is earned (before its close).
+    // A rewarded video or an interstitial watched to its end (before its close); for a rewarded
+    // video the reward is earned.
     std::function<void(AdFormat)> onFullyWatched;
     std::function<void(AdFormat, CloseResult)> onClosed;
 };

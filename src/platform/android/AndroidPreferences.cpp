@@ -13,35 +13,16 @@
 namespace Platform::Android {
 namespace {
 
-using Value = std::variant<std::string, int>;
+using Values = AndroidScript::SharedPreferences;
 
-std::optional<std::map<std::string, Value, std::less<>>>& Loaded() {
-    static std::optional<std::map<std::string, Value, std::less<>>> values;
+std::optional<Values>& Loaded() {
+    static std::optional<Values> values;
     return values;
 }
 
-std::map<std::string, Value, std::less<>>& Values() {
+Values& CurrentValues() {
     auto& values = Loaded();
-    if (values) return *values;
-    values.emplace();
-    nlohmann::json script = ScriptFile::Load(AndroidScript::FileName);
-    auto found = script.find("shared_preferences");
-    if (found == script.end() || found->is_null()) return *values;
-    if (!found->is_object()) {
-        Engine::Log::Error(std::string(AndroidScript::FileName) +
-                           ": field \"shared_preferences\": expected an object of key to text or whole number");
-        return *values;
-    }
-    for (const auto& [key, value] : found->items()) {
-        if (value.is_string()) {
-            (*values)[key] = value.get<std::string>();
-        } else if (value.is_number_integer()) {
-            (*values)[key] = value.get<int>();
-        } else {
-            Engine::Log::Warning(std::string(AndroidScript::FileName) + ": shared preference \"" + key +
-                                 "\" is neither a text nor a whole number; ignored");
-        }
-    }
+    if (!values) values = AndroidScript::ReadSharedPreferences(ScriptFile::Load(AndroidScript::FileName));
     return *values;
 }
 
@@ -54,7 +35,7 @@ Engine::CallSink& Sink() {
 
 std::string AndroidPreferences::GetPreferenceString(std::string_view key) {
     Sink().Record("AppUtility.GetPreferenceString", {{"key", key}});
-    auto& values = Values();
+    auto& values = CurrentValues();
     auto it = values.find(key);
     if (it == values.end()) return {};
     const std::string* text = std::get_if<std::string>(&it->second);
@@ -63,7 +44,7 @@ std::string AndroidPreferences::GetPreferenceString(std::string_view key) {
 
 int AndroidPreferences::GetPreferenceInt(std::string_view key) {
     Sink().Record("AppUtility.GetPreferenceInt", {{"key", key}});
-    auto& values = Values();
+    auto& values = CurrentValues();
     auto it = values.find(key);
     if (it == values.end()) return 0;
     const int* number = std::get_if<int>(&it->second);
@@ -71,11 +52,11 @@ int AndroidPreferences::GetPreferenceInt(std::string_view key) {
 }
 
 void AndroidPreferences::SetString(std::string_view key, std::string_view value) {
-    Values()[std::string(key)] = std::string(value);
+    CurrentValues()[std::string(key)] = std::string(value);
 }
 
 void AndroidPreferences::Remove(std::string_view key) {
-    auto& values = Values();
+    auto& values = CurrentValues();
     if (auto it = values.find(key); it != values.end()) values.erase(it);
 }
 

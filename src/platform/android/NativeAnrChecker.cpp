@@ -157,17 +157,27 @@ void NativeAnrChecker::PostProbe(int64_t now) {
 void NativeAnrChecker::ReportStall(int64_t stalledFor) {
     const std::string reason = "the main thread has not responded for " + std::to_string(stalledFor) +
                                " ms (time-out " + std::to_string(_checkTimeout) + " ms)";
-    Engine::MainThread::Post([reason] {
-        Engine::Log::Error("AnrChecker: " + reason);
-        Engine::Log::RecordNonFatal(ApplicationNotResponding(reason));
-    });
-    if (!_useAutoKilling || Engine::Application::IsHeadless()) return;
     Kill kill;
-    {
+    if (_useAutoKilling && !Engine::Application::IsHeadless()) {
         std::lock_guard lock(KillMutex());
         kill = CurrentKill();
     }
-    if (kill) kill(reason);
+    if (!kill) {
+        // The main thread writes them once it runs again.
+        Engine::MainThread::Post([reason] {
+            Engine::Log::Error("AnrChecker: " + reason);
+            Engine::Log::RecordNonFatal(ApplicationNotResponding(reason));
+        });
+        return;
+    }
+    // The kill does not return, and the stuck main thread would never run what is posted to it:
+    // the line and the report are written from here, first (unless the main thread is stuck
+    // inside the log itself; the kill still follows).
+    const ApplicationNotResponding report(reason);
+    if (!Engine::Log::TryWriteFromAnyThread(Engine::LogLevel::Error, "AnrChecker: " + reason, &report,
+                                            std::chrono::milliseconds(LogWaitMilliseconds)))
+        std::fprintf(stderr, "AnrChecker: the log is held by the stuck main thread; %s\n", reason.c_str());
+    kill(reason);
 }
 
 }  // namespace Platform::Android

@@ -5,11 +5,14 @@
 // A thread of its own wakes every checkInterval milliseconds. Each time it finds its last probe
 // answered it posts a new one to the main thread (Engine::MainThread::Post, run at the start of
 // the next frame); a probe left unanswered for checkTimeout milliseconds or more is a stall. A
-// stall is reported once, through the main-thread dispatcher: an error line on the engine log and
-// a non-fatal report (ApplicationNotResponding) to the crash-report sink, both of which therefore
-// appear once the main thread runs again. With auto-killing on, the watchdog then ends the process
-// through the kill set with SetKill, unless the run is headless; no kill is set unless the program
-// sets one (the window build does), so tests and headless runs are never ended.
+// stall is reported once: an error line on the engine log and a non-fatal report
+// (ApplicationNotResponding) to the crash-report sink. With auto-killing on, the watchdog then
+// ends the process through the kill set with SetKill, unless the run is headless; no kill is set
+// unless the program sets one (the window build does), so tests and headless runs are never
+// ended. Where a kill follows, the line and the report are written from the watchdog's thread
+// before it (Engine::Log::TryWriteFromAnyThread, waiting at most LogWaitMilliseconds for a log
+// the stuck main thread may hold); otherwise they go through the main-thread dispatcher and
+// appear once the main thread runs again.
 //
 // Nothing counts while the application is paused (Engine::Application::IsPaused), nor across a
 // gap in the watchdog's own checks longer than the time-out (the process was stopped by a
@@ -41,6 +44,8 @@ class NativeAnrChecker {
 public:
     static constexpr std::string_view ClassName = "com.tarvix.anrchecker.AnrChecker";
     static constexpr int DebugLogLevel = 0;
+    // How long the watchdog waits for the log before a kill.
+    static constexpr int LogWaitMilliseconds = 200;
 
     // Milliseconds of a monotonic clock.
     using Clock = std::function<int64_t()>;

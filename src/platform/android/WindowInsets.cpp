@@ -11,9 +11,7 @@
 namespace Platform::Android {
 namespace {
 
-struct Insets {
-    int top = 0, right = 0, bottom = 0, left = 0;
-};
+using Insets = AndroidScript::Insets;
 
 Insets& Current() {
     static Insets insets;
@@ -34,19 +32,7 @@ int Read(const char* call, int value) {
 
 void WindowInsets::UpdateWindowInsets() {
     Sink().Record("ScreenUtility.UpdateWindowInsets");
-    Insets insets;
-    nlohmann::json script = ScriptFile::Load(AndroidScript::FileName);
-    try {
-        nlohmann::json sides = Engine::Assets::Optional<nlohmann::json>(script, "window_insets", nlohmann::json::object(),
-                                                                        AndroidScript::FileName);
-        insets.top = Engine::Assets::Optional<int>(sides, "top", 0, AndroidScript::FileName);
-        insets.right = Engine::Assets::Optional<int>(sides, "right", 0, AndroidScript::FileName);
-        insets.bottom = Engine::Assets::Optional<int>(sides, "bottom", 0, AndroidScript::FileName);
-        insets.left = Engine::Assets::Optional<int>(sides, "left", 0, AndroidScript::FileName);
-    } catch (const Engine::AssetError& e) {
-        Engine::Log::Error(std::string(e.what()) + "; no window insets");
-        insets = {};
-    }
+    const Insets insets = AndroidScript::ReadWindowInsets(ScriptFile::Load(AndroidScript::FileName));
     Current() = insets;
 }
 

@@ -1,25 +1,18 @@
 #include "platform/consent/ConsentPlatform.h"
 
-#include "engine/Assets.h"
 #include "engine/CallSink.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "platform/ScriptFile.h"
 #include "platform/android/AndroidPreferences.h"
 #include "platform/consent/ConsentForm.h"
+#include "platform/consent/ConsentScript.h"
 
 namespace Platform::Consent {
 namespace {
 
-struct Script {
-    ConsentStatus status = ConsentStatus::NotRequired;
-    bool formAvailable = true;
-    std::optional<FormError> updateError, loadError, closeError;
-    std::optional<std::string> tcString, additionalConsents;
-};
-
 struct PlatformState {
-    std::optional<Script> script;
+    std::optional<ConsentScript> script;
     ConsentStatus status = ConsentStatus::Unknown;
     bool decided = false;   // a form was closed in this run: the choice stands
     unsigned generation = 0;  // bumped by ResetForTests
@@ -35,45 +28,9 @@ Engine::CallSink& Sink() {
     return sink;
 }
 
-std::optional<ConsentStatus> ParseStatus(std::string_view text) {
-    for (ConsentStatus s : {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required,
-                            ConsentStatus::Obtained})
-        if (text == ToString(s)) return s;
-    return std::nullopt;
-}
-
-std::optional<FormError> ReadError(const nlohmann::json& script, const char* field) {
-    auto found = script.find(field);
-    if (found == script.end() || found->is_null()) return std::nullopt;
-    std::string name = std::string(ConsentPlatform::ScriptFileName);
-    const nlohmann::json& error = Engine::Assets::AsObject(*found, field, name);
-    return FormError{Engine::Assets::Optional<int>(error, "code", 0, name),
-                     Engine::Assets::Optional<std::string>(error, "message", "", name)};
-}
-
-const Script& CurrentScript() {
+const ConsentScript& CurrentScript() {
     auto& state = State();
-    if (state.script) return *state.script;
-    state.script.emplace();
-    nlohmann::json json = ScriptFile::Load(ConsentPlatform::ScriptFileName);
-    const std::string file(ConsentPlatform::ScriptFileName);
-    try {
-        Script script;
-        std::string status = Engine::Assets::Optional<std::string>(json, "status", "NotRequired", file);
-        std::optional<ConsentStatus> parsed = ParseStatus(status);
-        if (!parsed) throw Engine::AssetError(file, "field \"status\": \"" + status + "\" is not a consent status");
-        script.status = *parsed;
-        script.formAvailable = Engine::Assets::Optional<bool>(json, "form_available", true, file);
-        script.updateError = ReadError(json, "update_error");
-        script.loadError = ReadError(json, "load_error");
-        script.closeError = ReadError(json, "close_error");
-        if (json.contains("tc_string")) script.tcString = Engine::Assets::Require<std::string>(json, "tc_string", file);
-        if (json.contains("additional_consents"))
-            script.additionalConsents = Engine::Assets::Require<std::string>(json, "additional_consents", file);
-        *state.script = std::move(script);
-    } catch (const Engine::AssetError& e) {
-        Engine::Log::Error(std::string(e.what()) + "; the consent platform answers with its defaults");
-    }
+    if (!state.script) state.script = ConsentScript::Read(ScriptFile::Load(ConsentPlatform::ScriptFileName));
     return *state.script;
 }
 
@@ -91,23 +48,13 @@ void Answer(std::function<void()> answer) {
 
 }  // namespace
 
-const char* ToString(ConsentStatus status) {
-    switch (status) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
-    }
-    return "Unknown";
-}
-
 void ConsentPlatform::SetRaiseEventsOnMainThread(bool onMainThread) {
     Sink().Record("MobileAds.RaiseEventsOnMainThread", {{"value", onMainThread}});
 }
 
 void ConsentPlatform::Update(const RequestParameters& parameters, UpdateDone done) {
     Sink().Record("ConsentInformation.Update", {{"tag_for_under_age_of_consent", parameters.TagForUnderAgeOfConsent}});
-    const Script& script = CurrentScript();
+    const ConsentScript& script = CurrentScript();
     std::optional<FormError> error = script.updateError;
     ConsentStatus answered = script.status;
     Answer([error, answered, done = std::move(done)] {
@@ -125,7 +72,7 @@ bool ConsentPlatform::IsConsentFormAvailable() {
 
 void ConsentPlatform::LoadForm(LoadDone done) {
     Sink().Record("ConsentForm.Load");
-    const Script& script = CurrentScript();
+    const ConsentScript& script = CurrentScript();
     std::optional<FormError> error = script.loadError;
     if (!error && !script.formAvailable) error = FormError{1, "No available form"};
     Answer([error, done = std::move(done)] {
@@ -145,7 +92,7 @@ void ConsentPlatform::Reset() {
 }
 
 std::optional<FormError> ConsentPlatform::CloseForm(std::string_view choice) {
-    const Script& script = CurrentScript();
+    const ConsentScript& script = CurrentScript();
     Sink().Record("ConsentForm.Closed", {{"choice", choice}, {"error", ErrorJson(script.closeError)}});
     if (script.closeError) return script.closeError;
     auto& state = State();

@@ -31,6 +31,8 @@ void FacebookSdk::Init(const std::string& appId, const std::string& clientToken,
     nlohmann::json script = ScriptFile::Load(ScriptFileName);
     auto found = script.find("initialized");
     const bool initialized = found == script.end() || !found->is_boolean() || found->get<bool>();
+    auto answers = script.find("init_answers");
+    if (answers != script.end() && answers->is_boolean() && !answers->get<bool>()) return;
     Engine::MainThread::Post([generation = State().generation, initialized, done = std::move(done)] {
         if (generation != State().generation) return;
         State().initialized = initialized;

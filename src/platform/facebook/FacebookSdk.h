@@ -3,8 +3,9 @@
 // activation, recorded in <data-dir>/sinks/facebook.jsonl; the app id and client token are never
 // recorded, only whether they were given.
 //
-// Scripted by <data-dir>/platform/facebook.json, key "initialized" (bool, default true): whether
-// the SDK counts as initialised when its start answers, on the frame after Init. Main thread only.
+// Scripted by <data-dir>/platform/facebook.json, keys "initialized" (bool, default true): whether
+// the SDK counts as initialised when its start answers, on the frame after Init; "init_answers"
+// (bool, default true; false: the start never answers). Main thread only.
 #include <functional>
 #include <string>
 #include <string_view>

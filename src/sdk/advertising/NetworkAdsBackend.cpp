@@ -64,12 +64,16 @@ NetworkAdsBackend::NetworkAdsBackend(Setup setup)
     };
     listener.onOpened = [this, alive](AdFormat format) {
         if (!alive) return;
-        if (format == AdFormat::Banner) _hasShownBanner = true;
+        if (format == AdFormat::Banner) {
+            _hasShownBanner = true;
+            _bannerShowAllowedAt = 0;
+        }
         Report(AdActionKind::Opened, Action(TypeOf(format), AdActionResultType::Success));
     };
     listener.onShowFailed = [this, alive](AdFormat format, const std::string& code, const std::string& message) {
         if (!alive) return;
         const AdType type = TypeOf(format);
+        if (type == AdType::Banner) _bannerShowAllowedAt = Engine::Time::UnscaledTime() + RetryDelaySeconds;
         AdAction action = Action(type, AdActionResultType::Error);
         action.errorCode = code;
         action.errorMessage = message;
@@ -131,6 +135,7 @@ void NetworkAdsBackend::Tick() {
 }
 
 bool NetworkAdsBackend::IsAvailable(AdType type, std::string_view) const {
+    if (type == AdType::Banner && Engine::Time::UnscaledTime() < _bannerShowAllowedAt) return false;
     return SupportsType(type) && IsInitialized() && _network->IsReady(FormatOf(type));
 }
 
@@ -163,6 +168,8 @@ float NetworkAdsBackend::BannerHeight() const { return _network ? _network->Bann
 
 void NetworkAdsBackend::ShowBanner(std::string placement) {
     _placements[AdType::Banner] = placement;
+    // Until the network answers (at once when it opens, later when it fails).
+    _bannerShowAllowedAt = Engine::Time::UnscaledTime() + RetryDelaySeconds;
     _network->ShowBanner(placement);
 }
 

@@ -3,6 +3,8 @@
 // Platform::Ads::ScriptedAdNetwork): it keeps one advertisement of each type it serves loaded
 // while the settings' loading mask allows it (a failed load is tried again after
 // RetryDelaySeconds), shows them, and reports every request, load, show, reward, close and click.
+// The banner is not available while a show of it waits for its answer, nor for RetryDelaySeconds
+// after a show that failed, so the banner upkeep does not ask for it again every frame.
 //
 // The network's key and unit identifiers come from the settings and go to the network only.
 #include <functional>
@@ -64,6 +66,9 @@ private:
     AdActionReporter _reporter;
     std::map<AdType, std::string> _placements;
     std::map<AdType, double> _retryAt;
+    // No banner show is asked for before this time (unscaled seconds): a show waits for its answer,
+    // and one that failed is tried again only after RetryDelaySeconds.
+    double _bannerShowAllowedAt = 0;
     std::map<AdType, AdResultAction> _afterShow;
     bool _hasShownBanner = false;
     Engine::Lifetime _lifetime;

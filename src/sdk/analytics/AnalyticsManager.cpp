@@ -33,6 +33,10 @@ std::shared_ptr<AnalyticsCrossPromoAdsService> AnalyticsManager::CrossPromoAdsSe
     return Tarvix::ServiceLocator().Resolve<AnalyticsCrossPromoAdsService>();
 }
 
+std::vector<std::string> AnalyticsManager::PendingServices() const {
+    return _initializer ? _initializer->PendingServiceNames() : std::vector<std::string>{};
+}
+
 void AnalyticsManager::Start(const AnalyticsManagerSettings& settings) {
     std::vector<std::shared_ptr<AbstractInitializable>> services;
     std::shared_ptr<IInitObserver> observer = Tarvix::ServiceLocator().Resolve<IInitObserver>();

@@ -54,6 +54,8 @@ public:
 
     void Start(const AnalyticsManagerSettings& settings);
     bool IsInitialized() const { return _isInitialized; }
+    // The type names of the back ends that have not reported yet.
+    std::vector<std::string> PendingServices() const;
     // The back ends that reported Success, by service name.
     const std::map<std::string, std::shared_ptr<AbstractAnalyticsService>>& AvailableServices() const {
         return _available;

@@ -1,8 +1,10 @@
 #include "sdk/analytics/AnalyticsModuleInstaller.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "sdk/analytics/AnalyticsCrossPromoAdsService.h"
 #include "sdk/analytics/AnalyticsGameService.h"
 #include "sdk/analytics/AnalyticsManager.h"
@@ -10,6 +12,7 @@
 #include "sdk/analytics/AnalyticsServicesEvents.h"
 #include "sdk/analytics/AnalyticsUserService.h"
 #include "sdk/core/EngineEventsDispatcher.h"
+#include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
 #include "sdk/core/Settings.h"
 #include "sdk/core/Tarvix.h"
@@ -57,7 +60,16 @@ Engine::Routine AnalyticsModuleInstaller::Initialize() {
     // The container keeps the manager; the wait holds it by plain pointer, as a shared one in the
     // awaited expression is released twice by this compiler's coroutines.
     const AnalyticsManager* running = manager.get();
-    co_await Engine::WaitUntil([running] { return running->IsInitialized(); });
+    const double startedAt = Engine::Time::RealtimeSinceStartup();
+    co_await Engine::WaitUntil([running, startedAt] {
+        return running->IsInitialized() || Engine::Time::RealtimeSinceStartup() - startedAt >= ReportTimeoutSeconds;
+    });
+    if (running->IsInitialized()) co_return;
+    std::string silent;
+    for (const std::string& name : running->PendingServices()) silent += (silent.empty() ? "" : ", ") + name;
+    Tarvix::Logger().LogWarning("Analytics: no report from " + silent + " within " +
+                                std::to_string(static_cast<int>(ReportTimeoutSeconds)) +
+                                " s; going on without waiting for it");
 }
 
 void AnalyticsModuleInstaller::PostInitialize() {

@@ -21,7 +21,8 @@ void AppMetricaAnalyticsService::SendEventToService(std::string_view name, const
                                                     bool) {
     const std::string event(name);
     if (properties.is_object() && !properties.empty()) {
-        const std::string json = properties.dump();
+        // Invalid UTF-8 in a text is replaced, not thrown at the caller.
+        const std::string json = properties.dump(-1, ' ', false, AnalyticsProperties::error_handler_t::replace);
         AppMetricaSdk::ReportEvent(event, json);
         Tarvix::Logger().LogEvent(Name, name, std::string_view(json));
     } else {

@@ -88,8 +88,11 @@ void OdeeoService::OnInitializationFinished() {
 }
 
 void OdeeoService::SetPrivacyData() {
+    // Consent counts as given only once the platform knows that none is needed: while no consent
+    // manager is there or its status is still unknown the SDK hears false, and the status update
+    // that follows sends the data again.
     std::shared_ptr<Tarvix::IConsentManager> manager = ConsentManager();
-    const bool consent = manager ? !manager->IsUserConsentMutable() : true;
+    const bool consent = manager && manager->IsConsentGiven();
     std::string consentString;
     if (auto utility = Tarvix::Tarvix::ServiceLocator().Resolve<Tarvix::AppUtility>())
         consentString = utility->GetCachedStringValue(ConsentStringKey);

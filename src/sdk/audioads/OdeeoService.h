@@ -6,7 +6,8 @@
 // the interstitial handler on the bus; UnLoad removes them (and, once initialised, the consent
 // subscription and the placement callbacks). Initialize starts the SDK after a delay of 0 s and
 // raises OnStartInitialize; a failed start is tried again every 10 s without end. Once the SDK is
-// started, the privacy data go to it (again on every change of consent), and the icon ad is created
+// started, the privacy data go to it (again on every change of consent; consent reads as given
+// only once the consent platform knows that none is needed), and the icon ad is created
 // and linked to the registered icon anchor as soon as there is one; OnAdInitialized follows.
 //
 // The counter of interstitials starts at 0, counts only while no audio ad plays, and goes back to

@@ -31,6 +31,12 @@ void ServicesInitializer::Initialize(const std::vector<std::shared_ptr<AbstractI
     CheckDone();
 }
 
+std::vector<std::string> ServicesInitializer::PendingServiceNames() const {
+    std::vector<std::string> names;
+    for (const Pending& p : _pending) names.push_back(Engine::TypeNameOf(*p.service));
+    return names;
+}
+
 void ServicesInitializer::OnServiceInitialized(AbstractInitializable& service, InitializationStatus status) {
     auto found = std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.service.get() == &service; });
     if (found == _pending.end()) return;

@@ -4,6 +4,7 @@
 // service off the pending list ("Service <type> initialized with status Failed" is logged as an
 // error; a success is not logged); when none is pending it is initialised and says so. Main thread.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Event.h"
@@ -20,6 +21,8 @@ public:
 
     void Initialize(const std::vector<std::shared_ptr<AbstractInitializable>>& services, bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
+    // The type names of the services that have not reported yet, in start order.
+    std::vector<std::string> PendingServiceNames() const;
     Engine::Event<> OnInitialized;
 
 private:

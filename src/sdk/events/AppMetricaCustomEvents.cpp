@@ -13,6 +13,16 @@ AppMetricaCustomEvents& AppMetricaCustomEvents::Instance() {
     return instance;
 }
 
+namespace {
+
+// A text that is not valid UTF-8 (a name typed on the device, a damaged stored value) is sent with
+// replacement characters rather than failing the flow that reports it.
+std::string JsonText(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
 void AppMetricaCustomEvents::LogEvent(const std::string& id, const nlohmann::ordered_json& data) {
     if (!data.is_object() || data.empty()) {
         Engine::Log::Info("LogEvent: " + id);
@@ -21,8 +31,8 @@ void AppMetricaCustomEvents::LogEvent(const std::string& id, const nlohmann::ord
     }
     for (const auto& [key, value] : data.items())
         Engine::Log::Info("LogEvent: " + id + " key: " + key + " value: " +
-                          (value.is_string() ? value.get<std::string>() : value.dump()));
-    AppMetricaSdk::ReportEvent(id, data.dump());
+                          (value.is_string() ? value.get<std::string>() : JsonText(value)));
+    AppMetricaSdk::ReportEvent(id, JsonText(data));
 }
 
 void AppMetricaCustomEvents::SendEventsBuffer() { AppMetricaSdk::SendEventsBuffer(); }

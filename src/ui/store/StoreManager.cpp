@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 #include "sdk/events/AnalyticsEnums.h"
 #include "sdk/events/VeltricsEvents.h"
@@ -114,9 +115,11 @@ void StoreManager::UnlockLastGift(bool isForAds) {
     Engine::Log::Info("DEBUG OPENED GIFT UnlockLastGift()");
     if (!_lastGift || !IsLocked(*_lastGift)) return;
     const ItemSettingsPtr gift = _lastGift;
-    SetLock(*gift, false);
-    StoreUtility::WriteSelection(StoreType::Ropes, *gift);
-    Saves::StoreNotificationTab1().SetValue(1);
+    PrefsTransaction::Run([&] {
+        SetLock(*gift, false);
+        StoreUtility::WriteSelection(StoreType::Ropes, *gift);
+        Saves::StoreNotificationTab1().SetValue(1);
+    });
     VeltricsEvents::NotifyUnlockRopeForFree(
         isForAds ? AnalyticsObjectsUnlockSources::Reward : AnalyticsObjectsUnlockSources::Free, gift->intId(), true);
 }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
 
 namespace Woolvane {
@@ -112,7 +113,7 @@ std::vector<int32_t> StoreUtility::GetAllUnlockedManikinsIds(const StorePageSett
 bool StoreUtility::TrySelectManikin(const StorePageSettings& storeManikinsConfig, int32_t manikinId) {
     const ItemSettingsPtr item = FindByIntId(storeManikinsConfig, manikinId);
     if (!item || Saves::ManikinsSkin().Value() == item->intId() || IsLocked(*item)) return false;
-    WriteSelection(StoreType::Items, *item);
+    PrefsTransaction::Run([&] { WriteSelection(StoreType::Items, *item); });
     return true;
 }
 
@@ -136,8 +137,11 @@ bool StoreUtility::TryUnlockAndSelectRope(const StorePageSettings& ropesStoreCon
                                           bool isSelectRope) {
     const ItemSettingsPtr item = FindByIntId(ropesStoreConfig, ropeId);
     if (!item) return false;
-    SetLock(*item, false);
-    if (isSelectRope) WriteSelection(StoreType::Ropes, *item);
+    // The unlock (which commits nothing by itself) and the selection reach the disk together.
+    PrefsTransaction::Run([&] {
+        SetLock(*item, false);
+        if (isSelectRope) WriteSelection(StoreType::Ropes, *item);
+    });
     return true;
 }
 
