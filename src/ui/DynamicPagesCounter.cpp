@@ -13,6 +13,8 @@
 
 namespace Woolvane {
 
+void DynamicPagesCounter::SetStoreController(StoreController* controller) { _storeController = controller; }
+
 void DynamicPagesCounter::OnEnable() {
     if (_isInitManually) return;
     const StoreController* controller = _storeController.Get();

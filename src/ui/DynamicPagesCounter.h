@@ -29,7 +29,7 @@ public:
     static constexpr float DotSpacing = 14.f;
 
     void SetStoreScrollSnap(StoreScrollSnap* snap) { _storeScrollSnap = snap; }
-    void SetStoreController(StoreController* controller) { _storeController = controller; }
+    void SetStoreController(StoreController* controller);
     void SetOnePageBackgroundPanelSize(float size) { _onePageBackgroundPanelSize = size; }
     void SetPagePointerPrefab(Engine::GameObject::Factory prefab) { _pagePointerPrefab = std::move(prefab); }
     void SetBackground(Engine::GameObject* background) { _background = background; }
