@@ -99,6 +99,7 @@
 #include "ui/UIGamePanelTemplate.h"
 #include "ui/UIKnitParts.h"
 #include "ui/store/StoreManager.h"
+#include "ui/store/StoreTemplate.h"
 #include "ui/UINoMovesPanelTemplate.h"
 #include "ui/UIWidgetRateUsPopup.h"
 #include "ui/UIWidgetTutorialPointer.h"
@@ -297,11 +298,13 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     keyChest->AddComponent<KeyChestModule>();
 }
 
-// The store manager with both stores from the assets, the game's flat prices, and the store
-// analytics following the same items. Returns the rope store, which the daily bonus's rope
+// The store manager with both stores from the assets, the game's flat prices and video coins,
+// the store screen over them, and the store analytics following the same items. Returns the rope store, which the daily bonus's rope
 // prize draws from.
-std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
+std::shared_ptr<const StorePageSettings> BuildStore(GameObject* root, GameObject* app) {
     StoreManager::SetUnlockPrices(GameSettings::PriceOfStoreItemUnlock(), GameSettings::PriceOfStoreRopeUnlock());
+    StoreManager::SetAdBonuses(GameSettings::AdBonusOnStoreItemsPage(), GameSettings::AdBonusOnStoreRopePage(),
+                               GameSettings::StoreCoinsCollectionFxDelay());
     std::shared_ptr<const StorePageSettings> items, ropes;
     StoreManager::LoadStores(items, ropes);
     auto pageItems = [](const StorePageSettings& store) {
@@ -312,6 +315,7 @@ std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
     GameObject::Create("StoreAnalyticsHandler", app)
         ->AddComponent<StoreAnalyticsHandler>()
         ->SetPages(pageItems(*items), pageItems(*ropes));
+    StoreTemplate::Build(root, items, ropes);  // the screen the store buttons open
     GameObject::Create("StoreManager", app)->AddComponent<StoreManager>()->Setup(std::move(items), ropes);
     return ropes;
 }
@@ -418,7 +422,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
         ->AddComponent<LevelGenerator>()
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
-    dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
+    dailyBonusesConfig.RopesStoreData = BuildStore(root, app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
     BuildWinFx(root, app);
     BuildGiftsAndRateUs(app);

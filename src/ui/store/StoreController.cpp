@@ -176,6 +176,13 @@ std::vector<IStoreItem*> StoreController::StoreItems() const {
     return cells;
 }
 
+std::vector<Engine::Handle<Engine::Component>> StoreController::StoreItemHandles() const {
+    std::vector<Engine::Handle<Engine::Component>> cells;
+    for (const Cell& cell : _storeItems)
+        if (cell.component.Get()) cells.push_back(cell.component);
+    return cells;
+}
+
 void StoreController::DumpFields(nlohmann::json& fields) const {
     fields["type"] = type == StoreType::Ropes ? "Ropes" : "Items";
     fields["Pages"] = static_cast<int>(_pages.size());

@@ -63,6 +63,8 @@ public:
 
     // The live cells, in order.
     std::vector<IStoreItem*> StoreItems() const;
+    // The same cells as weak handles, for whoever keeps them across frames (the roulette).
+    std::vector<Engine::Handle<Engine::Component>> StoreItemHandles() const;
     const Woolvane::StorePageSettings& StorePageSettings() const { return *_storePageSettings; }
     StoreScrollSnap* ScrollSnap() const { return _storeScrollSnap.Get(); }
     int PagesCount() const { return static_cast<int>(_pages.size()); }

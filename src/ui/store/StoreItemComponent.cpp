@@ -32,6 +32,8 @@ void StoreItemComponent::Init() {
     SetShown(_itemLockedVideo, false);
     SetShown(_highLighted, false);
     SetShown(_itemSelect, IsSelected());
+    SetShown(_unlockEffect, false);
+    if (StoreSkinGraphic* image = _itemImage.Get()) image->SetDimmed(IsLocked());
     if (IsLocked()) {
         if (_settings->VideoAdsCount() > 0) SetShown(_itemLockedVideo, true);
         else SetShown(_itemLocked, true);
@@ -63,6 +65,11 @@ Engine::Routine StoreItemComponent::CoHighLight(float seconds) {
     SetShown(_highLighted, false);
 }
 
+Engine::Routine StoreItemComponent::CoHideUnlockEffect() {
+    co_await Engine::WaitForSeconds{UnlockEffectSeconds};
+    SetShown(_unlockEffect, false);
+}
+
 bool StoreItemComponent::Unlock() {
     if (!_settings) return false;
     const int32_t price = StoreManager::PriceOfUnlock(Type());
@@ -79,7 +86,9 @@ void StoreItemComponent::ShowUnlock() {
     SetShown(_highLighted, false);
     SetShown(_itemLocked, false);
     SetShown(_itemLockedVideo, false);
+    if (StoreSkinGraphic* image = _itemImage.Get()) image->SetDimmed(false);
     SetShown(_unlockEffect, true);
+    StartRoutine(CoHideUnlockEffect());
     StoreEvents::OnItemUnlocked().Invoke();
 }
 

@@ -7,7 +7,8 @@
 // through it. HighLight lights the roulette's highlight for a while with its sound.
 //
 // Unlock charges the flat price and unlocks in one commit of the preference store, and only
-// when the coins cover the price; an unlock made elsewhere (by videos) is only shown.
+// when the coins cover the price; an unlock made elsewhere (by videos) is only shown. A locked
+// skin is drawn dimmed.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +28,8 @@ class StoreItemComponent : public Engine::Component, public IStoreItem {
 public:
     static constexpr const char* SelectSound = "SHOP_ITEMS_SELECT";
     static constexpr const char* RouletteSound = "SHOP_ITEMS_ROULETTE";
+    // The unlock effect plays this long.
+    static constexpr float UnlockEffectSeconds = 1.2f;
 
     struct Parts {
         StoreSkinGraphic* itemImage = nullptr;
@@ -61,6 +64,7 @@ public:
 
 private:
     Engine::Routine CoHighLight(float seconds);
+    Engine::Routine CoHideUnlockEffect();
     static void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown);
 
     Engine::Handle<StoreSkinGraphic> _itemImage;

@@ -21,8 +21,10 @@ constexpr Color Outline{0.23f, 0.20f, 0.30f, 1.f};
 
 Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color Grey(Color c) {
+    // Half-way to a cool grey: the skin still reads, but waits.
     const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    return {l * 0.9f + 0.08f, l * 0.9f + 0.08f, l * 0.9f + 0.1f, c.a};
+    const Color grey{l * 0.85f + 0.1f, l * 0.85f + 0.1f, l * 0.85f + 0.13f, c.a};
+    return {(c.r + grey.r) * 0.5f, (c.g + grey.g) * 0.5f, (c.b + grey.b) * 0.5f, c.a};
 }
 
 enum class Headwear { None, Cap, Bow, Hat, Bear };
@@ -87,7 +89,7 @@ void StoreSkinGraphic::Draw(Engine::Renderer& renderer) const {
     const Vector2 c{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
     auto p = [&](float x, float y) { return Vector2{c.x + x * s, c.y + y * s}; };
     auto box = [&](float x, float y, float w, float h) { return Rect{c.x + x * s, c.y + y * s, w * s, h * s}; };
-    const float alpha = tint.a * (_dimmed ? 0.75f : 1.f);
+    const float alpha = tint.a * (_dimmed ? 0.85f : 1.f);
     auto a = [&](Color color) {
         if (_dimmed) color = Grey(color);
         return color.WithAlpha(color.a * alpha);

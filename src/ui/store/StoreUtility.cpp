@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
@@ -56,20 +55,23 @@ bool StoreUtility::IsForSale(const IItemSettings& item) {
 
 bool StoreUtility::TryUnlockForCoins(const IItemSettings& item, int32_t price) {
     PrefsInt& coins = Saves::HardCurrency();
-    if (coins.Value() < price) return false;
-    // The lock's write commits nothing by itself; the coins' write commits both together.
-    SetLock(item, false);
-    coins.SetValue(coins.Value() - price);
+    if (price < 0 || coins.Value() < price) return false;
+    PrefsTransaction::Run([&] {
+        SetLock(item, false);
+        coins.SetValue(coins.Value() - price);
+    });
     return true;
 }
 
 bool StoreUtility::AddVideoView(const IItemSettings& item) {
-    const int32_t views = GetVideoCount(item) + 1;
-    SetVideoCount(item, views);
-    const bool unlocked = views >= item.VideoAdsCount();
-    if (unlocked) SetLock(item, false);
+    bool unlocked = false;
     // The view was paid for with an advertisement: kept at once, with the unlock it brings.
-    Engine::PreferenceStore::Save();
+    PrefsTransaction::Run([&] {
+        const int32_t views = GetVideoCount(item) + 1;
+        SetVideoCount(item, views);
+        unlocked = views >= item.VideoAdsCount();
+        if (unlocked) SetLock(item, false);
+    });
     return unlocked;
 }
 
