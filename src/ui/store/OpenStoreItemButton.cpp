@@ -149,12 +149,19 @@ Engine::Routine OpenStoreItemButton::CoRoulette(std::vector<Engine::Handle<Engin
     winner = CellOf(keyed[static_cast<size_t>(winnerIndex)].second);
     _roulette.reset();
     if (!winner || !winner->Settings()) co_return;
-    // The unlock tests the coins and charges them with the unlock in one commit; a balance that
-    // fell short meanwhile leaves the skin locked and reports nothing.
-    if (!winner->Unlock()) co_return;
+    // A balance that fell short meanwhile leaves the skin locked and reports nothing. The buy is
+    // reported before the charge: its coins left are counted from the balance it is paid from.
+    const int32_t price = StoreManager::PriceOfUnlock(type);
+    if (Saves::HardCurrency().Value() < price) {
+        Engine::Log::Warning("Store: " + std::to_string(price) +
+                             " coins are needed for the random unlock; nothing is unlocked");
+        co_return;
+    }
     ServiceLocator::Resolve<IAppMetricaCustomEvents>()->StoreSkinBuy(static_cast<int>(type));
     VeltricsEvents::NotifyStoreBuyObject(type, winner->Settings()->intId());
     _onUnlockItem.Invoke();
+    // The cell tests the coins again and charges them with the unlock in one commit.
+    if (!winner->Unlock()) co_return;
     winner->OnClickedInvoke();
     UpdateInfo();
     ServiceLocator::Resolve<ISoundService>()->PlayOneShot(PrizeSound);

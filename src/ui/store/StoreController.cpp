@@ -70,6 +70,7 @@ void StoreController::Initialize() {
         Engine::GameObject* pageObject = BuildPage(page, content->GetGameObject());
         for (const ItemSettingsPtr& item : page.Items()) {
             Engine::GameObject* cellObject = Engine::GameObject::Instantiate(_storeItemComponent, pageObject, {});
+            cellObject->SetName(item->Id());
             Engine::Component* component = nullptr;
             IStoreItem* cell = nullptr;
             for (const auto& c : cellObject->Components())
