@@ -33,6 +33,7 @@
 #include "ui/UIWidgetMetaKnitBeginGameplay.h"
 #include "ui/UIWidgetOpenSettingsPopup.h"
 #include "ui/UIWidgetOpenStore.h"
+#include "ui/store/StoreTemplate.h"
 #include "ui/UIWidgetSettingsPopup.h"
 #include "ui/UIWidgetSettingsSwitchToggleSound.h"
 #include "ui/UIWidgetSettingsSwitchToggleVibro.h"
@@ -345,6 +346,7 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     GameObject* store = M::At(safe, "StoreButton", {1.f, 1.f}, {-20, -20}, {84, 84})->GetGameObject();
     M::IconButton(store->GetComponent<RectLayout>(), KnitGlyph::Store, UIStyle::Wool, UIStyle::Ink);
     store->AddComponent<UIWidgetOpenStore>();
+    StoreTemplate::AddStoreButtonBadges(store);
 
     // The title with a stitched shadow.
     RectLayout* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -80}, {480, 130});

@@ -33,6 +33,9 @@ public:
     const StorePageSettings& Items() const { return *_items; }
     const StorePageSettings& Ropes() const { return *_ropes; }
     const StorePageSettings& Store(StoreType type) const { return type == StoreType::Ropes ? *_ropes : *_items; }
+    std::shared_ptr<const StorePageSettings> SharedStore(StoreType type) const {
+        return type == StoreType::Ropes ? _ropes : _items;
+    }
 
     static bool IsLocked(const IItemSettings& item);
     static void SetLock(const IItemSettings& item, bool state);

@@ -22,11 +22,14 @@
 #include "ui/UIWidgetAdsAvailabilityRollback.h"
 #include "ui/UIWidgetBannerInset.h"
 #include "ui/UIWidgetButtonWrapper.h"
+#include "ui/store/BadgeNotification.h"
 #include "ui/store/CloseStoreButton.h"
 #include "ui/store/CurrencyGoldUpdater.h"
 #include "ui/store/OpenStoreItemButton.h"
 #include "ui/store/StoreController.h"
 #include "ui/store/StoreItemComponent.h"
+#include "ui/store/StoreManager.h"
+#include "ui/store/StoreNotification.h"
 #include "ui/store/StoreOpenCloseDispatcher.h"
 #include "ui/store/StoreSkinGraphic.h"
 #include "ui/store/StoreTabController.h"
@@ -345,5 +348,19 @@ GameObject* StoreTemplate::Build(GameObject* parent, std::shared_ptr<const Store
 }
 
 GameObject* StoreTemplate::StoreRoot() { return LatestRoot().Get(); }
+
+void StoreTemplate::AddStoreButtonBadges(GameObject* button) {
+    GameObject* news = M::Place(button, "NewsBadge", {1.f, 1.f}, {-8, -8}, {30, 30})->GetGameObject();
+    M::Patch(news, UIStyle::Accent, 1);
+    M::Label(M::Stretch(news, "Mark"), "!", 22, UIStyle::Wool, true);
+    news->SetActive(false);
+    button->AddComponent<StoreNotification>()->SetNotificationObj(news);
+    StoreManager* store = StoreManager::Instance();
+    if (!store) return;
+    GameObject* coin = M::Place(button, "AffordableBadge", {1.f, 0.f}, {-10, 10}, {28, 28})->GetGameObject();
+    M::Patch(coin, CoinYarn, 2, 0.5f);
+    coin->SetActive(false);
+    button->AddComponent<BadgeNotification>()->SetParts(coin, store->SharedStore(StoreType::Items));
+}
 
 }  // namespace Woolvane

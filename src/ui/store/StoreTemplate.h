@@ -26,6 +26,9 @@ public:
     // One cell of that store (the manikin cell or the rope cell) under parent.
     static Engine::GameObject* BuildCell(Engine::GameObject* parent, StoreType type);
     static Engine::GameObject* StoreRoot();
+    // The badges of a store button: the news dot while a skin granted outside the store waits
+    // on a tab, and a coin while a manikin skin for sale costs no more than the second currency.
+    static void AddStoreButtonBadges(Engine::GameObject* button);
 };
 
 }  // namespace Woolvane
