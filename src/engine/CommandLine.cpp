@@ -153,15 +153,25 @@ Opens the game in a window, or runs it without a display with --headless.
                            headless it then advances with frame time
   --input-script FILE      play input from FILE: one "T COMMAND ARGS" a line, T in seconds;
                            commands: down X Y, drag X Y, up X Y, tap X Y, tap-object PATH,
-                           key NAME, focus lost|gained, pause on|off, quit
-                           (screen pixels, origin bottom left)
+                           key NAME, focus lost|gained, pause on|off, quit, kill
+                           (screen pixels, origin bottom left; kill ends the process at
+                           once with exit code 137, no shutdown and no flush)
   --dump-scene FILE        write the scene as JSON at the end
   --trace-messages FILE    write every dispatched message and every panel opening as a JSON line
   --screenshot-at T FILE   write a PNG of the frame at time T (works headless)
-  --scene NAME             start a developer test scene instead of the game
+  --scene NAME             start a developer test scene instead of the game:
+                           widgets, leaderboard, sandbox
   --log FILE               write the log to FILE as well
   --window WxH             window (and headless drawing) size, default 540x960
   --help                   show this text
+
+Options of the developer scenes:
+  --level '{"Manikins":[[1,2,1,3],...]}'
+                           sandbox: these stacks in place of the level's own
+  --level-index N          sandbox: level N as the game chooses it (also the stored progress)
+  --panel board|win|win-free
+                           leaderboard: which panel opens over the stored level
+  --leader-points N        leaderboard: the stored leader points before it opens
 )";
 }
 

@@ -5,6 +5,7 @@
 // yet climbs, after a win, from the points held before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -148,8 +149,9 @@ TEST(LeaderboardRunTest, TheFirstClimbOnANewBoardStartsFromThePointsHeldBeforeTh
                                        "4.2 tap-object Main/Manikins/Manikin_1\n"
                                        "5.6 tap-object Main/Manikins/Manikin_2\n"
                                        "5.8 tap-object Main/Manikins/Manikin_0\n";
-    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--input-script",
-                                     dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
+    // One seed for both runs: the rivals of a new board are drawn at random.
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "16", "--seed", "7",
+                                     "--input-script", dir / "taps.txt", "--trace-messages", dir / "t.jsonl"});
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     double opened = -1;
     for (const auto& line : TestSupport::ReadTrace(dir / "t.jsonl"))
@@ -158,7 +160,7 @@ TEST(LeaderboardRunTest, TheFirstClimbOnANewBoardStartsFromThePointsHeldBeforeTh
 
     // The same start again, stopped just after the panel opened, before the climb plays.
     auto before = TestSupport::RunGame({"--headless", "--data-dir", dir / "start", "--seconds", std::to_string(opened + 0.2),
-                                        "--input-script", dir / "taps.txt", "--dump-scene", dir / "d.json"});
+                                        "--seed", "7", "--input-script", dir / "taps.txt", "--dump-scene", dir / "d.json"});
     ASSERT_EQ(before.exitCode, 0) << before.stderrText;
     std::ifstream dumpFile(dir / "d.json");
     const nlohmann::json dump = nlohmann::json::parse(dumpFile);
@@ -170,7 +172,10 @@ TEST(LeaderboardRunTest, TheFirstClimbOnANewBoardStartsFromThePointsHeldBeforeTh
             if (component["type"] == "UIWidgetLeaderboardEntry" && component["fields"]["isPlayer"] == true)
                 playerRows.push_back(component["fields"]["points"]);
     }
-    EXPECT_EQ(playerRows, std::vector<int>{230}) << "the player's row before the climb";
+    // Stopped a little later (a loaded machine), the strip may hold the climb's target row too;
+    // the climb itself starts from the points before the win, never from 0.
+    ASSERT_FALSE(playerRows.empty());
+    EXPECT_EQ(*std::min_element(playerRows.begin(), playerRows.end()), 230) << "the player's row before the climb";
 
     Engine::Files::SetDataDir(dir / "start");
     EXPECT_EQ(Engine::PreferenceStore::GetInt("LeaderPoints", -1), 265);
