@@ -46,6 +46,10 @@ public:
     void Setup(StoreType storeType, std::shared_ptr<const Woolvane::StorePageSettings> settings,
                Engine::GameObject::Factory storeItemComponent, Engine::RectLayout* content,
                StoreScrollSnap* scrollSnap, std::vector<StorePageViewElements> viewElements);
+    // The objects each page type shows while a page of it is in view.
+    void SetViewElements(std::vector<StorePageViewElements> viewElements) {
+        _storePageViewElements = std::move(viewElements);
+    }
     void SetPageTemplates(std::vector<std::pair<std::string, Engine::GameObject::Factory>> templates);
 
     void OnEnable() override;

@@ -183,7 +183,14 @@ GameObject* BuildTab(GameObject* parent, const std::string& name, StoreType type
     counter->SetParent(dotsRow);
     counter->SetIsHideIfOneOrLessPointers(true);
 
-    BuildRandomUnlock(tab, type, controller);
+    // The random unlock stands on every page; shown again with each page, it looks at what
+    // that page has for sale.
+    GameObject* random = BuildRandomUnlock(tab, type, controller)->GetGameObject();
+    std::vector<StorePageViewElements> elements;
+    if (settings)
+        for (const StorePage& page : settings->StorePages())
+            elements.push_back({page.PageType(), {Engine::Handle<GameObject>(random)}});
+    controller->SetViewElements(std::move(elements));
     BuildCoinsForVideo(tab, type);
     return tab;
 }

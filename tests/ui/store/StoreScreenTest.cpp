@@ -264,9 +264,17 @@ TEST_F(StoreScreenTest, ARouletteSwitchedOffMidRunChargesNothingAndReportsNothin
     EXPECT_EQ(Buys(), 1);
 }
 
-TEST_F(StoreScreenTest, ThePageWithNothingForSaleHidesTheRandomUnlock) {
+TEST_F(StoreScreenTest, TheRandomUnlockShowsOnlyOnAPageWithSomethingForSale) {
     for (const auto& item : items->StorePages()[0].Items()) StoreUtility::SetLock(*item, false);
+    Saves::HardCurrency().SetValue(400);
     Open();
+    EXPECT_FALSE(IsShown(std::string(ItemsTab) + "/RandomUnlockButton"));
+    Snap()->SnapToNext();
+    RunFrames(1);
+    ASSERT_TRUE(IsShown(std::string(ItemsTab) + "/RandomUnlockButton")) << "the second page sells its skin";
+    EXPECT_FALSE(Random()->GetGameObject()->GetComponent<Engine::Button>()->Interactable()) << "400 of 450 coins";
+    Snap()->SnapToPrev();
+    RunFrames(1);
     EXPECT_FALSE(IsShown(std::string(ItemsTab) + "/RandomUnlockButton"));
 }
 
