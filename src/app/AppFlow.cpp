@@ -65,11 +65,6 @@ T& Resolve() {
     return *ServiceLocator::Resolve<T>();
 }
 
-bool OpenPanel(PanelId id, std::shared_ptr<IDataProvider> data = nullptr) {
-    UI* ui = UI::Instance();
-    return ui && ui->Open(id, std::move(data));
-}
-
 std::string PanelName(PanelId id) {
     const char* name = ToString(id);
     return std::string(name ? name : "panel") + " (" + std::to_string(ToNumber(id)) + ")";
@@ -147,7 +142,7 @@ Engine::Task<void> AppFlow::AsyncShowMainPanelOrBeginGameplay(bool isAfterWin) {
             Resolve<IInternetConnectionCheck>().TryCheckInternetConnection();
             Resolve<IMetaKnitService>().EnterMainPanelFlow();
         } else {
-            OpenPanel(PanelId::MainPanel);
+            UI::TryOpen(PanelId::MainPanel);
         }
     } else {
         // The banner first: it stands before the level's tutorial begins, and the level is
@@ -166,7 +161,7 @@ Engine::Task<void> AppFlow::AsyncBeginGameplay() {
     const int32_t levelIndex = _progressLevelCounter;
     const int32_t levelNumber = levelIndex + 1;
     Resolve<ICommonEvents>().NotifyLevelStart(levelNumber, std::to_string(levelNumber), nlohmann::ordered_json());
-    OpenPanel(Resolve<IManikinPrefabsService>().IsLoadingAsset() ? PanelId::LoadingPanel : PanelId::EmptyPanel);
+    UI::TryOpen(Resolve<IManikinPrefabsService>().IsLoadingAsset() ? PanelId::LoadingPanel : PanelId::EmptyPanel);
 
     LevelConfig level = GetLevelConfig(levelIndex);
     MessageExt::DispatchMessage(this, AppMessages::MessageGameplayLevelConfigReceived{
@@ -195,13 +190,13 @@ Engine::Task<void> AppFlow::AsyncBeginGameplay() {
     generator.SetAppConfig(&_appConfig);
     co_await generator.AsyncGenerate(std::move(level), manikinConfig, grid, &_appConfig, true, extra,
                                      std::move(questions));
-    OpenPanel(PanelId::EmptyPanel);
+    UI::TryOpen(PanelId::EmptyPanel);
     co_await Resolve<LevelGenerator>().AsyncShowOnByOne();
 
     Session().Begin(CreateSessionContext());
     auto gamePanelData = std::make_shared<UIGameplayContainerData>();
     gamePanelData->IsShowElements = !isTutorialLevel;
-    OpenPanel(PanelId::GamePanel, gamePanelData);
+    UI::TryOpen(PanelId::GamePanel, gamePanelData);
     Engine::Log::Info("Session begun, level " + std::to_string(levelIndex));
 }
 
@@ -359,7 +354,7 @@ void AppFlow::ClearGameplaySessionState() {
 // ---- the win sequence -------------------------------------------------------------------------
 
 bool AppFlow::OpenPanelToWaitFor(PanelId id, std::shared_ptr<IDataProvider> data) {
-    if (OpenPanel(id, std::move(data))) return true;
+    if (UI::TryOpen(id, std::move(data))) return true;
     Engine::Log::Warning("Win sequence: " + PanelName(id) +
                          " could not be shown; not waiting for its ready message");
     return false;
@@ -451,7 +446,7 @@ Engine::Task<bool> AppFlow::AsyncTryShowKeyChestPanel(int32_t completedLevelInde
     ReadyHandlerScope<MessageUIKeyChestPanelIsReadyToBeClosed> ready(this);
     if (!OpenPanelToWaitFor(PanelId::KeyChestPanel, nullptr)) co_return false;
     co_await Engine::WaitUntil([this] { return _isKeyChestPanelReadyToBeClosed; });
-    OpenPanel(PanelId::EmptyPanel);
+    UI::TryOpen(PanelId::EmptyPanel);
     co_return true;
 }
 
@@ -466,7 +461,7 @@ bool AppFlow::TryShowDailyBonuses() {
         Resolve<IDailyBonusesService>().IsCurrentDayBonusClaimed())
         return false;
     // The daily-bonus panel leads on to the main panel; without it the way goes on from here.
-    if (OpenPanel(PanelId::DailyBonusesPanel)) return true;
+    if (UI::TryOpen(PanelId::DailyBonusesPanel)) return true;
     Engine::Log::Warning("Win sequence: " + PanelName(PanelId::DailyBonusesPanel) +
                          " could not be shown; going on without it");
     return false;

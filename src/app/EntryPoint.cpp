@@ -98,7 +98,7 @@ Engine::Task<void> EntryPoint::AsyncSetupApp() {
 
 Engine::Routine EntryPoint::CoLoading() {
     while (Engine::PreferenceStore::GetInt(ConsentPreference, 0) == 0) co_await Engine::NextFrame{};
-    if (UI* ui = UI::Instance()) ui->Open(PanelId::LoadingPanel);
+    UI::TryOpen(PanelId::LoadingPanel);
 }
 
 Engine::Task<bool> EntryPoint::AsyncWaitFor(std::function<bool()> ready, float limitSeconds, const char* what) {

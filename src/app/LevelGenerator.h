@@ -28,7 +28,7 @@
 #include "framework/ILoadableAppService.h"
 #include "framework/IMessageHandler.h"
 #include "framework/IUnLoadableAppService.h"
-#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/manikin/ExtraManikinConfig.h"
 #include "gameplay/grid/GridConfig.h"
 #include "gameplay/manikin/ILevelManikins.h"
 #include "gameplay/manikin/ILevelManikinsGroup.h"

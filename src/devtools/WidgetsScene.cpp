@@ -22,6 +22,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIImage.h"
+#include "kit/UIKnitParts.h"
 
 namespace Woolvane {
 namespace {
@@ -34,13 +35,7 @@ const Color kAccent{0.93f, 0.42f, 0.45f};
 
 RectLayout* Place(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                      Vector2 anchor = {0.5f, 1.f}) {
-    auto* o = GameObject::Create(name, parent);
-    auto* rt = o->AddComponent<RectLayout>();
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
+    return UIKnitParts::Place(parent, name, anchor, position, size);
 }
 
 UIImage* Panel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color color,
@@ -53,8 +48,8 @@ UIImage* Panel(GameObject* parent, const std::string& name, Vector2 position, Ve
 
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
             Vector2 position = {0, 0}, Vector2 box = {0, 0}, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    RectLayout* rt = box.x > 0 ? Place(parent, name, position, box) : Place(parent, name, {0, 0}, {0, 0});
-    if (box.x <= 0) rt->SetAnchors({0, 0}, {1, 1});  // fill the parent
+    // Without a box it fills the parent.
+    RectLayout* rt = box.x > 0 ? Place(parent, name, position, box) : UIKnitParts::Stretch(parent, name);
     auto* label = rt->GetGameObject()->AddComponent<Text>();
     label->SetText(text);
     label->SetFontSize(size);

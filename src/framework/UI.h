@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -37,6 +38,11 @@ public:
 
     // The living manager, or null.
     static UI* Instance();
+    // Open on the living manager; false when there is none or it showed nothing.
+    static bool TryOpen(PanelId id, Data data = nullptr) {
+        UI* ui = Instance();
+        return ui && ui->Open(id, std::move(data));
+    }
 
     // ---- scene values ----
     int32_t InitPanelId() const { return _initPanelId; }

@@ -13,7 +13,7 @@
 #include "framework/Saves.h"
 #include "gameplay/manikin/ManikinQuestionHeightsConfig.h"
 #include "gameplay/manikin/ManikinsUtility.h"
-#include "gameplay/questions/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/QuestionMaterialsConfig.h"
 #include "support/LogCapture.h"
 #include "ManikinsFixture.h"
 

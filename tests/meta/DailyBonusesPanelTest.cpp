@@ -29,8 +29,8 @@
 #include "meta/dailybonus/UIWidgetDailyBonusesItem.h"
 #include "meta/dailybonus/UIWidgetLastDayBonus.h"
 #include "support/UiScene.h"
-#include "ui/UIEmptyPanelTemplate.h"
-#include "ui/UIKnitParts.h"
+#include "ui/game/UIEmptyPanelTemplate.h"
+#include "kit/UIKnitParts.h"
 
 namespace Woolvane {
 namespace {

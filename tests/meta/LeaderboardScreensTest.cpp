@@ -26,8 +26,8 @@
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
 #include "meta/rewards/PendingWinReward.h"
 #include "ui/GamePanelFixture.h"
-#include "ui/UIWidgetEarnedMultiplier.h"
-#include "ui/UIWidgetRoulette.h"
+#include "ui/win/UIWidgetEarnedMultiplier.h"
+#include "ui/win/UIWidgetRoulette.h"
 
 namespace Woolvane::Leaderboard {
 namespace {

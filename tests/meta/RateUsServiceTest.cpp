@@ -17,7 +17,7 @@
 #include "support/EnvVar.h"
 #include "support/LogCapture.h"
 #include "ui/MenuFixture.h"
-#include "ui/UIWidgetRateUsPopup.h"
+#include "ui/menu/UIWidgetRateUsPopup.h"
 
 namespace Woolvane {
 namespace {

@@ -19,7 +19,7 @@
 #include "meta/metaknit/MetaSuitTemplates.h"
 #include "meta/metaknit/UIWidgetMetaSuitsCarousel.h"
 #include "ui/MenuFixture.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 namespace {

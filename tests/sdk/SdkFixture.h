@@ -11,7 +11,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
-#include "sdk/core/SdkConfiguration.h"
+#include "sdk/SdkConfiguration.h"
 #include "sdk/core/Tarvix.h"
 #include "support/GameTest.h"
 

@@ -18,10 +18,10 @@
 #include "framework/services/IVideoAdsService.h"
 #include "support/FakeAppFlow.h"
 #include "support/UiScene.h"
-#include "ui/UIEmptyPanelTemplate.h"
-#include "ui/UIGamePanelTemplate.h"
-#include "ui/UIKnitParts.h"
-#include "ui/UINoMovesPanelTemplate.h"
+#include "ui/game/UIEmptyPanelTemplate.h"
+#include "ui/game/UIGamePanelTemplate.h"
+#include "kit/UIKnitParts.h"
+#include "ui/game/UINoMovesPanelTemplate.h"
 
 namespace Woolvane::Testing {
 

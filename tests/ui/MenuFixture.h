@@ -28,10 +28,10 @@
 #include "support/FakeRemoteConfigSwitches.h"
 #include "support/GameTest.h"
 #include "support/MessageLog.h"
-#include "ui/MainPanelTemplate.h"
-#include "ui/PopupsTemplate.h"
-#include "ui/UIKnitParts.h"
-#include "ui/UIWidgetTutorialPointer.h"
+#include "ui/menu/MainPanelTemplate.h"
+#include "ui/menu/PopupsTemplate.h"
+#include "kit/UIKnitParts.h"
+#include "ui/game/UIWidgetTutorialPointer.h"
 
 namespace Woolvane::Testing {
 

@@ -17,12 +17,12 @@
 #include "framework/ServiceLocator.h"
 #include "framework/services/ISoundService.h"
 #include "support/UiScene.h"
-#include "ui/OffsetSafeArea.h"
-#include "ui/ParticleSystemGoal_FX.h"
-#include "ui/UIParticleGoalService.h"
-#include "ui/UIUtility.h"
-#include "ui/UIWidgetSoundOnClick.h"
-#include "ui/UIWidgetSwitchElementsOnStoreShow.h"
+#include "kit/OffsetSafeArea.h"
+#include "ui/win/ParticleSystemGoal_FX.h"
+#include "ui/win/UIParticleGoalService.h"
+#include "kit/UIUtility.h"
+#include "kit/UIWidgetSoundOnClick.h"
+#include "ui/store/UIWidgetSwitchElementsOnStoreShow.h"
 #include "ui/store/CurrencyGoldUpdater.h"
 
 namespace Woolvane {

@@ -12,10 +12,10 @@
 #include "framework/ServiceLocator.h"
 #include "framework/services/IVideoAdsService.h"
 #include "support/GameTest.h"
-#include "ui/UIWidgetAdsAvailabilityRollback.h"
-#include "ui/UIWidgetAdsAvailabilitySkipLevel.h"
-#include "ui/UIWidgetAdsAvailabilityStore.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIWidgetAdsAvailabilityRollback.h"
+#include "ui/game/UIWidgetAdsAvailabilitySkipLevel.h"
+#include "ui/store/UIWidgetAdsAvailabilityStore.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace {
 

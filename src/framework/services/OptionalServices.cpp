@@ -37,7 +37,7 @@ Engine::Task<void> NoRateUsService::AsyncShowRateUsPopup() { co_return; }
 void NoSkipLevelService::TrySkipLevel() { Engine::Log::Info("Skip level: no level skipping service, not skipped"); }
 
 void MainPanelMetaKnitService::EnterMainPanelFlow() {
-    if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
+    UI::TryOpen(PanelId::MainPanel);
 }
 
 void MainPanelMetaKnitService::EnterMode() { Engine::Log::Warning("Meta Knit: no knitting mode; not entered"); }

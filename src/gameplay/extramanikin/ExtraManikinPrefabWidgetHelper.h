@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/GameObject.h"
-#include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
+#include "gameplay/manikin/IExtraManikinWidgetHelper.h"
 
 namespace Woolvane {
 

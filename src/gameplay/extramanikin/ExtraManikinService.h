@@ -18,10 +18,10 @@
 #include "framework/IMessageHandler.h"
 #include "framework/IService.h"
 #include "framework/IUnLoadableAppService.h"
-#include "gameplay/extramanikin/ExtraManikinConfig.h"
-#include "gameplay/extramanikin/ExtraManikinLockedMaterial.h"
+#include "gameplay/manikin/ExtraManikinConfig.h"
+#include "gameplay/manikin/ExtraManikinLockedMaterial.h"
 #include "gameplay/extramanikin/ExtraManikinPrefabWidgetHelper.h"
-#include "gameplay/extramanikin/IExtraManikinService.h"
+#include "gameplay/manikin/IExtraManikinService.h"
 #include "gameplay/rules/Rules.h"
 
 namespace Woolvane {

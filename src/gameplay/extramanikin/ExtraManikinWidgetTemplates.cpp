@@ -15,8 +15,9 @@
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikin.h"
 #include "gameplay/extramanikin/UIWidgetAdsAvailabilityExtraManikinByLayers.h"
 #include "gameplay/extramanikin/UIWidgetExtraManikin.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/UIKnitParts.h"
+#include "kit/KnitGlyphGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 
 namespace Woolvane {
 namespace {
@@ -37,51 +38,32 @@ const ScaleByOrthoSize MinScale{4.f, 0.0042f};
 const ScaleByOrthoSize MaxScale{10.f, 0.0064f};
 
 RectLayout* Place(GameObject* parent, const std::string& name, Vector2 position, Vector2 size) {
-    auto* object = GameObject::Create(name, parent);
-    auto* layout = object->AddComponent<RectLayout>();
-    layout->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    layout->SetPivot({0.5f, 0.5f});
-    layout->SetSizeDelta(size);
-    layout->SetAnchoredPosition(position);
-    return layout;
+    return UIKnitParts::Place(parent, name, {0.5f, 0.5f}, position, size);
 }
 
 GameObject* Stretch(GameObject* parent, const std::string& name) {
-    RectLayout* layout = Place(parent, name, {0, 0}, {0, 0});
-    layout->StretchToParent();
-    return layout->GetGameObject();
+    return UIKnitParts::Stretch(parent, name)->GetGameObject();
 }
 
 KnitPatchGraphic* Patch(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color yarn,
                         int rows, const std::shared_ptr<Engine::Material>& material = nullptr) {
-    auto* patch = Place(parent, name, position, size)->GetGameObject()->AddComponent<KnitPatchGraphic>();
-    patch->SetColor(yarn);
-    patch->SetRows(rows);
-    patch->SetRaycastTarget(false);
+    auto* patch = UIKnitParts::Patch(Place(parent, name, position, size)->GetGameObject(), yarn, rows);
     if (material) patch->SetMaterial(material);
     return patch;
 }
 
 KnitGlyphGraphic* Glyph(GameObject* parent, const std::string& name, KnitGlyph glyph, Vector2 position, float size,
                         Color accent, const std::shared_ptr<Engine::Material>& material = nullptr) {
-    auto* graphic = Place(parent, name, position, {size, size})->GetGameObject()->AddComponent<KnitGlyphGraphic>();
-    graphic->SetGlyph(glyph);
-    graphic->SetColor(Cream);
-    graphic->SetAccent(accent);
-    graphic->SetRaycastTarget(false);
+    auto* graphic = UIKnitParts::Glyph(Place(parent, name, position, {size, size}), glyph, Cream, accent);
     if (material) graphic->SetMaterial(material);
     return graphic;
 }
 
+// The labels keep their size: they are short and fit their boxes.
 Engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
                     Vector2 box, int size) {
-    auto* label = Place(parent, name, position, box)->GetGameObject()->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->SetFontName(UIStyle::FontTitle);
-    label->SetFontSize(size);
-    label->SetColor(Cream);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
+    auto* label = UIKnitParts::Label(Place(parent, name, position, box), text, size, Cream, true);
+    label->SetBestFitMinSize(0);
     return label;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "framework/UIWidgetAdsAvailability.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 
 namespace Woolvane {
 

@@ -13,7 +13,7 @@
 #include "framework/services/IAppFlow.h"
 #include "framework/services/ICameraMainReference.h"
 #include "gameplay/extramanikin/ExtraManikinIconsConfig.h"
-#include "gameplay/extramanikin/IExtraManikinService.h"
+#include "gameplay/manikin/IExtraManikinService.h"
 #include "gameplay/manikin/Manikin.h"
 #include "gameplay/rules/Rules.h"
 

@@ -30,7 +30,7 @@
 #include "framework/FeatureMessages.h"
 #include "framework/GameplayMessages.h"
 #include "framework/IMessageHandler.h"
-#include "gameplay/extramanikin/ExtraManikinConfig.h"
+#include "gameplay/manikin/ExtraManikinConfig.h"
 #include "gameplay/extramanikin/ScaleByOrthoSize.h"
 #include "gameplay/manikin/ManikinType.h"
 

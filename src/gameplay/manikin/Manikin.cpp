@@ -13,8 +13,8 @@
 #include "framework/ServiceLocator.h"
 #include "gameplay/manikin/IColorPalette.h"
 #include "gameplay/manikin/ManikinCollider.h"
-#include "gameplay/extramanikin/IExtraManikinService.h"
-#include "gameplay/extramanikin/IExtraManikinWidgetHelper.h"
+#include "gameplay/manikin/IExtraManikinService.h"
+#include "gameplay/manikin/IExtraManikinWidgetHelper.h"
 #include "framework/services/ISoundService.h"
 #include "gameplay/rules/ColorStack.h"
 

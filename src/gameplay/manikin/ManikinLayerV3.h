@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/RenderComponent.h"
-#include "gameplay/manikin/KnotsPos.h"
+#include "gameplay/render/KnotsPos.h"
 
 namespace Woolvane {
 

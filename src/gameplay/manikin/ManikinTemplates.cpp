@@ -13,7 +13,7 @@
 #include "gameplay/render/KnitLayerRenderer.h"
 #include "gameplay/render/KnitShellRenderer.h"
 #include "gameplay/render/KnotElementRenderer.h"
-#include "gameplay/manikin/KnotsPos.h"
+#include "gameplay/render/KnotsPos.h"
 #include "gameplay/manikin/ManikinBaseLayer.h"
 #include "gameplay/render/ManikinBodyRenderer.h"
 #include "gameplay/manikin/ManikinCollider.h"
@@ -26,7 +26,7 @@
 #include "gameplay/render/OutlineGlowRenderer.h"
 #include "gameplay/render/PlainSegmentRenderer.h"
 #include "gameplay/render/QuestionMarkRenderer.h"
-#include "gameplay/questions/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/QuestionMaterialsConfig.h"
 
 namespace Woolvane {
 

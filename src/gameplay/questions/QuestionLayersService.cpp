@@ -7,7 +7,7 @@
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "gameplay/manikin/Manikin.h"
-#include "gameplay/questions/QuestionMaterialsConfig.h"
+#include "gameplay/manikin/QuestionMaterialsConfig.h"
 
 namespace Woolvane {
 

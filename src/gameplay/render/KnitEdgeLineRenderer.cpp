@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

@@ -2,7 +2,7 @@
 // An edge line around one base layer's shell: a solid line, or a row of dots for a "Dotted"
 // shader (the next slot of the extra manikin to open), in its material's "_Color".
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitBand.h"
+#include "kit/KnitBand.h"
 
 namespace Woolvane {
 

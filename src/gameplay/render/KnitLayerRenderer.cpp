@@ -7,7 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "gameplay/manikin/KnotsPos.h"
+#include "gameplay/render/KnotsPos.h"
 
 namespace Woolvane {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitBand.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitBand.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

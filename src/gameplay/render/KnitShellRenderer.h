@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitBand.h"
+#include "kit/KnitBand.h"
 
 namespace Woolvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One separate knot of an element-drawn layer: a single stitch in its material's "_Color".
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Transform.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

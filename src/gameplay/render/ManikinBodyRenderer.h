@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitBand.h"
+#include "kit/KnitBand.h"
 
 namespace Woolvane {
 

@@ -1,6 +1,6 @@
 #include "gameplay/render/OutlineGlowRenderer.h"
 
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/RenderComponent.h"
-#include "gameplay/render/KnitBand.h"
+#include "kit/KnitBand.h"
 
 namespace Woolvane {
 

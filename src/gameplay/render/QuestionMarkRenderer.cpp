@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Math.h"
 #include "framework/DailyBonusesType.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
+#include "kit/KnitGlyphGraphic.h"
 
 namespace Woolvane {
 

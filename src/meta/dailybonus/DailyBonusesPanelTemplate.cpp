@@ -10,14 +10,14 @@
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
 #include "framework/UIStyle.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesFX.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesItem.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesPanel.h"
 #include "meta/dailybonus/UIWidgetLastDayBonus.h"
-#include "ui/UIKnitParts.h"
-#include "ui/UIWidgetGridToFill.h"
-#include "ui/UIWidgetOpenPanel.h"
+#include "kit/UIKnitParts.h"
+#include "ui/store/UIWidgetGridToFill.h"
+#include "kit/UIWidgetOpenPanel.h"
 
 namespace Woolvane {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/ui/UIImage.h"
 #include "framework/SnapshotEvent.h"
 #include "framework/services/IDailyBonusesService.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
+#include "kit/KnitGlyphGraphic.h"
 #include "meta/dailybonus/DailyBonusSpritesConfig.h"
 
 namespace Woolvane {

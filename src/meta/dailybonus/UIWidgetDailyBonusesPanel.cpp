@@ -14,7 +14,7 @@
 #include "framework/services/IVideoAdsService.h"
 #include "meta/dailybonus/DailyBonusesService.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesItem.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 
 namespace Woolvane {
 namespace {
@@ -119,7 +119,7 @@ void UIWidgetDailyBonusesPanel::OnClaimClicked() {
 
 void UIWidgetDailyBonusesPanel::OnClaimEffectCompleted() {
     ServiceLocator::Resolve<IInternetConnectionCheck>()->TryCheckInternetConnection();
-    if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
+    UI::TryOpen(PanelId::MainPanel);
 }
 
 void UIWidgetDailyBonusesPanel::OnBackClicked() {

@@ -17,10 +17,10 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesFX.h"
 #include "meta/dailybonus/UIWidgetLastDayBonus.h"
-#include "ui/UIWidgetGridToFill.h"
+#include "ui/store/UIWidgetGridToFill.h"
 
 namespace Woolvane {
 

@@ -18,8 +18,8 @@
 #include "framework/DailyBonusesSaveData.h"
 #include "framework/FeatureMessages.h"
 #include "framework/IMessageHandler.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitGlyphGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/dailybonus/DailyBonusSpritesConfig.h"
 #include "meta/dailybonus/UIWidgetDailyBonusesItem.h"
 

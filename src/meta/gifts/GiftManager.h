@@ -22,7 +22,7 @@
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
 #include "framework/services/IGiftManager.h"
-#include "ui/UIGiftData.h"
+#include "ui/win/UIGiftData.h"
 #include "ui/store/GiftType.h"
 
 namespace Woolvane {

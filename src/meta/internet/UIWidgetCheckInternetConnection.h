@@ -2,7 +2,7 @@
 // The retry button's widget: while enabled, every click of its button (the one on its own object
 // unless one is set) asks the connectivity check to check again (a request while a check runs is
 // ignored by the check itself).
-#include "ui/UIWidgetOnButtonClick.h"
+#include "kit/UIWidgetOnButtonClick.h"
 
 namespace Woolvane {
 

@@ -10,15 +10,15 @@
 #include "engine/ui/UIImage.h"
 #include "framework/PanelId.h"
 #include "framework/UIStyle.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/keychest/KeyChestGraphic.h"
 #include "meta/keychest/UIWidgetChest.h"
 #include "meta/keychest/UIWidgetGameplayKeyChest.h"
 #include "meta/keychest/UIWidgetKeyChestPanel.h"
 #include "meta/keychest/UIWidgetKeyChestPrizeClaimEffect.h"
-#include "ui/UIKnitParts.h"
-#include "ui/UIWidgetAdsAvailabilityRollback.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIKnitParts.h"
+#include "kit/UIWidgetAdsAvailabilityRollback.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane::KeyChestTemplates {
 namespace {

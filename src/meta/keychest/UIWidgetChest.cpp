@@ -7,7 +7,7 @@
 
 #include "framework/ServiceLocator.h"
 #include "framework/services/ISoundService.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 namespace {

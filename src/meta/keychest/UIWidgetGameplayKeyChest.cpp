@@ -14,8 +14,8 @@
 #include "framework/services/ISoundService.h"
 #include "gameplay/modules/KeyChestModule.h"
 #include "meta/colorschemes/ColorSchemeService.h"
-#include "ui/UICameraReference.h"
-#include "ui/UIUtility.h"
+#include "kit/UICameraReference.h"
+#include "kit/UIUtility.h"
 
 namespace Woolvane {
 namespace {

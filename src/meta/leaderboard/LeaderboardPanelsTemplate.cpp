@@ -14,23 +14,23 @@
 #include "framework/UI.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/leaderboard/UIWidgetLeaderboardEntry.h"
 #include "meta/leaderboard/UIWidgetLeaderboardLeague.h"
 #include "meta/leaderboard/UIWidgetLeaderboardPanel.h"
 #include "meta/leaderboard/UIWidgetLeaderboardSpinner.h"
 #include "meta/leaderboard/UIWidgetLeaderboardSpinnerPlayer.h"
 #include "meta/leaderboard/UIWidgetWinLeaderboardPanel.h"
-#include "ui/UIKnitParts.h"
-#include "ui/ParticleSystemGoal_FX.h"
-#include "ui/UIParticleGoalService.h"
+#include "kit/UIKnitParts.h"
+#include "ui/win/ParticleSystemGoal_FX.h"
+#include "ui/win/UIParticleGoalService.h"
 #include "ui/store/CurrencyGoldUpdater.h"
-#include "ui/UIWidgetAdsAvailabilityRollback.h"
-#include "ui/UIWidgetButtonWrapper.h"
-#include "ui/UIWidgetEarnedContainer.h"
-#include "ui/UIWidgetEarnedMultiplier.h"
-#include "ui/UIWidgetGiftEarnedContainerEntry.h"
-#include "ui/UIWidgetRoulette.h"
+#include "kit/UIWidgetAdsAvailabilityRollback.h"
+#include "kit/UIWidgetButtonWrapper.h"
+#include "ui/win/UIWidgetEarnedContainer.h"
+#include "ui/win/UIWidgetEarnedMultiplier.h"
+#include "ui/win/UIWidgetGiftEarnedContainerEntry.h"
+#include "ui/win/UIWidgetRoulette.h"
 
 namespace Woolvane::Leaderboard {
 namespace {
@@ -181,9 +181,7 @@ GameObject* LeaderboardPanelsTemplate::BuildLeaderboardPanel(GameObject* parent)
 
     UIWidgetLeaderboardLeague* header = BuildHeader(card, -22, {462, 128});
     IconButton(At(card, "CloseButton", {1.f, 1.f}, {14, 14}, {72, 72}), KnitGlyph::Close, UIStyle::Accent, UIStyle::Wool,
-               [] {
-                   if (UI* ui = UI::Instance()) ui->Open(PanelId::MainPanel);
-               });
+               [] { UI::TryOpen(PanelId::MainPanel); });
 
     constexpr float LeaderHeight = 76.f;
     GameObject* leaders = Rect(card, "Leaders", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -162}, {-40, LeaderHeight * 3})

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/MessageExt.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 
 namespace Woolvane::Leaderboard {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Tween.h"
 #include "framework/MessageExt.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 
 namespace Woolvane::Leaderboard {
 

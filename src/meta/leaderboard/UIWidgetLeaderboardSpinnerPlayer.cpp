@@ -7,7 +7,7 @@
 
 #include "engine/Tween.h"
 #include "engine/ui/RectLayout.h"
-#include "gameplay/render/KnitGlyphGraphic.h"
+#include "kit/KnitGlyphGraphic.h"
 
 namespace Woolvane::Leaderboard {
 namespace {

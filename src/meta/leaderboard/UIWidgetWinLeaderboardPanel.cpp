@@ -11,10 +11,10 @@
 #include "framework/ServiceLocator.h"
 #include "framework/UIMessages.h"
 #include "meta/rewards/PendingWinReward.h"
-#include "ui/ParticleSystemGoal_FX.h"
-#include "ui/UIParticleGoalService.h"
-#include "ui/UIUtility.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "ui/win/ParticleSystemGoal_FX.h"
+#include "ui/win/UIParticleGoalService.h"
+#include "kit/UIUtility.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane::Leaderboard {
 

@@ -19,8 +19,8 @@
 #include "framework/IDataConsumer.h"
 #include "framework/UIWinLeaderboardData.h"
 #include "meta/leaderboard/UIWidgetLeaderboardSpinner.h"
-#include "ui/UIWidgetEarnedContainer.h"
-#include "ui/UIWidgetEarnedMultiplier.h"
+#include "ui/win/UIWidgetEarnedContainer.h"
+#include "ui/win/UIWidgetEarnedMultiplier.h"
 
 namespace Woolvane::Leaderboard {
 

@@ -6,7 +6,7 @@
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "framework/MessageExt.h"
-#include "meta/localization/LocalizationUtility.h"
+#include "kit/LocalizationUtility.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/PrivacyPolicyController.h"
 #include "sdk/privacy/PrivacyPolicyExtensions.h"

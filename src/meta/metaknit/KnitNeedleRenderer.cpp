@@ -1,7 +1,7 @@
 #include "meta/metaknit/KnitNeedleRenderer.h"
 
 #include "engine/Transform.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 
 namespace Woolvane {
 

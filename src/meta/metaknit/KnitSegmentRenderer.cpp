@@ -8,7 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 #include "meta/metaknit/KnitMeshFilter.h"
 #include "meta/metaknit/KnittingDraw2D.h"
 

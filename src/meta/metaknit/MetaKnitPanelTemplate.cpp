@@ -7,7 +7,7 @@
 #include "framework/PanelId.h"
 #include "framework/UIPanel.h"
 #include "framework/UIStyle.h"
-#include "gameplay/render/KnitPatchGraphic.h"
+#include "kit/KnitPatchGraphic.h"
 #include "meta/metaknit/MetaKnitScene.h"
 #include "meta/metaknit/MetaSuitIconGraphic.h"
 #include "meta/metaknit/UIWidgetMetaKnitSuitIcon.h"
@@ -15,9 +15,9 @@
 #include "meta/metaknit/UIWidgetMetaKnitHasSuitContent.h"
 #include "meta/metaknit/UIWidgetMetaKnitProgress.h"
 #include "meta/metaknit/UIWidgetMetaKnitRopes.h"
-#include "ui/UIKnitParts.h"
-#include "ui/UIWidgetExitMetaKnit.h"
-#include "ui/UIWidgetMetaKnitBeginGameplay.h"
+#include "kit/UIKnitParts.h"
+#include "ui/menu/UIWidgetExitMetaKnit.h"
+#include "ui/menu/UIWidgetMetaKnitBeginGameplay.h"
 
 namespace Woolvane {
 

@@ -65,10 +65,6 @@ int TemplateTotal(const MetaSuitConfig& config) {
     return 0;
 }
 
-void OpenPanel(PanelId id, UI::Data data = nullptr) {
-    if (UI* ui = UI::Instance()) ui->Open(id, std::move(data));
-}
-
 IUIWidgetTutorialPointer* TutorialHand() {
     return ServiceLocator::IsRegistered<IUIWidgetTutorialPointer>() ? ServiceLocator::Resolve<IUIWidgetTutorialPointer>()
                                                                      : nullptr;
@@ -163,7 +159,7 @@ void MetaKnitService::EnterMode() {
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(created);
     SetupCoil();
     _isInMode = true;
-    OpenPanel(PanelId::MetaKnitPanel);
+    UI::TryOpen(PanelId::MetaKnitPanel);
     MessageExt::DispatchMessage(this, MetaMessageEnterMode{true});
     MessageExt::DispatchMessage(this, ColorScheme::MessageColorSchemeShowCarouselBackground{true});
     ServiceLocator::Resolve<IAppMetricaCustomEvents>()->MetaEnterKnitMode();
@@ -183,7 +179,7 @@ void MetaKnitService::ExitMode(bool showMainPanel) {
     Engine::Routines::Stop(_knitRoutine);
     Engine::Routines::Stop(std::string(TutorialTag));
     MessageExt::DispatchMessage(this, ColorScheme::MessageColorSchemeShowCarouselBackground{false});
-    if (showMainPanel) OpenPanel(PanelId::MainPanel);
+    if (showMainPanel) UI::TryOpen(PanelId::MainPanel);
     DestroyCurrentSuit();
     if (GameObject* content = _contentAdditional.Get()) content->SetActive(false);
     if (IUIWidgetTutorialPointer* hand = TutorialHand()) hand->Hide();
@@ -366,7 +362,7 @@ Engine::Routine MetaKnitService::CoSwitchSuit(float loopTime) {
     // The last loop's ropes and the next suit reach the disk together.
     PrefsTransaction transaction;
     KnitEnd();
-    OpenPanel(PanelId::EmptyPanel);
+    UI::TryOpen(PanelId::EmptyPanel);
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(false);
     const int completed = Saves::MetaSuit().Value();
     ServiceLocator::Resolve<IAppMetricaCustomEvents>()->MetaSuitCompleted(completed);
@@ -402,7 +398,7 @@ void MetaKnitService::CompleteSwitchAnimation() {
     }
     suit->EnableSegmentsMeshes(true);
     SetupCoil();
-    OpenPanel(PanelId::MetaKnitPanel);
+    UI::TryOpen(PanelId::MetaKnitPanel);
     if (GameObject* coil = _goCoilContainer.Get()) coil->SetActive(true);
     TryStartTutorial(false);
 }
@@ -463,7 +459,7 @@ Engine::Routine MetaKnitService::CoShowTutorialAfterDelay(float seconds) {
 
 void MetaKnitService::EnterMainPanelFlow() {
     if (!ServiceLocator::Resolve<IRemoteConfigSwitches>()->IsForceKnitFlow()) {
-        OpenPanel(PanelId::MainPanel);
+        UI::TryOpen(PanelId::MainPanel);
         return;
     }
     AsyncForceKnitFlow();  // runs on by itself
@@ -472,11 +468,11 @@ void MetaKnitService::EnterMainPanelFlow() {
 Engine::Task<void> MetaKnitService::AsyncForceKnitFlow() {
     co_await Engine::BindTo(_lifetime);
     if (!(Saves::CurrencyRopes().Value() > CurrencyRopesConfig::MaxRopesInCoil - 1) || !HasSuit()) {
-        OpenPanel(PanelId::MainPanel);
+        UI::TryOpen(PanelId::MainPanel);
         co_return;
     }
     if (Saves::IsForceEnterMetaTutorialCompleted().Value() == 0) {
-        OpenPanel(PanelId::MainPanel, std::make_shared<UIMainPanelData>(true));
+        UI::TryOpen(PanelId::MainPanel, std::make_shared<UIMainPanelData>(true));
         _isEnteredKnitMode = false;
         MessageExt::RegisterHandler<MetaMessageEnterMode>(this);
         while (!_isEnteredKnitMode) co_await Engine::NextFrame{};

@@ -5,7 +5,7 @@
 
 #include "engine/Renderer.h"
 #include "engine/ui/RectLayout.h"
-#include "gameplay/render/KnitCanvas.h"
+#include "kit/KnitCanvas.h"
 #include "meta/metaknit/MetaSuitTemplates.h"
 
 namespace Woolvane {

@@ -22,7 +22,7 @@
 #include "meta/metaknit/MetaKnitService.h"
 #include "meta/metaknit/MetaSuit.h"
 #include "meta/sound/SoundKeys.h"
-#include "ui/UIWidgetButtonWrapper.h"
+#include "kit/UIWidgetButtonWrapper.h"
 
 namespace Woolvane {
 

@@ -20,7 +20,7 @@
 #include "engine/Routine.h"
 #include "framework/services/IRateUsService.h"
 #include "meta/rateus/NativeRateUsRequest.h"
-#include "ui/UIWidgetRateUsPopup.h"
+#include "ui/menu/UIWidgetRateUsPopup.h"
 
 namespace Woolvane {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ScreenScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "framework/UIStyle.h"
+#include "kit/UIKnitParts.h"
 #include "sdk/privacy/PrivacyPolicyController.h"
 #include "sdk/privacy/PrivacyWindowGraphic.h"
 #include "sdk/privacy/PrivacyWindowView.h"
@@ -22,40 +22,27 @@ using Engine::RectLayout;
 using Engine::Vector2;
 using P = PrivacyWindowPalette;
 
-RectLayout* MakeRect(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                     Vector2 position, Vector2 size) {
-    auto* rect = GameObject::Create(name, parent)->AddComponent<RectLayout>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
+using Woolvane::UIKnitParts::Rect;
 
 // Stretched over the parent, inset by the margins.
 RectLayout* Inset(GameObject* parent, const std::string& name, float left, float bottom, float right, float top) {
-    return MakeRect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
+    return Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - right) * 0.5f, (bottom - top) * 0.5f},
                     {-(left + right), -(bottom + top)});
 }
 
 // A strip along the top, its height fixed, `top` below the parent's top edge.
 RectLayout* TopStrip(GameObject* parent, const std::string& name, float left, float right, float top, float height) {
-    return MakeRect(parent, name, {0, 1}, {1, 1}, {0.5f, 1.f}, {(left - right) * 0.5f, -top}, {-(left + right), height});
+    return Rect(parent, name, {0, 1}, {1, 1}, {0.5f, 1.f}, {(left - right) * 0.5f, -top}, {-(left + right), height});
 }
 
 // A piece standing on the bottom edge between two fractions of the width.
 RectLayout* BottomPiece(GameObject* parent, const std::string& name, float from, float to, float bottom, float height) {
-    return MakeRect(parent, name, {from, 0}, {to, 0}, {0.5f, 0.f}, {0, bottom}, {0, height});
+    return Rect(parent, name, {from, 0}, {to, 0}, {0.5f, 0.f}, {0, bottom}, {0, height});
 }
 
+// Every label here sets its own smallest fitted size.
 Engine::Text* Label(RectLayout* rect, int size, Engine::Color color, bool bold, Engine::TextAnchor alignment) {
-    auto* label = rect->GetGameObject()->AddComponent<Engine::Text>();
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetFontName(bold ? Woolvane::UIStyle::FontTitle : Woolvane::UIStyle::FontText);
-    label->SetAlignment(alignment);
-    label->SetRaycastTarget(false);
-    return label;
+    return Woolvane::UIKnitParts::Label(rect, "", size, color, bold, alignment);
 }
 
 // A button drawn as the shape, with a centred label on a child "Label".
@@ -76,7 +63,7 @@ std::pair<Engine::Button*, Engine::Text*> MakeButton(RectLayout* rect, PrivacyWi
 PrivacyWindowView* BuildView(GameObject* safeArea, bool landscape) {
     GameObject* object = Inset(safeArea, landscape ? "Landscape" : "Portrait", 0, 0, 0, 0)->GetGameObject();
     auto* view = object->AddComponent<PrivacyWindowView>();
-    RectLayout* popup = MakeRect(object, "Popup", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
+    RectLayout* popup = Rect(object, "Popup", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 600});
     GameObject* inside = popup->GetGameObject();
     popup->GetGameObject()->AddComponent<PrivacyWindowGraphic>()->SetShape(PrivacyWindowGraphic::Shape::Panel);
 
@@ -90,14 +77,14 @@ PrivacyWindowView* BuildView(GameObject* safeArea, bool landscape) {
     RectLayout* accept;
     if (landscape) {
         // Wide: the icon beside the header, the links and the button below the description.
-        icon = MakeRect(inside, "Icon", {0, 1}, {0, 1}, {0, 1}, {40, -32}, {88, 88});
+        icon = Rect(inside, "Icon", {0, 1}, {0, 1}, {0, 1}, {40, -32}, {88, 88});
         header = TopStrip(inside, "Header", 144, 40, 36, 88);
         description = Inset(inside, "Description", 44, 196, 44, 140);
         privacyLink = BottomPiece(inside, "PrivacyLinkButton", 0.1f, 0.49f, 128, 48);
         termsLink = BottomPiece(inside, "TermsLinkButton", 0.51f, 0.9f, 128, 48);
         accept = BottomPiece(inside, "AcceptButton", 0.22f, 0.78f, 34, 74);
     } else {
-        icon = MakeRect(inside, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -36}, {112, 112});
+        icon = Rect(inside, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -36}, {112, 112});
         header = TopStrip(inside, "Header", 36, 36, 160, 56);
         description = Inset(inside, "Description", 40, 204, 40, 228);
         privacyLink = BottomPiece(inside, "PrivacyLinkButton", 0.07f, 0.485f, 128, 50);

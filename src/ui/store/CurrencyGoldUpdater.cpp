@@ -8,7 +8,7 @@
 #include "engine/ui/RectLayout.h"
 #include "framework/Saves.h"
 #include "framework/UIStyle.h"
-#include "ui/UIKnitParts.h"
+#include "kit/UIKnitParts.h"
 
 namespace Woolvane {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/Saves.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IAppMetricaCustomEvents.h"
-#include "ui/StoreScrollSnap.h"
+#include "ui/store/StoreScrollSnap.h"
 #include "ui/store/StoreUtility.h"
 
 namespace Woolvane {

@@ -3,7 +3,7 @@
 // starting index on its own content, has no arrows, and only SnapToNext, SnapToPrev and the
 // scroller's other operations move it; limits, clamping, the slide and the events are the
 // scroller's.
-#include "ui/StoreScrollSnap.h"
+#include "ui/store/StoreScrollSnap.h"
 
 namespace Woolvane {
 

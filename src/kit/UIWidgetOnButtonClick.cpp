@@ -1,0 +1,28 @@
+#include "kit/UIWidgetOnButtonClick.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace Woolvane {
+
+void UIWidgetOnButtonClick::SetTargetButton(Engine::Button* button) { _targetButton = button; }
+
+void UIWidgetOnButtonClick::Awake() {
+    if (!_targetButton) _targetButton = GetGameObject()->GetComponent<Engine::Button>();
+}
+
+void UIWidgetOnButtonClick::OnEnable() {
+    Engine::Button* button = _targetButton.Get();
+    if (!button) return;
+    Engine::Handle<UIWidgetOnButtonClick> self(this);
+    _listener = button->OnClick().AddListener([self] {
+        if (UIWidgetOnButtonClick* widget = self.Get()) widget->OnButtonClick();
+    });
+}
+
+void UIWidgetOnButtonClick::OnDisable() {
+    if (Engine::Button* button = _targetButton.Get()) button->OnClick().RemoveListener(_listener);
+    _listener = 0;
+}
+
+}  // namespace Woolvane
