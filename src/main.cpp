@@ -3,6 +3,7 @@
 #include "app/GameRoot.h"
 #include "devtools/LeaderboardScene.h"
 #include "devtools/SandboxScene.h"
+#include "devtools/SuitcaseScene.h"
 #include "devtools/WidgetsScene.h"
 #include "engine/Runner.h"
 #include "framework/MessageTrace.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         Woolvane::WidgetsScene::Register();
         Woolvane::SandboxScene::Register();
         Woolvane::LeaderboardScene::Register();
+        Woolvane::SuitcaseScene::Register();
         return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };

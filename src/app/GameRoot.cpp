@@ -106,6 +106,7 @@
 #include "ui/game/UIGamePanelTemplate.h"
 #include "kit/UIKnitParts.h"
 #include "ui/store/StoreManager.h"
+#include "ui/store/StoreTemplate.h"
 #include "ui/game/UINoMovesPanelTemplate.h"
 #include "ui/menu/UIWidgetRateUsPopup.h"
 #include "ui/game/UIWidgetTutorialPointer.h"
@@ -318,11 +319,13 @@ void BuildGameplaySession(GameObject* app, IRopeMaterialConfig* ropeMaterials) {
     challengeTime->AddComponent<ChallengeTimeModule>();
 }
 
-// The store manager with both stores from the assets, the game's flat prices, and the store
-// analytics following the same items. Returns the rope store, which the daily bonus's rope
+// The store manager with both stores from the assets, the game's flat prices and video coins,
+// the store screen over them, and the store analytics following the same items. Returns the rope store, which the daily bonus's rope
 // prize draws from.
-std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
+std::shared_ptr<const StorePageSettings> BuildStore(GameObject* root, GameObject* app) {
     StoreManager::SetUnlockPrices(GameSettings::PriceOfStoreItemUnlock(), GameSettings::PriceOfStoreRopeUnlock());
+    StoreManager::SetAdBonuses(GameSettings::AdBonusOnStoreItemsPage(), GameSettings::AdBonusOnStoreRopePage(),
+                               GameSettings::StoreCoinsCollectionFxDelay());
     std::shared_ptr<const StorePageSettings> items, ropes;
     StoreManager::LoadStores(items, ropes);
     auto pageItems = [](const StorePageSettings& store) {
@@ -333,6 +336,7 @@ std::shared_ptr<const StorePageSettings> BuildStore(GameObject* app) {
     GameObject::Create("StoreAnalyticsHandler", app)
         ->AddComponent<StoreAnalyticsHandler>()
         ->SetPages(pageItems(*items), pageItems(*ropes));
+    StoreTemplate::Build(root, items, ropes);  // the screen the store buttons open
     GameObject::Create("StoreManager", app)->AddComponent<StoreManager>()->Setup(std::move(items), ropes);
     return ropes;
 }
@@ -441,7 +445,7 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
     GameObject::Create("LevelBuilderService", app)->AddComponent<LevelBuilderService>();
     GameObject::Create("ChallengesService", app)->AddComponent<ChallengesService>()->SetConfig(ChallengesConfig::Load());
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
-    dailyBonusesConfig.RopesStoreData = BuildStore(app);  // the rope prize comes from the store
+    dailyBonusesConfig.RopesStoreData = BuildStore(root, app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
     BuildWinFx(root, app);
     BuildGiftsAndRateUs(app);

@@ -12,6 +12,7 @@
 // - an undo in a level: the spent step and the level it took back are kept together;
 // - a won challenge (the first, at progress 12) and its win panel's extra coins for a video: the win
 //   is kept, and its coins are paid once, by the panel or at the regular rate by the next start.
+// - a rope won by the store's random unlock: the coins charged and the rope unlocked together.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
 // run is short; the kills run side by side. Under the sanitizers six kills a window are sampled,
@@ -364,6 +365,32 @@ TEST_P(KillTableMultiplierTest, PaysAllThreeOnceOrNothingWhereverItIsKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableMultiplierTest, ::testing::Range(0, PartsOf(2)));
+
+class KillTableStoreUnlockTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableStoreUnlockTest, ChargesTheCoinsAndUnlocksTheRopeTogetherWhereverItIsKilled) {
+    ScratchDir dir;
+    Scenario s;
+    // Exactly the flat price of a rope; the store's ropes tab, its random unlock from 2 s, the
+    // rope won (unlocked and selected, the coins charged) at about 4.2 s.
+    s.ints = {{"Level", 4}, {"TarvixGDPR", 1}, {"HardCurrency", 300}};
+    // The first rope, owned from the start, as its first look at the store would store it.
+    s.ints.insert(s.ints.end(), {{"StoreRope0", 1}, {"StoreRope0Locked", 0}, {"StoreRope0VideoAdsCount", 0}});
+    s.script = "1.0 tap-object Main/UI/MainPanel/SafeArea/StoreButton\n"
+               "1.5 tap-object Main/Store/SafeArea/RopesTabButton\n"
+               "2.0 tap-object Main/Store/SafeArea/RopesTab/RandomUnlockButton\n";
+    s.seconds = 5.5;
+    s.killFrom = 1.9;
+    s.killTo = 4.8;
+    s.part = GetParam();
+    s.parts = PartsOf(2);
+    const Table table = RunTable(s, dir);
+    EXPECT_EQ(table.reference.stored.coins, 0) << table.reference.stored.Text();
+    EXPECT_EQ(table.reference.stored.unlockedRopes, table.untouched.stored.unlockedRopes + 1);
+    ExpectEachKillPaysOnceOrNotYet(table, s, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableStoreUnlockTest, ::testing::Range(0, PartsOf(2)));
 
 class KillTableDailyClaimTest : public ::testing::TestWithParam<int> {};
 

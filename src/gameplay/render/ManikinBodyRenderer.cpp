@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Transform.h"
 #include "kit/KnitCanvas.h"
 
@@ -186,6 +188,18 @@ std::optional<Engine::Rect> ManikinBodyRenderer::WorldBounds() const {
     Vector3 a = tr.TransformPoint({local.x, local.y, 0});
     Vector3 b = tr.TransformPoint({local.XMax(), local.YMax(), 0});
     return Engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void ManikinBodyRenderer::DumpFields(nlohmann::json& fields) const {
+    const char* headwear = "None";
+    switch (_shape.headwear) {
+        case FigureHeadwear::None: headwear = "None"; break;
+        case FigureHeadwear::Cap: headwear = "Cap"; break;
+        case FigureHeadwear::Bear: headwear = "Bear"; break;
+        case FigureHeadwear::Hat: headwear = "Hat"; break;
+        case FigureHeadwear::Bow: headwear = "Bow"; break;
+    }
+    fields["headwear"] = headwear;
 }
 
 }  // namespace Woolvane

@@ -3,6 +3,8 @@
 // the thread layers, the neck and the head with its face and the skin's headwear.
 #include <optional>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/RenderComponent.h"
 #include "kit/KnitBand.h"
 
@@ -40,6 +42,8 @@ public:
 
     void Draw(const Engine::DrawContext& context) override;
     std::optional<Engine::Rect> WorldBounds() const override;
+    // The skin's headwear ("Cap", "Bear", "Hat", "Bow" or "None").
+    void DumpFields(nlohmann::json& fields) const override;
 
 private:
     FigureShape _shape;

@@ -23,6 +23,7 @@
 #include "ui/game/UIWidgetGridBarsService.h"
 #include "ui/game/UIWidgetLevelNumber.h"
 #include "ui/store/UIWidgetOpenStore.h"
+#include "ui/store/StoreTemplate.h"
 #include "ui/game/UIWidgetRestartGameplay.h"
 #include "ui/game/UIWidgetRollback.h"
 #include "ui/game/UIWidgetSkipLevel.h"
@@ -81,6 +82,7 @@ void BuildTopBar(GameObject* safeArea, GameObject* content, UIWidgetContainerGam
     KnitButton store = RoundButton(bar, "StoreButton", {1, 0.5f}, {-24 - SmallButton * 0.5f, 0}, SmallButton,
                                    UIStyle::Wool, KnitGlyph::Store, UIStyle::Ink);
     store.object->AddComponent<UIWidgetOpenStore>();
+    StoreTemplate::AddStoreButtonBadges(store.object);
     container->SetGoButtonStore(store.object);
 
     GameObject* level = Place(bar, "LevelNumber", {0.5f, 0.5f}, {0, 0}, {230, 76})->GetGameObject();

@@ -34,6 +34,7 @@
 #include "ui/menu/UIWidgetMetaKnitBeginGameplay.h"
 #include "ui/menu/UIWidgetOpenSettingsPopup.h"
 #include "ui/store/UIWidgetOpenStore.h"
+#include "ui/store/StoreTemplate.h"
 #include "ui/menu/UIWidgetSettingsPopup.h"
 #include "ui/menu/UIWidgetSettingsSwitchToggleSound.h"
 #include "ui/menu/UIWidgetSettingsSwitchToggleVibro.h"
@@ -359,6 +360,7 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     GameObject* store = M::At(safe, "StoreButton", {1.f, 1.f}, {-20, -20}, {84, 84})->GetGameObject();
     M::IconButton(store->GetComponent<RectLayout>(), KnitGlyph::Store, UIStyle::Wool, UIStyle::Ink);
     store->AddComponent<UIWidgetOpenStore>();
+    StoreTemplate::AddStoreButtonBadges(store);
 
     // The title with a stitched shadow.
     RectLayout* title = M::At(safe, "Title", {0.5f, 1.f}, {0, -80}, {480, 130});

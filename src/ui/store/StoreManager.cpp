@@ -18,6 +18,8 @@ namespace {
 
 constexpr int32_t DefaultPriceOfStoreItemUnlock = 450;
 constexpr int32_t DefaultPriceOfStoreRopeUnlock = 300;
+constexpr int32_t DefaultAdBonus = 150;
+constexpr float DefaultCoinsCollectionFxDelay = 0.3f;
 
 }  // namespace
 
@@ -25,6 +27,9 @@ Engine::Handle<StoreManager> StoreManager::_instance;
 ItemSettingsPtr StoreManager::_lastGift;
 int32_t StoreManager::_priceOfStoreItemUnlock = DefaultPriceOfStoreItemUnlock;
 int32_t StoreManager::_priceOfStoreRopeUnlock = DefaultPriceOfStoreRopeUnlock;
+int32_t StoreManager::_adBonusOnStoreItemsPage = DefaultAdBonus;
+int32_t StoreManager::_adBonusOnStoreRopePage = DefaultAdBonus;
+float StoreManager::_storeCoinsCollectionFxDelay = DefaultCoinsCollectionFxDelay;
 
 StoreManager::StoreManager() { _instance = Engine::Handle<StoreManager>(this); }
 
@@ -133,7 +138,19 @@ void StoreManager::SetUnlockPrices(int32_t priceOfStoreItemUnlock, int32_t price
     _priceOfStoreRopeUnlock = priceOfStoreRopeUnlock;
 }
 
+int32_t StoreManager::AdBonus(StoreType type) {
+    return type == StoreType::Ropes ? _adBonusOnStoreRopePage : _adBonusOnStoreItemsPage;
+}
+
+void StoreManager::SetAdBonuses(int32_t itemsPage, int32_t ropePage, float coinsCollectionFxDelay) {
+    _adBonusOnStoreItemsPage = itemsPage;
+    _adBonusOnStoreRopePage = ropePage;
+    _storeCoinsCollectionFxDelay = coinsCollectionFxDelay;
+}
+
 void StoreManager::ResetStatics() {
+    _adBonusOnStoreItemsPage = _adBonusOnStoreRopePage = DefaultAdBonus;
+    _storeCoinsCollectionFxDelay = DefaultCoinsCollectionFxDelay;
     _instance.Reset();
     _lastGift = nullptr;
     _priceOfStoreItemUnlock = DefaultPriceOfStoreItemUnlock;

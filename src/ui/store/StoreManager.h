@@ -33,6 +33,9 @@ public:
     const StorePageSettings& Items() const { return *_items; }
     const StorePageSettings& Ropes() const { return *_ropes; }
     const StorePageSettings& Store(StoreType type) const { return type == StoreType::Ropes ? *_ropes : *_items; }
+    std::shared_ptr<const StorePageSettings> SharedStore(StoreType type) const {
+        return type == StoreType::Ropes ? _ropes : _items;
+    }
 
     static bool IsLocked(const IItemSettings& item);
     static void SetLock(const IItemSettings& item, bool state);
@@ -59,6 +62,10 @@ public:
     // The coins charged to unlock a skin of that store (set from the game settings).
     static int32_t PriceOfUnlock(StoreType type);
     static void SetUnlockPrices(int32_t priceOfStoreItemUnlock, int32_t priceOfStoreRopeUnlock);
+    // The coins a store video gives on each store's tab, and the seconds before they arrive.
+    static int32_t AdBonus(StoreType type);
+    static float CoinsCollectionFxDelay() { return _storeCoinsCollectionFxDelay; }
+    static void SetAdBonuses(int32_t itemsPage, int32_t ropePage, float coinsCollectionFxDelay);
 
     // Tests: forgets the last gift and puts the prices back to their defaults.
     static void ResetStatics();
@@ -70,6 +77,9 @@ private:
     static ItemSettingsPtr _lastGift;
     static int32_t _priceOfStoreItemUnlock;
     static int32_t _priceOfStoreRopeUnlock;
+    static int32_t _adBonusOnStoreItemsPage;
+    static int32_t _adBonusOnStoreRopePage;
+    static float _storeCoinsCollectionFxDelay;
 
     std::shared_ptr<const StorePageSettings> _items;
     std::shared_ptr<const StorePageSettings> _ropes;

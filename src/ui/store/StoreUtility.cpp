@@ -53,6 +53,28 @@ bool StoreUtility::IsForSale(const IItemSettings& item) {
     return item.CanBeSell() && item.VideoAdsCount() <= 0 && IsLocked(item);
 }
 
+bool StoreUtility::TryUnlockForCoins(const IItemSettings& item, int32_t price) {
+    PrefsInt& coins = Saves::HardCurrency();
+    if (price < 0 || coins.Value() < price) return false;
+    PrefsTransaction::Run([&] {
+        SetLock(item, false);
+        coins.SetValue(coins.Value() - price);
+    });
+    return true;
+}
+
+bool StoreUtility::AddVideoView(const IItemSettings& item) {
+    bool unlocked = false;
+    // The view was paid for with an advertisement: kept at once, with the unlock it brings.
+    PrefsTransaction::Run([&] {
+        const int32_t views = GetVideoCount(item) + 1;
+        SetVideoCount(item, views);
+        unlocked = views >= item.VideoAdsCount();
+        if (unlocked) SetLock(item, false);
+    });
+    return unlocked;
+}
+
 void StoreUtility::WriteSelection(StoreType type, const IItemSettings& item) {
     SkinNumber(type).SetValue(item.intId());
     SelectionText(type).SetValue(item.Id());

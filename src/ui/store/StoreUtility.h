@@ -38,6 +38,13 @@ public:
     static void SetVideoCount(const IItemSettings& item, int32_t count);
     // For sale: may be sold, is locked, and is not unlocked by videos.
     static bool IsForSale(const IItemSettings& item);
+    // Unlocks the item and takes the price from the coins ("HardCurrency") in one commit of the
+    // preference store, so a process killed at any moment keeps both or neither; false, with
+    // nothing written, when the coins fall short of the price.
+    static bool TryUnlockForCoins(const IItemSettings& item, int32_t price);
+    // Counts one rewarded view toward an item unlocked by videos and, once the views reach its
+    // count, unlocks it, the count and the unlock in one commit. Answers whether it is unlocked.
+    static bool AddVideoView(const IItemSettings& item);
 
     // Stores the item as the selection of that store: the number, then the Id.
     static void WriteSelection(StoreType type, const IItemSettings& item);

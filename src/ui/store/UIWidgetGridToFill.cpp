@@ -20,6 +20,7 @@ void UIWidgetGridToFill::Setup(Engine::GameObject::Factory prefabPage, Engine::G
     _scrollSnap = scrollSnap;
     _isUsePagesCounter = pagesCounter != nullptr;
     _pagesCounter = pagesCounter;
+    if (pagesCounter) pagesCounter->SetIsInitManually(true);  // the grid inits it with its own pages
 }
 
 void UIWidgetGridToFill::Fill(int itemsCount, int itemIndexToFocus) {
@@ -37,15 +38,13 @@ void UIWidgetGridToFill::Fill(int itemsCount, int itemIndexToFocus) {
     }
     for (int i = 0; i < pages; ++i) {
         Engine::GameObject* page = Engine::GameObject::Instantiate(_prefabPage, content->GetGameObject(), {});
+        Engine::RectLayout::Ensure(*page);  // a page the scroller counts
         const int count = std::min(ItemsPerPageCount, itemsCount - i * ItemsPerPageCount);
         for (int k = 0; k < count; ++k) _items.emplace_back(Engine::GameObject::Instantiate(_prefabItem, page, {}));
         _pages.emplace_back(page);
     }
     if (_isUseScrollSnap)
-        if (StoreScrollSnap* snap = _scrollSnap.Get()) {
-            snap->SetPagesCount(pages);
-            snap->Init(std::max(itemIndexToFocus, 0) / ItemsPerPageCount);
-        }
+        if (StoreScrollSnap* snap = _scrollSnap.Get()) snap->Init(std::max(itemIndexToFocus, 0) / ItemsPerPageCount);
     if (_isUsePagesCounter)
         if (DynamicPagesCounter* counter = _pagesCounter.Get()) counter->Init(pages);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // On the store button: a click switches the store's root object on (the store screen announces
-// its own opening). While the game has no store screen the root is unset, and a click only says
-// so on the log.
+// its own opening). Without a root set, the store screen that the game built is taken; when
+// there is none, a click only says so on the log.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -25,7 +25,7 @@ protected:
         content = MakeRect(canvas->GetGameObject(), "Content", {0, 0}, {600, 600});
         content->GetGameObject()->AddComponent<Engine::GridLayout>()->SetCellSize({600, 600});
         snap = MakeRect(canvas->GetGameObject(), "Snap", {0, 0}, {10, 10})->GetGameObject()->AddComponent<StoreScrollSnap>();
-        snap->Setup(content, 600);
+        snap->SetContent(content);
         counter = MakeRect(canvas->GetGameObject(), "Counter", {0, -350}, {300, 20})
                       ->GetGameObject()->AddComponent<DynamicPagesCounter>();
         grid = canvas->GetGameObject()->AddComponent<UIWidgetGridToFill>();
@@ -59,7 +59,7 @@ TEST_F(UIWidgetGridToFillTest, MakesPagesOfNineAndShowsThePageOfTheFocus) {
             EXPECT_EQ(content->GetGameObject()->Child(c.pages - 1)->ChildCount(), c.lastPageCells);
         }
         EXPECT_FLOAT_EQ(content->SizeDelta().x, 600.f * static_cast<float>(c.pages));
-        EXPECT_EQ(snap->CurrentPage(), c.page);
+        EXPECT_EQ(snap->CurrentIndex(), c.page);
         EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -600.f * static_cast<float>(c.page));
         EXPECT_EQ(counter->Count(), c.pages);
         Engine::FrameLoop::RunFrame();  // destroyed pages go at the end of the frame

@@ -1,0 +1,34 @@
+#include "ui/store/StoreNotification.h"
+
+#include "framework/Saves.h"
+
+namespace Woolvane {
+
+void StoreNotification::OnEnable() {
+    const Engine::Handle<StoreNotification> self(this);
+    auto update = [self](int32_t) {
+        if (StoreNotification* n = self.Get()) n->UpdateNotification();
+    };
+    _tab0 = Saves::StoreNotificationTab0().OnChanged().Add(update);
+    _tab1 = Saves::StoreNotificationTab1().OnChanged().Add(update);
+    UpdateNotification();
+}
+
+void StoreNotification::OnDisable() {
+    if (_tab0 >= 0) Saves::StoreNotificationTab0().OnChanged().Remove(_tab0);
+    if (_tab1 >= 0) Saves::StoreNotificationTab1().OnChanged().Remove(_tab1);
+    _tab0 = _tab1 = -1;
+}
+
+void StoreNotification::UpdateNotification() {
+    Engine::GameObject* dot = _notificationObj.Get();
+    if (!dot) return;
+    const bool shown = Saves::StoreNotificationTab0().Value() == 1 || Saves::StoreNotificationTab1().Value() == 1;
+    if (dot->ActiveSelf() != shown) dot->SetActive(shown);
+}
+
+void StoreNotification::Tab0_Watched() { Saves::StoreNotificationTab0().SetValue(0); }
+
+void StoreNotification::Tab1_Watched() { Saves::StoreNotificationTab1().SetValue(0); }
+
+}  // namespace Woolvane
