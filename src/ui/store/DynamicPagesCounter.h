@@ -16,12 +16,12 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "ui/store/StoreScrollSnap.h"
 
 namespace Woolvane {
 
 class PagePointer;
 class StoreController;
-class StoreScrollSnap;
 
 class DynamicPagesCounter : public Engine::Component {
 public:
