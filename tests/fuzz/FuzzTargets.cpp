@@ -65,7 +65,7 @@ void SavedLevel(std::span<const uint8_t> data) {
     const bool levelReads = LevelConfig::TryFromJson(levelText, level, error) && LevelConfig::IsPlayable(level, error);
     StepRollbackState state;
     if (!StepRollbackState::TryFromJson(undoText, state, error)) return;
-    if (levelReads) state.FitsLevel(level.Manikins.size(), error);
+    if (levelReads) state.DropRecordsThatDoNotFit(level.Manikins);
     StepRollbackState again;
     if (!StepRollbackState::TryFromJson(state.ToJson(), again, error)) abort();
 }
