@@ -4,6 +4,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 FUZZ_SECONDS ?= 10
+TARGETS ?=
 
 .PHONY: setup configure build run test bench screenshots fuzz clean
 
@@ -14,7 +15,7 @@ configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DWOOLVANE_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) $(if $(TARGETS),--target $(TARGETS))
 
 run: build
 	$(BUILD)/woolvane $(ARGS)
