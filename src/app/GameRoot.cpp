@@ -65,6 +65,7 @@
 #include "meta/challenges/ChallengesService.h"
 #include "meta/challenges/ChallengesTemplates.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
+#include "meta/newchallenges/NewChallengesService.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/dailybonus/DailyBonusesPanelTemplate.h"
@@ -444,6 +445,10 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
     GameObject::Create("LevelBuilderService", app)->AddComponent<LevelBuilderService>();
     GameObject::Create("ChallengesService", app)->AddComponent<ChallengesService>()->SetConfig(ChallengesConfig::Load());
+    GameObject::Create("NewChallengesService", app)
+        ->AddComponent<NewChallengesService>()
+        ->SetConfigs(NewChallengesConfig::Load(NewChallengesService::AssetNewChallenge),
+                     NewChallengesConfig::Load(NewChallengesService::AssetTogether));
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
     dailyBonusesConfig.RopesStoreData = BuildStore(root, app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));
