@@ -66,6 +66,7 @@
 #include "meta/challenges/ChallengesTemplates.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
 #include "meta/newchallenges/NewChallengesService.h"
+#include "meta/newchallenges/NewChallengesTemplates.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/dailybonus/DailyBonusesPanelTemplate.h"
@@ -209,6 +210,11 @@ void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestCon
     ui->AddPanelTemplate(PanelId::GameChallengePanel, &ChallengesTemplates::BuildGamePanel);
     ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
     ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
+    ui->AddPanelTemplate(PanelId::NewChallengesPanel, &NewChallengesTemplates::BuildLadderPanel);
+    ui->AddPanelTemplate(PanelId::GameNewChallengePanel, &NewChallengesTemplates::BuildGamePanel);
+    ui->AddPanelTemplate(PanelId::NewChallengeWinPanel, [](GameObject* parent) {
+        return NewChallengesTemplates::BuildWinPanel(parent, [] { return GameSettings::SkipAdDelay(); });
+    });
     WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
                                        GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
                                        GameSettings::RollbacksBonus());
