@@ -142,16 +142,16 @@ ChallengeLevelConfigPlain NewChallengesConfig::GetOrGenerateQuestionLayersLevelC
     if (std::optional<ChallengeLevelConfigPlain> cached = TryGetCachedGeneratedLevel()) return *cached;
     const int32_t sign = Engine::Random::Range(0, 2);
     const int32_t step = Engine::Random::Range(ColorsCountToAddMin, ColorsCountToAddMax + 1);
+    const int32_t colours = GeneratedColorsCount(currentColorsCount, sign, step);
     ChallengeLevelConfigPlain level;
-    level.LevelConfig = LevelConfigGenerator::GenerateLevelConfig(GeneratedColorsCount(currentColorsCount, sign, step));
+    level.LevelConfig = LevelConfigGenerator::GenerateLevelConfig(colours);
     level.ChallengeType = ChallengeType::QuestionLayers;
     int selected = -1;
     LevelGridLayoutConfig layout;
     if (layouts && layouts->TryGetRandomLayout(static_cast<int>(level.LevelConfig.Manikins.size()) + 1, layout, selected))
         level.LevelGridLayoutIndex = selected;
     Saves::NewChallengesCachedGeneratedLevel().SetValue(ToJson(level));
-    NewChallengesLog::Info("a question-layer level of " + std::to_string(GeneratedColorsCount(currentColorsCount, sign, step)) +
-                           " colours was generated");
+    NewChallengesLog::Info("a question-layer level of " + std::to_string(colours) + " colours was generated");
     return level;
 }
 
