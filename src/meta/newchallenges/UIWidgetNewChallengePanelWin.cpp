@@ -47,6 +47,9 @@ void UIWidgetNewChallengePanelWin::SetData(const std::shared_ptr<IDataProvider>&
 Engine::Routine UIWidgetNewChallengePanelWin::CoShow(Engine::Handle<UIWidgetNewChallengePanelWin> self, int32_t received,
                                                      int32_t increased) {
     using Engine::WaitForSeconds;
+    // The record comes as the panel opens: the climb starts once the panel stands.
+    co_await Engine::WaitUntil{[self] { return !self || self->GetGameObject()->ActiveInHierarchy(); }};
+    if (!self) co_return;
     self->_isReadyToBeClosed = false;
     self->_selectionType = SelectionType::None;
     self->_increase = increased - received;
