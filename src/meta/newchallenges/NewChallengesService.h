@@ -16,7 +16,8 @@
 //              now + 600 s ("NewChallengesNextActiveTime", LocalDateTimeJson; empty = no lock)
 //              and raises the unseen flag ("NewChallengesHasNotSeenIndicator"); a win or a skip
 //              for a video clears the lock. A stored end that does not read counts as no lock;
-//              one further than 600 s away (the clock was set back) reads as now + 600 s
+//              one further than 600 s away (the clock was set back) reads as now + 600 s, and
+//              that end is stored in its place
 //   indicator  shown once the lock has ended and the ladder panel has not been shown since
 //
 // A configuration that is not valid (NewChallengesConfig::Problem) is logged at load and keeps
