@@ -200,6 +200,8 @@ Engine::Task<void> AppFlow::AsyncBeginGameplay() {
     Engine::Log::Info("Session begun, level " + std::to_string(levelIndex));
 }
 
+int AppFlow::CurrentLevelColorsCount() { return LevelConfigExt::GetColorsCount(GetCurrentLevelConfig()); }
+
 LevelConfig AppFlow::GetLevelConfig(int32_t levelIndex) {
     if (Saves::HasCachedLevelConfig()) {
         LevelConfig cached;

@@ -101,6 +101,7 @@ public:
     // the nearer end.
     void SetProgressLevelCounter(int32_t value);
     int CurrentLevelIndex() const override { return _progressLevelCounter; }
+    int CurrentLevelColorsCount() override;
     int RollbacksCountPerRewardedAds() const override { return _appConfig.RollbacksCountPerRewardedAds(); }
     const AppConfig& GetAppConfig() const { return _appConfig; }
 

@@ -65,6 +65,8 @@
 #include "meta/challenges/ChallengesService.h"
 #include "meta/challenges/ChallengesTemplates.h"
 #include "meta/colorschemes/BackgroundReferencesService.h"
+#include "meta/newchallenges/NewChallengesService.h"
+#include "meta/newchallenges/NewChallengesTemplates.h"
 #include "meta/colorschemes/ColorSchemeService.h"
 #include "meta/colorschemes/RopeMaterialConfig.h"
 #include "meta/dailybonus/DailyBonusesPanelTemplate.h"
@@ -208,6 +210,11 @@ void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestCon
     ui->AddPanelTemplate(PanelId::GameChallengePanel, &ChallengesTemplates::BuildGamePanel);
     ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
     ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
+    ui->AddPanelTemplate(PanelId::NewChallengesPanel, &NewChallengesTemplates::BuildLadderPanel);
+    ui->AddPanelTemplate(PanelId::GameNewChallengePanel, &NewChallengesTemplates::BuildGamePanel);
+    ui->AddPanelTemplate(PanelId::NewChallengeWinPanel, [](GameObject* parent) {
+        return NewChallengesTemplates::BuildWinPanel(parent, [] { return GameSettings::SkipAdDelay(); });
+    });
     WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
                                        GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
                                        GameSettings::RollbacksBonus());
@@ -444,6 +451,10 @@ void BuildServices(GameObject* root, IRopeMaterialConfig* ropeMaterials, LevelCh
         ->SetManikinsParent(GameObject::Find(std::string(GameRoot::MainSceneName) + "/Manikins"));
     GameObject::Create("LevelBuilderService", app)->AddComponent<LevelBuilderService>();
     GameObject::Create("ChallengesService", app)->AddComponent<ChallengesService>()->SetConfig(ChallengesConfig::Load());
+    GameObject::Create("NewChallengesService", app)
+        ->AddComponent<NewChallengesService>()
+        ->SetConfigs(NewChallengesConfig::Load(NewChallengesService::AssetNewChallenge),
+                     NewChallengesConfig::Load(NewChallengesService::AssetTogether));
     DailyBonusesConfig dailyBonusesConfig = DailyBonusesConfig::Load();
     dailyBonusesConfig.RopesStoreData = BuildStore(root, app);  // the rope prize comes from the store
     dailyBonuses->SetConfig(std::move(dailyBonusesConfig));

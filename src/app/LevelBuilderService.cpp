@@ -9,6 +9,7 @@
 #include "framework/services/ICameraMainReference.h"
 #include "gameplay/extramanikin/ExtraManikinService.h"
 #include "gameplay/grid/LevelGridService.h"
+#include "gameplay/questions/QuestionLayersService.h"
 
 namespace Woolvane {
 
@@ -16,23 +17,29 @@ void LevelBuilderService::Load() { ServiceLocator::Register<ILevelBuilder>(this)
 
 void LevelBuilderService::UnLoad() { ServiceLocator::UnRegister<ILevelBuilder>(this); }
 
-Engine::Task<void> LevelBuilderService::AsyncBuildLevel(LevelConfig level, int32_t preferredLayoutIndex) {
+Engine::Task<void> LevelBuilderService::AsyncBuildLevel(LevelConfig level, int32_t preferredLayoutIndex,
+                                                        bool isQuestionLayersLevel) {
     co_await Engine::BindTo(*this);
     const AppConfig& appConfig = ServiceLocator::Resolve<AppFlow>()->GetAppConfig();
     const ManikinConfig* manikinConfig = appConfig.GetCurrentManikinConfig();
-    const ExtraManikinConfig extra = ExtraManikinService::CreateEmptyExtraManikinConfig();
+    const ExtraManikinConfig extra =
+        isQuestionLayersLevel ? ServiceLocator::Resolve<ExtraManikinService>()->CreateCurrentExtraManikinConfig(0, true)
+                              : ExtraManikinService::CreateEmptyExtraManikinConfig();
     LevelGenerator& generator = *ServiceLocator::Resolve<LevelGenerator>();
     GridConfig grid;
     Engine::Camera* camera = generator.CachedMainCamera();
     if (!camera) camera = ServiceLocator::Resolve<ICameraMainReference>()->MainCamera();
     if (manikinConfig && camera) {
         int selectedLayoutIndex = -1;
-        grid = ServiceLocator::Resolve<LevelGridService>()->GetGrid(static_cast<int>(level.Manikins.size()),
+        const int count = static_cast<int>(level.Manikins.size()) + (extra.IsAvailable ? 1 : 0);
+        grid = ServiceLocator::Resolve<LevelGridService>()->GetGrid(count,
                                                                     manikinConfig->manikinGridEntryConfig, *camera,
                                                                     false, preferredLayoutIndex, selectedLayoutIndex);
     }
+    std::optional<LevelQuestionLayersConfig> questions;
+    if (isQuestionLayersLevel) questions = QuestionLayersService::CreateLevelQuestionLayersConfig(level.Manikins);
     generator.SetAppConfig(&appConfig);
-    co_await generator.AsyncGenerate(std::move(level), manikinConfig, grid, &appConfig, true, extra, std::nullopt);
+    co_await generator.AsyncGenerate(std::move(level), manikinConfig, grid, &appConfig, true, extra, std::move(questions));
 }
 
 Engine::Task<void> LevelBuilderService::AsyncShowOnByOne() {

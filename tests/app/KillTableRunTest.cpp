@@ -12,6 +12,8 @@
 // - an undo in a level: the spent step and the level it took back are kept together;
 // - a won challenge (the first, at progress 12) and its win panel's extra coins for a video: the win
 //   is kept, and its coins are paid once, by the panel or at the regular rate by the next start.
+// - a won rung of the new-challenge ladder (the first) and its win panel's ten times the points for
+//   a video: the rung and its points are kept together, the video's points added once.
 // - a rope won by the store's random unlock: the coins charged and the rope unlocked together.
 //
 // Every data folder starts at the level to win (a saved level two moves from its end), so each
@@ -68,6 +70,7 @@ struct Stored {
     int savedUndoUsed = 0;  // the undo steps used in the saved unfinished level
     bool savedLevel = false;
     bool challengeCompleted = false;  // the first challenge's record says it was won
+    int ladderRung = 0;               // the new-challenge ladder's active rung
     bool operator==(const Stored&) const = default;
     // The saved unfinished level is not compared: a won level has none, a level not yet won has.
     bool SameRewards(const Stored& o) const {
@@ -79,7 +82,8 @@ struct Stored {
         std::ostringstream out;
         out << "Level " << level << ", coins " << coins << ", ropes " << ropes << ", points " << points << ", undo "
             << undo << " (" << savedUndoUsed << " used in the saved level), rope skin " << ropeSkin << " (" << unlockedRopes << " unlocked), daily day " << dailyDay
-            << (savedLevel ? ", a saved level" : "") << (challengeCompleted ? ", challenge 0 won" : "");
+            << (savedLevel ? ", a saved level" : "") << (challengeCompleted ? ", challenge 0 won" : "")
+            << ", ladder rung " << ladderRung;
         return out.str();
     }
 };
@@ -102,6 +106,7 @@ Stored ReadStored(const std::string& dataDir) {
     if (!undo.empty()) s.savedUndoUsed = nlohmann::json::parse(undo).value("UsedRollbacksCount", 0);
     s.challengeCompleted = PreferenceStore::GetString("EnteredChallenges").find(R"({"Index":0,"IsCompleted":true})") !=
                            std::string::npos;
+    s.ladderRung = PreferenceStore::GetInt("NewChallengesActiveLevel");
     PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
     return s;
@@ -495,6 +500,65 @@ TEST_P(KillTableChallengeWinTest, KeepsTheWinAndPaysItsCoinsOnceWhereverItIsKill
 }
 
 INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableChallengeWinTest, ::testing::Range(0, PartsOf(3)));
+
+class KillTableLadderWinTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillTableLadderWinTest, KeepsTheRungAndItsPointsTogetherAndPaysTheVideosPointsOnce) {
+    ScratchDir dir;
+    Scenario s;
+    s.ints = {{"Level", 12}, {"TarvixGDPR", 1}, {"LeaderPoints", 30}};
+    s.remoteConfig = R"({"new_mode": "new_challenge"})";
+    // The first rung (four colours) won by its twelve moves at about 15.7 s; its win panel from
+    // about 19.5 s, the offer from about 22.9 s, its video from 23.5 s rewarding a second later.
+    s.script = "1.0 tap-object Main/UI/MainPanel/SafeArea/NewChallengesButton/Button\n"
+               "2.0 tap-object Main/UI/NewChallengesPanel/Content/Card/Pages/Content/Page_0/Cell_0/ContentActive/"
+               "ContentActiveAvailable/PlayButton\n";
+    double t = 4.0;
+    for (auto [from, to] : std::vector<std::pair<int, int>>{{0, 4}, {0, 5}, {1, 5}, {1, 4}, {0, 1}, {2, 0}, {2, 4}, {1, 2},
+                                                            {3, 4}, {3, 0}, {3, 5}, {2, 3}}) {
+        s.script += std::to_string(t) + " tap-object Main/Manikins/Manikin_" + std::to_string(from) + "\n" +
+                    std::to_string(t + 0.2) + " tap-object Main/Manikins/Manikin_" + std::to_string(to) + "\n";
+        t += 1.0;
+    }
+    s.script += "23.5 tap-object Main/UI/NewChallengeWinPanel/SafeArea/Card/IncreaseButton\n";
+    s.clock = {"--clock", "2027-01-05T10:00:00"};
+    s.seconds = 26;
+    s.killFrom = 15.3;
+    s.killTo = 25.0;
+    s.part = GetParam();
+    s.parts = PartsOf(3);
+    const Table table = RunTable(s, dir);
+    const Stored& before = table.untouched.stored;
+    const Stored& after = table.reference.stored;
+    EXPECT_EQ(before.ladderRung, 0);
+    EXPECT_EQ(before.points, 30);
+    EXPECT_EQ(after.ladderRung, 1) << after.Text();
+    EXPECT_EQ(after.points, 30 + 80) << after.Text();
+
+    // Before the win: nothing; after it, the rung with its eight points; after the video, its 72
+    // more; never a way back.
+    int stage = 0;
+    for (const Outcome& kill : table.kills) {
+        SCOPED_TRACE("killed at " + std::to_string(kill.killAt) + " s");
+        EXPECT_EQ(kill.firstExit, 137) << kill.errors;
+        const int now = kill.stored.ladderRung == 0 && kill.stored.points == 30   ? 0
+                        : kill.stored.ladderRung == 1 && kill.stored.points == 38 ? 1
+                        : kill.stored.ladderRung == 1 && kill.stored.points == 110 ? 2
+                                                                                   : -1;
+        EXPECT_NE(now, -1) << kill.stored.Text();
+        EXPECT_GE(now, stage) << kill.stored.Text();
+        stage = std::max(stage, now);
+    }
+    if (table.kills.empty()) return;
+    if (s.part == 0) {
+        EXPECT_EQ(table.kills.front().stored.points, 30) << "the window begins before the win";
+    }
+    if (s.part == s.parts - 1) {
+        EXPECT_EQ(table.kills.back().stored.points, 110) << "and ends after the video";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KillTableRunTest, KillTableLadderWinTest, ::testing::Range(0, PartsOf(3)));
 
 TEST(KillTableRunTest, AnUndoIsKeptTogetherWithTheLevelItTookBack) {
     ScratchDir dir;

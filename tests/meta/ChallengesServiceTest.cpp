@@ -36,7 +36,7 @@ using State = ChallengeLevelState;
 
 class FakeLevelBuilder : public ILevelBuilder {
 public:
-    Engine::Task<void> AsyncBuildLevel(LevelConfig level, int32_t layout) override {
+    Engine::Task<void> AsyncBuildLevel(LevelConfig level, int32_t layout, bool) override {
         levels.push_back(level);
         layouts.push_back(layout);
         co_return;

@@ -209,6 +209,10 @@ TEST_F(LeaderboardScreensTest, UnchangedPointsShowTheStripWithoutAClimb) {
     RunSeconds(3.f);
     EXPECT_EQ(Strip(spinner), (std::vector<std::string>{"-", "-", "L1", "P0", "100", "L2"}));
     EXPECT_FLOAT_EQ(ContainerY(spinner), 0.f);
+    EXPECT_EQ(panel->FindChild("SafeArea/Card/Header")->GetComponent<UIWidgetLeaderboardLeague>()->ShownLeague(),
+              LeagueType::Bronze)
+        << "the header names the league without a climb too";
+    EXPECT_EQ(panel->FindChild("SafeArea/Card/Header/Title")->GetComponent<Engine::Text>()->GetText(), "Bronze League");
 }
 
 class LeaderboardMultiplierTest : public LeaderboardScreensTest {

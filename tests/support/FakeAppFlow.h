@@ -12,6 +12,7 @@
 class FakeAppFlow : public Woolvane::IAppFlow {
 public:
     int level = 0;
+    int colorsCount = 5;
     int rollbacksPerRewarded = 3;
     bool rewarded = false;
     // While set, a rewarded video answers only once `answer` is set too.
@@ -27,6 +28,7 @@ public:
     int saveCalls = 0;
 
     int CurrentLevelIndex() const override { return level; }
+    int CurrentLevelColorsCount() override { return colorsCount; }
     int RollbacksCountPerRewardedAds() const override { return rollbacksPerRewarded; }
     Engine::Task<Woolvane::RewardAdsAns> AsyncShowRewarded(std::string placement) override {
         rewardedPlacements.push_back(placement);

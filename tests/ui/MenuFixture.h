@@ -32,6 +32,7 @@
 #include "ui/menu/PopupsTemplate.h"
 #include "kit/UIKnitParts.h"
 #include "ui/game/UIWidgetTutorialPointer.h"
+#include "meta/newchallenges/NewChallengesService.h"
 
 namespace Woolvane::Testing {
 
@@ -88,6 +89,14 @@ protected:
         uiObject->SetActive(false);
         ui = uiObject->AddComponent<UI>();
         ui->AddPanelTemplate(PanelId::MainPanel, &MainPanelTemplate::Build);
+        if (featureScreens) {
+            // The ladder's service, with a ladder of generated rungs: open.
+            NewChallengesConfig ladderConfig;
+            ladderConfig._repeatPattern = {ChallengeType::QuestionLayers};
+            ladder = Engine::GameObject::Create("NewChallengesService")->AddComponent<NewChallengesService>();
+            ladder->SetConfigs(ladderConfig, ladderConfig);
+            ladder->Load();
+        }
         if (featureScreens)
             for (PanelId id : {PanelId::DailyBonusesPanel, PanelId::ChallengesPanel, PanelId::NewChallengesPanel})
                 ui->AddPanelTemplate(id, [id](Engine::GameObject* parent) {
@@ -133,6 +142,7 @@ protected:
     RecordingSound sound;
     RecordingVibration vibration;
     UI* ui = nullptr;
+    NewChallengesService* ladder = nullptr;
 };
 
 }  // namespace Woolvane::Testing

@@ -25,6 +25,9 @@ class IAppFlow : public virtual IService {
 public:
     // The current ordinary level's index, 0-based: the number of completed ordinary levels.
     virtual int CurrentLevelIndex() const = 0;
+    // The distinct colours of the current ordinary level (the one the next begin plays; a
+    // generated level is made and kept by the asking).
+    virtual int CurrentLevelColorsCount() = 0;
     // Undo steps added to the stock for each rewarded advertisement watched for them (the
     // application configuration's rollbacksCountPerRewardedAds).
     virtual int RollbacksCountPerRewardedAds() const = 0;

@@ -208,7 +208,7 @@ Engine::Task<void> ChallengesService::AsyncBeginGameplay(int32_t index) {
 
     ChallengeLevelConfigPlain level;
     level.CopyData(entry.challengeLevelConfig);
-    co_await Resolve<ILevelBuilder>().AsyncBuildLevel(level.LevelConfig, level.LevelGridLayoutIndex);
+    co_await Resolve<ILevelBuilder>().AsyncBuildLevel(level.LevelConfig, level.LevelGridLayoutIndex, false);
 
     auto context = std::make_shared<SessionContext>();
     context->ChallengeContext = std::make_shared<GameplayChallengeContext>();

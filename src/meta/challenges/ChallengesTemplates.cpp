@@ -264,27 +264,25 @@ GameObject* BuildChallengesPanel(GameObject* parent) {
 
 // ---- the challenge game panel ------------------------------------------------------------------
 
-GameObject* BuildGamePanel(GameObject* parent) {
-    auto* root = GameObject::Create(GamePanelName, parent);
+GamePanelFrame BuildGamePanelFrame(GameObject* parent, const char* name, PanelId id) {
+    GamePanelFrame frame;
+    auto* root = GameObject::Create(name, parent);
     root->SetActive(false);
     RectLayout::Ensure(*root)->StretchToParent();
     auto* panel = root->AddComponent<UIPanel>();
-    panel->SetId(PanelId::GameChallengePanel);
+    panel->SetId(id);
     auto* container = root->AddComponent<UIWidgetContainerGameplayChallenge>();
 
     GameObject* content = Stretch(root, "Content")->GetGameObject();
     GameObject* safeArea = SafeArea(content, "SafeArea");
     GameObject* bar = Rect(safeArea, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, TopBarHeight})->GetGameObject();
 
-    KnitButton exit = IconButton(Place(bar, "ExitButton", {0, 0.5f}, {24 + RoundButton * 0.5f, 0}, {RoundButton, RoundButton}),
-                                 KnitGlyph::Home, UIStyle::Wool, UIStyle::Ink);
-    auto* exitWidget = exit.object->AddComponent<UIWidgetExitGameplayChallenge>();
-    OnClick(exit.wrapper, Call(exitWidget, &UIWidgetExitGameplayChallenge::OnClicked));
-
-    KnitButton restart =
+    frame.exit = IconButton(Place(bar, "ExitButton", {0, 0.5f}, {24 + RoundButton * 0.5f, 0}, {RoundButton, RoundButton}),
+                            KnitGlyph::Home, UIStyle::Wool, UIStyle::Ink);
+    frame.restart =
         IconButton(Place(bar, "RestartButton", {1, 0.5f}, {-24 - RoundButton * 0.5f, 0}, {RoundButton, RoundButton}),
                    KnitGlyph::Restart, UIStyle::Wool, UIStyle::Ink);
-    GameObject* badge = Place(restart.object, "VideoBadge", {0.5f, 0.5f}, {35, 35}, {44, 44})->GetGameObject();
+    GameObject* badge = Place(frame.restart.object, "VideoBadge", {0.5f, 0.5f}, {35, 35}, {44, 44})->GetGameObject();
     Patch(badge, UIStyle::VideoYarn, 2);
     GameObject* adsIcon = Glyph(Place(badge, "AdsIcon", {0.5f, 0.5f}, {0, 0}, {30, 30}), KnitGlyph::Video, UIStyle::Wool,
                                 UIStyle::VideoYarn)
@@ -293,14 +291,8 @@ GameObject* BuildGamePanel(GameObject* parent) {
                                 UIStyle::Wool, UIStyle::VideoYarn)
                               ->GetGameObject();
     spinner->SetActive(false);
-    auto* availability = restart.object->AddComponent<UIWidgetAdsAvailabilityChallenge>();
-    availability->SetParts({restart.button, {}, adsIcon, spinner, InactiveText});
-    auto* restartWidget = restart.object->AddComponent<UIWidgetRestartGameplayChallenge>();
-    restartWidget->SetWidgetAdsAvailability(availability);
-    const Engine::Handle<UIWidgetRestartGameplayChallenge> restartHandle(restartWidget);
-    OnClickFlow(restart.wrapper, [restartHandle]() -> Engine::Task<void> {
-        if (restartHandle) co_await restartHandle->AsyncOnClickedRestart();
-    });
+    frame.restartAvailability = frame.restart.object->AddComponent<UIWidgetAdsAvailabilityChallenge>();
+    frame.restartAvailability->SetParts({frame.restart.button, {}, adsIcon, spinner, InactiveText});
 
     // Holds back the bar's buttons only: the level below takes moves while transfers run.
     GameObject* blocker = Stretch(bar, "Blocker")->GetGameObject();
@@ -326,7 +318,23 @@ GameObject* BuildGamePanel(GameObject* parent) {
     anchor->SetParts({safeArea->GetComponent<OffsetSafeArea>(), counter, safeArea->GetComponent<RectLayout>(), maxTop});
 
     panel->SetContent(root);
-    return root;
+    frame.root = root;
+    frame.safeArea = safeArea;
+    frame.badges = badges;
+    return frame;
+}
+
+GameObject* BuildGamePanel(GameObject* parent) {
+    const GamePanelFrame frame = BuildGamePanelFrame(parent, GamePanelName, PanelId::GameChallengePanel);
+    auto* exitWidget = frame.exit.object->AddComponent<UIWidgetExitGameplayChallenge>();
+    OnClick(frame.exit.wrapper, Call(exitWidget, &UIWidgetExitGameplayChallenge::OnClicked));
+    auto* restartWidget = frame.restart.object->AddComponent<UIWidgetRestartGameplayChallenge>();
+    restartWidget->SetWidgetAdsAvailability(frame.restartAvailability);
+    const Engine::Handle<UIWidgetRestartGameplayChallenge> restartHandle(restartWidget);
+    OnClickFlow(frame.restart.wrapper, [restartHandle]() -> Engine::Task<void> {
+        if (restartHandle) co_await restartHandle->AsyncOnClickedRestart();
+    });
+    return frame.root;
 }
 
 // ---- the lose panel ---------------------------------------------------------------------------

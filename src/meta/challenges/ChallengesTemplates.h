@@ -21,6 +21,9 @@
 // Each builder puts its panel under the canvas, registered under its panel id, switched off so
 // that its widgets wake with their parts in place.
 #include "engine/GameObject.h"
+#include "framework/PanelId.h"
+#include "kit/UIKnitParts.h"
+#include "meta/challenges/UIWidgetAdsAvailabilityChallenge.h"
 
 namespace Woolvane::ChallengesTemplates {
 
@@ -32,6 +35,19 @@ inline constexpr const char* WinPanelName = "ChallengeWinPanel";
 Engine::GameObject* BuildChallengesPanel(Engine::GameObject* parent);
 Engine::GameObject* BuildCell(Engine::GameObject* page);
 Engine::GameObject* BuildGamePanel(Engine::GameObject* parent);
+
+// The game panel's frame, shared with the new challenges' game panel: the top bar's exit and
+// restart (its video mark polled by restartAvailability; neither button wired), the blocker
+// (the panel's IUIWidgetInput) and the limit counters over the manikins, on Badges.
+struct GamePanelFrame {
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* safeArea = nullptr;
+    Engine::GameObject* badges = nullptr;
+    UIKnitParts::KnitButton exit;
+    UIKnitParts::KnitButton restart;
+    UIWidgetAdsAvailabilityChallenge* restartAvailability = nullptr;
+};
+GamePanelFrame BuildGamePanelFrame(Engine::GameObject* parent, const char* name, PanelId id);
 Engine::GameObject* BuildLosePanel(Engine::GameObject* parent);
 Engine::GameObject* BuildWinPanel(Engine::GameObject* parent);
 

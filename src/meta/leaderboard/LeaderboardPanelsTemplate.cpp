@@ -41,6 +41,9 @@ using Engine::RectLayout;
 using Engine::Vector2;
 using namespace UIKnitParts;
 
+constexpr float StripTop = 128.f;
+constexpr float EarnedTop = StripTop + LeaderboardPanelsTemplate::StripRowSpacing * 5 + 12;
+constexpr float EarnedHeight = 118.f;
 constexpr Color RowChip = UIStyle::Stitch.WithAlpha(0.38f);
 constexpr Color PlayerYarn{0.99f, 0.85f, 0.52f, 1.f};
 constexpr Color CoinYarn{0.98f, 0.78f, 0.28f, 1.f};
@@ -216,23 +219,11 @@ GameObject* LeaderboardPanelsTemplate::BuildLeaderboardPanel(GameObject* parent)
     return root;
 }
 
-GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* parent, const WinSettings& settings) {
-    GameObject* root = Stretch(parent, WinLeaderboardPanelName)->GetGameObject();
-    root->SetActive(false);
-    MakePanel(root, PanelId::WinLeaderboardPanel);
-    // The card stands low, leaving the top of the screen to the coin counter.
-    constexpr Vector2 CardSize{510, 875};
-    constexpr float CardDrop = 32.f;
-    GameObject* card = PanelCard(root, CardSize);
-    card->GetComponent<RectLayout>()->SetAnchoredPosition({0, -CardDrop});
-    // The player's coins, where the earned coins fly when the panel closes.
-    CurrencyGoldUpdater::Build(root->FindChild("SafeArea"), {1.f, 1.f}, {-14, -10});
-
+LeaderboardPanelsTemplate::Climb LeaderboardPanelsTemplate::BuildClimb(GameObject* card) {
     UIWidgetLeaderboardLeague* header = BuildHeader(card, -20, {440, 96});
 
     // The climb strip: five rows in view, the player's in the middle.
     constexpr float Spacing = StripRowSpacing;
-    constexpr float StripTop = 128.f;
     RectLayout* stripRect = Rect(card, "Strip", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -StripTop}, {-40, Spacing * 5});
     GameObject* strip = stripRect->GetGameObject();
     GameObject* viewport = Stretch(strip, "Viewport")->GetGameObject();
@@ -269,8 +260,6 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     spinner->SetParts(std::move(spinnerParts));
 
     // The you-earned block: coins, ropes and leader points side by side.
-    constexpr float EarnedTop = StripTop + Spacing * 5 + 12;
-    constexpr float EarnedHeight = 118.f;
     GameObject* earned =
         Rect(card, "Earned", {0, 1}, {1, 1}, {0.5f, 1.f}, {0, -EarnedTop}, {-40, EarnedHeight})->GetGameObject();
     GameObject* message = Stretch(earned, "Message")->GetGameObject();
@@ -320,6 +309,25 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     earnedParts.underlayDefault = underlayDefault->GetGameObject();
     earnedParts.underlayTip = underlayTip->GetGameObject();
     earnedWidget->SetParts(earnedParts);
+    return {header, spinner, earnedWidget, earned};
+}
+
+GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* parent, const WinSettings& settings) {
+    GameObject* root = Stretch(parent, WinLeaderboardPanelName)->GetGameObject();
+    root->SetActive(false);
+    MakePanel(root, PanelId::WinLeaderboardPanel);
+    // The card stands low, leaving the top of the screen to the coin counter.
+    constexpr Vector2 CardSize{510, 875};
+    constexpr float CardDrop = 32.f;
+    GameObject* card = PanelCard(root, CardSize);
+    card->GetComponent<RectLayout>()->SetAnchoredPosition({0, -CardDrop});
+    // The player's coins, where the earned coins fly when the panel closes.
+    CurrencyGoldUpdater::Build(root->FindChild("SafeArea"), {1.f, 1.f}, {-14, -10});
+
+    const Climb climb = BuildClimb(card);
+    UIWidgetEarnedContainer* earnedWidget = climb.earned;
+    UIWidgetLeaderboardSpinner* spinner = climb.spinner;
+    GameObject* earned = climb.earnedObject;
 
     // The multiplier: an arc of five sectors under a swinging pointer, the multiply button and
     // the skip link.

@@ -19,7 +19,14 @@
 
 #include "engine/GameObject.h"
 
+namespace Woolvane {
+class UIWidgetEarnedContainer;
+}
+
 namespace Woolvane::Leaderboard {
+
+class UIWidgetLeaderboardLeague;
+class UIWidgetLeaderboardSpinner;
 
 class LeaderboardPanelsTemplate {
 public:
@@ -33,7 +40,18 @@ public:
         std::function<float()> skipAdDelay;
     };
 
+    // The win's climb on a card: the league header, the strip of rows and the you-earned block
+    // under it (ending EarnedBottom below the card's top).
+    struct Climb {
+        UIWidgetLeaderboardLeague* header = nullptr;
+        UIWidgetLeaderboardSpinner* spinner = nullptr;
+        UIWidgetEarnedContainer* earned = nullptr;
+        Engine::GameObject* earnedObject = nullptr;
+    };
+    static constexpr float EarnedBottom = 128.f + StripRowSpacing * 5 + 12 + 118.f;
+
     static Engine::GameObject* BuildLeaderboardPanel(Engine::GameObject* parent);
+    static Climb BuildClimb(Engine::GameObject* card);
     static Engine::GameObject* BuildWinLeaderboardPanel(Engine::GameObject* parent, const WinSettings& settings);
     // One row of that height, stretched over its parent's width (a UIWidgetLeaderboardEntry).
     static Engine::GameObject* BuildRow(Engine::GameObject* parent, float height);

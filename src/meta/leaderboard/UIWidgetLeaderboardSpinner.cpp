@@ -104,12 +104,13 @@ Engine::Routine UIWidgetLeaderboardSpinner::CoHandleDashboard(int32_t points) {
             oldPlayerData = before[i];
         }
     }
-    if (!isChanged) co_return;
-
     auto* service = ServiceLocator::Resolve<LeaderboardService>();
     const UILeaderboardConfig& looks = service->GetUILeaderboardConfig();
+    // The header names the player's league also when there is no climb to play.
     if (UIWidgetLeaderboardLeague* league = _widgetLeague.Get())
         league->SetupView(looks.GetLeagueConfig(oldPlayerData.LeagueType), true);
+    if (!isChanged) co_return;
+
     for (int32_t index = bottom - static_cast<int32_t>(before.size()); index >= top; --index) {
         std::string name;
         const UILeaderboardEntryData data = service->CreateUILeaderboardEntryData(index, name);

@@ -16,6 +16,7 @@
 #include "framework/UIStyle.h"
 #include "kit/KnitPatchGraphic.h"
 #include "meta/challenges/UIWidgetAvailableChallengeNotification.h"
+#include "meta/newchallenges/UIWidgetNewChallengeGameplay.h"
 #include "meta/dailybonus/UIWidgetAvailableDailyBonusNotification.h"
 #include "kit/AddLocalizationResources.h"
 #include "meta/localization/LanguageDropdown.h"
@@ -375,9 +376,10 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
         ->GetGameObject();
     cat->AddComponent<LoadingCatGraphic>();
 
-    // New challenges and challenges never show together: they share a place.
+    // The ladder stands over the knitting button, on the other side from the challenges (the
+    // new-challenge mode shows both).
     GameObject* newChallenges = FeatureButton(safe, "NewChallengesButton", "NEW_CHALLENGES", KnitGlyph::Star, UIStyle::Accent,
-                                              {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::NewChallengesPanel));
+                                              {0.f, 0.5f}, {14, 150}, OpenPanel(PanelId::NewChallengesPanel));
     GameObject* challenges = FeatureButton(safe, "ChallengesButton", "CHALLENGES", KnitGlyph::Star, ChallengeYarn,
                                            {1.f, 0.5f}, {-14, 150}, OpenPanel(PanelId::ChallengesPanel));
     GameObject* daily = FeatureButton(safe, "DailyBonusButton", "DAILY", KnitGlyph::Star, DailyYarn, {1.f, 0.5f},
@@ -387,6 +389,9 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     daily->AddComponent<UIWidgetAvailableDailyBonusNotification>()->SetGoIndicator(BadgeDot(daily->FindChild("Button")));
     challenges->AddComponent<UIWidgetAvailableChallengeNotification>()->SetGoIndicator(
         BadgeDot(challenges->FindChild("Button")));
+    // And on the ladder's, once a lock has ended unseen.
+    newChallenges->AddComponent<UIWidgetAvailableNewChallengeNotification>()->SetGoIndicator(
+        BadgeDot(newChallenges->FindChild("Button")));
 
     const KnitGlyph play = KnitGlyph::Play;
     RectLayout* playRect = M::At(safe, "PlayButton", {0.5f, 0.f}, {0, 110}, {320, 120});

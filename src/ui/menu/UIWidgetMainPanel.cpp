@@ -14,6 +14,7 @@
 #include "framework/services/IRemoteConfigSwitches.h"
 #include "framework/services/IUIWidgetTutorialPointer.h"
 #include "meta/metaknit/MetaKnitService.h"
+#include "meta/newchallenges/NewChallengesService.h"
 
 namespace Woolvane {
 namespace {
@@ -53,8 +54,9 @@ void UIWidgetMainPanel::SetData(const std::shared_ptr<IDataProvider>& data) {
 void UIWidgetMainPanel::UpdateButtonsAvailability() {
     const IRemoteConfigSwitches& switches = *ServiceLocator::Resolve<IRemoteConfigSwitches>();
     const NewModeType mode = switches.GetNewModeType();
+    const auto* ladder = ServiceLocator::TryResolve<NewChallengesService>();
     SetActive(_newChallengesButton, (mode == NewModeType::NewChallenge || mode == NewModeType::Together) &&
-                                        CanOpen(PanelId::NewChallengesPanel));
+                                        CanOpen(PanelId::NewChallengesPanel) && ladder && ladder->IsLadderOpen());
     SetActive(_dailyBonusButton, switches.IsDailyBonusesEnabled() && CanOpen(PanelId::DailyBonusesPanel));
     SetActive(_challengesButton,
               switches.IsChallengesEnabled() && mode != NewModeType::Together && CanOpen(PanelId::ChallengesPanel));

@@ -74,6 +74,14 @@ TEST_F(UIWidgetMainPanelTest, AFeatureWithoutItsScreenKeepsItsButtonHidden) {
     EXPECT_FALSE(Shown("ChallengesButton"));
 }
 
+TEST_F(UIWidgetMainPanelTest, ALadderWhoseConfigurationCannotServeItsRungsKeepsItsButtonHidden) {
+    Set(NewModeType::Together, false, false);
+    BuildMenu();
+    ladder->SetConfigs({}, {});
+    OpenMain();
+    EXPECT_FALSE(Shown("NewChallengesButton"));
+}
+
 TEST_F(UIWidgetMainPanelTest, ReadsTheSwitchesAtEveryOpeningAndOnTheDeveloperOverride) {
     Set(NewModeType::Old, false, true);
     BuildMenu();
