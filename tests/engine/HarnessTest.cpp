@@ -20,6 +20,7 @@
 #include "engine/Time.h"
 #include "support/EnvVar.h"
 #include "support/GameTest.h"
+#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -64,14 +65,17 @@ TEST_F(InputScriptTest, ParsesEveryCommand) {
         "2 key Escape\n"
         "2 focus lost\n"
         "2.1 pause on\n"
+        "2.5 debug LoadLevel  25\n"
         "3 quit\n");
-    ASSERT_EQ(script.Commands().size(), 9u);
+    ASSERT_EQ(script.Commands().size(), 10u);
     EXPECT_EQ(script.Commands()[1].kind, ScriptCommand::Kind::Drag);
     EXPECT_FLOAT_EQ(script.Commands()[1].position.y, 40.5f);
     EXPECT_EQ(script.Commands()[4].text, "Canvas/Button");
     EXPECT_FALSE(script.Commands()[6].flag);
     EXPECT_TRUE(script.Commands()[7].flag);
-    EXPECT_EQ(script.Commands()[8].line, 11);
+    EXPECT_EQ(script.Commands()[8].kind, ScriptCommand::Kind::Debug);
+    EXPECT_EQ(script.Commands()[8].text, "LoadLevel 25");
+    EXPECT_EQ(script.Commands()[9].line, 12);
 }
 
 TEST_F(InputScriptTest, BadLinesNameTheLine) {
@@ -89,6 +93,7 @@ TEST_F(InputScriptTest, BadLinesNameTheLine) {
         {"1 focus maybe\n", "script:1: focus takes lost or gained"},
         {"1 quit now\n", "script:1: usage: T quit"},
         {"1 kill now\n", "script:1: usage: T kill"},
+        {"1 debug\n", "script:1: usage: T debug ACTION"},
         {"-1 quit\n", "script:1: expected a time"},
     };
     for (const Case& c : cases) {
@@ -298,6 +303,7 @@ TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
 }
 
 TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     std::ofstream(dir / "taps.txt") << "0.5 tap-object Canvas/CountButton\n1.0 tap-object Canvas/CountButton\n";
     auto run = TestSupport::RunGame({"--headless", "--scene", "widgets", "--seconds", "1.5", "--data-dir", dir.Path(),
@@ -321,6 +327,7 @@ TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
 // records its calls under <data-dir>/sinks, whether the folder is given relative to the working
 // folder or absolute.
 TEST(HarnessTest, PlatformFilesAreReadFromARelativeOrAbsoluteDataDir) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     std::filesystem::create_directories(dir / "data/platform");
     std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"rateus_show_lvl": 42})";
