@@ -27,7 +27,7 @@ public:
     static constexpr const char* PositionYKey = "DebugWidgetPositionY";
 
     WidgetType _widgetType = WidgetType::Base;
-    Engine::Vector3 _defaultPosition{64.f, 640.f, 0.f};
+    Engine::Vector3 _defaultPosition{470.f, 236.f, 0.f};
     int _tab = 7;
 
     void OnEnable() override;

@@ -24,6 +24,7 @@ void Setup(Engine::GameSetup& setup) {
   sandbox                  the game without the maker's SDK, beginning a level at once
   composer                 the vibration composer
   knots                    a knitted figure revealed knot by knot (keys A and S)
+  knitting                 the first suit knitted piece by piece while A is held
   assets                   templates created and destroyed (keys T, A, D, R)
 
 Options of the developer scenes:

@@ -6,6 +6,7 @@
 
 #include "devtools/AddressablesTest.h"
 #include "devtools/KnotRevealTest.h"
+#include "devtools/MetaKnitTest.h"
 #include "devtools/VibroComposer.h"
 #include "devtools/console/ConsoleMessages.h"
 #include "devtools/console/ImGuiOverlay.h"
@@ -36,13 +37,13 @@ private:
         if (!composer) return false;
         const float width = static_cast<float>(Engine::Screen::Width());
         ImGui::SetNextWindowPos(ImVec2(12.f, 12.f), ImGuiCond_Always);
-        ImGui::SetNextWindowSize(ImVec2(width - 24.f, static_cast<float>(Engine::Screen::Height()) - 24.f),
-                                 ImGuiCond_Always);
+        ImGui::SetNextWindowSize(ImVec2(width - 24.f, 0.f), ImGuiCond_Always);
         ImGui::Begin("Vibration composer", nullptr,
-                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse);
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                         ImGuiWindowFlags_AlwaysAutoResize);
         int count = static_cast<int>(composer->slider);
         ImGui::SetNextItemWidth(-1.f);
-        if (ImGui::SliderInt("##nodes", &count, 1, static_cast<int>(composer->nodes.size()), "%d nodes"))
+        if (ImGui::SliderInt("##nodes", &count, 1, static_cast<int>(composer->nodes.size()), count == 1 ? "1 node" : "%d nodes"))
             composer->OnMainSliderValueChange(static_cast<float>(count));
         ImGui::TextUnformatted("     duration (ms)          amplitude");
         for (size_t i = 0; i < composer->nodes.size(); ++i) {
@@ -115,6 +116,7 @@ void BuildComposerScene() {
 void Register() {
     Engine::SceneManager::Register("composer", [] { BuildComposerScene(); });
     Engine::SceneManager::Register("knots", [] { BuildKnotRevealScene(); });
+    Engine::SceneManager::Register("knitting", [] { BuildMetaKnitScene(); });
     Engine::SceneManager::Register("assets", [] { BuildAddressablesScene(); });
 }
 

@@ -6,6 +6,7 @@
 #include "devtools/AddressablesTest.h"
 #include "devtools/DebugConsole.h"
 #include "devtools/KnotRevealTest.h"
+#include "devtools/MetaKnitTest.h"
 #include "devtools/VibroComposer.h"
 #include "engine/Addressables.h"
 #include "engine/FrameLoop.h"
@@ -13,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "meta/metaknit/KnittingDraw2D.h"
 #include "platform/haptics/HapticsDevice.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -154,6 +156,28 @@ TEST_F(KnotRevealTest, AFigureWithoutKnotsRevealsNothing) {
     test->Step(true, false, 0.05f);
     test->Step(false, true, 0.05f);
     EXPECT_EQ(test->cloth_Anim.Get()->ShownCount(), 0);
+}
+
+using MetaKnitTestTest = Testing::GameTest;
+
+TEST_F(MetaKnitTestTest, HoldingAKnitsEachPieceInTurnAndReleasingStops) {
+    BuildMetaKnitScene();
+    auto* test = Engine::GameObject::FindObjectOfType<MetaKnitTest>();
+    ASSERT_EQ(test->Segments().size(), 3u);
+    for (int i = 0; i < 30; ++i) {
+        test->Step(false);
+        Engine::FrameLoop::RunFrame();
+    }
+    EXPECT_FALSE(test->Segments()[0].Get()->IsPlaying());
+    int frames = 0;
+    while (test->CurrentSegmentIndex() < 3 && frames < 60 * 120) {
+        test->Step(true);
+        Engine::FrameLoop::RunFrame();
+        ++frames;
+    }
+    EXPECT_EQ(test->CurrentSegmentIndex(), 3);
+    for (const auto& segment : test->Segments()) EXPECT_TRUE(segment.Get()->IsReady());
+    EXPECT_EQ(test->KnitPointerPosition(), test->Segments()[2].Get()->GetTransform().Position());
 }
 
 using AddressablesTestTest = Testing::GameTest;

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -18,9 +20,9 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "support/Devtools.h"
 #include "support/EnvVar.h"
 #include "support/GameTest.h"
-#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -300,6 +302,36 @@ TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
     EXPECT_EQ(shot->w, 300);
     EXPECT_EQ(shot->h, 400);
     SDL_FreeSurface(shot);
+}
+
+// The developer scenes and the console's debug lines are there only in a developer build; a
+// Release build refuses the scene and logs the line, playing on.
+TEST(HarnessTest, DeveloperScenesAndDebugLinesOnlyInADeveloperBuild) {
+    ScratchDir dir;
+    auto scene = TestSupport::RunGame({"--headless", "--frames", "2", "--scene", "composer", "--data-dir", dir / "a"});
+    std::ofstream(dir / "debug.txt") << "0.2 debug open 0\n0.3 debug NoSuchAction\n";
+    auto line = TestSupport::RunGame({"--headless", "--seconds", "0.5", "--data-dir", dir / "b", "--input-script",
+                                      dir / "debug.txt", "--log", dir / "log.txt"});
+    ASSERT_EQ(line.exitCode, 0) << line.stderrText;
+    std::ifstream logFile(dir / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+#if WOOLVANE_DEVTOOLS
+    EXPECT_EQ(scene.exitCode, 0) << scene.stderrText;
+    EXPECT_NE(log.find("No console action \"NoSuchAction\""), std::string::npos) << log;
+#else
+    EXPECT_EQ(scene.exitCode, 2);
+    EXPECT_NE(scene.stderrText.find("unknown scene 'composer'"), std::string::npos) << scene.stderrText;
+    EXPECT_NE(log.find("debug open 0: this build has no developer console"), std::string::npos) << log;
+#endif
+}
+
+TEST(CommandLineTest, HelpListsOnlyTheDeveloperScenesItIsGiven) {
+    const std::string plain = CommandLine::Help("woolvane");
+    for (const char* scene : {"sandbox", "widgets", "suitcase", "composer"})
+        EXPECT_EQ(plain.find(scene), std::string::npos) << scene;
+    EXPECT_NE(plain.find("debug ACTION"), std::string::npos);
+    const std::string developer = CommandLine::Help("woolvane", "Developer scenes:\n  sandbox  the game at once\n");
+    EXPECT_NE(developer.find("  sandbox  the game at once"), std::string::npos);
 }
 
 TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
