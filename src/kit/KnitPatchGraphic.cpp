@@ -128,13 +128,15 @@ void KnitPatchGraphic::Draw(Engine::Renderer& renderer) const {
     const Rect upper{body.x + body.width * 0.08f, body.y + body.height * 0.52f, body.width * 0.84f, body.height * 0.4f};
     renderer.FillRoundedRect(upper, std::min(bodyRadius, upper.height * 0.5f), Color(1.f, 1.f, 1.f, 0.14f * yarn.a));
 
-    // The running stitch that sews the patch on.
-    const Rect seam = Inset(body, std::max(1.5f, h * 0.07f));
-    const float seamRadius = std::max(0.f, bodyRadius - h * 0.07f);
-    const float dash = std::max(2.f, h * 0.075f);
+    // The running stitch that sews the patch on, sized as on a patch of three rows at most: a tall card
+    // keeps the fine seam of a button rather than wide faint dashes.
+    const float stitch = rows <= 3 ? h : h * 3.f / static_cast<float>(rows);
+    const Rect seam = Inset(body, std::max(1.5f, stitch * 0.07f));
+    const float seamRadius = std::max(0.f, bodyRadius - stitch * 0.07f);
+    const float dash = std::max(2.f, stitch * 0.075f);
     const std::vector<Vector2> points = PointsAlong(seam, seamRadius, dash);
     const Color thread = look(Color(1.f, 0.97f, 0.9f, 0.9f * yarn.a));
-    const float width = std::max(1.f, h * 0.035f);
+    const float width = std::max(1.f, stitch * 0.035f);
     for (size_t i = 0; i + 1 < points.size(); i += 2) renderer.DrawLine(points[i], points[i + 1], width, thread);
 }
 
