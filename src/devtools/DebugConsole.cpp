@@ -65,7 +65,41 @@ void PanelWidget::OnEndDrag() { SavePosition(); }
 
 void PanelWidget::OnPointerUp() {
     if (_isDrag) return;
-    if (DebugConsole* console = GetGameObject()->GetComponent<DebugConsole>()) console->Open(_tab);
+    if (DebugConsole* console = DebugConsole::Find()) console->Open(_tab);
+}
+
+// ---- widget switches
+
+void EnableDebugPanelWidget::OnEnable() {
+    for (PanelWidget* widget : Engine::GameObject::FindObjectsOfType<PanelWidget>())
+        if (widget->GetWidgetType() == _widgetType) {
+            _widget = widget->GetGameObject();
+            return;
+        }
+}
+
+void EnableDebugPanelWidget::Show() {
+    if (!_panel || _widget.Get()) return;
+    // Beside the switch's own object.
+    _widget = Engine::GameObject::Instantiate(_panel, GetGameObject()->Parent(), {});
+}
+
+void EnableDebugPanelWidget::Hide() {
+    if (Engine::GameObject* widget = _widget.Get()) Engine::GameObject::Destroy(widget);
+    _widget = nullptr;
+}
+
+void SelectWidgetByToggleGroup::Start() {
+    for (PanelWidget* widget : Engine::GameObject::FindObjectsOfType<PanelWidget>())
+        for (Switch& toggle : _toggles)
+            if (EnableDebugPanelWidget* w = toggle.widget.Get(); w && w->GetWidgetType() == widget->GetWidgetType())
+                toggle.isOn = true;
+}
+
+void SelectWidgetByToggleGroup::SetToggle(size_t index, bool isOn) {
+    if (index >= _toggles.size() || _toggles[index].isOn == isOn) return;
+    _toggles[index].isOn = isOn;
+    if (EnableDebugPanelWidget* widget = _toggles[index].widget.Get()) isOn ? widget->Show() : widget->Hide();
 }
 
 void PanelWidget::DumpFields(nlohmann::json& fields) const {
@@ -75,9 +109,35 @@ void PanelWidget::DumpFields(nlohmann::json& fields) const {
 
 // ---- console
 
+namespace {
+
+// The template of a floating widget of that kind.
+Engine::GameObject::Factory WidgetTemplate(WidgetType type) {
+    return [type](Engine::GameObject* parent) {
+        Engine::GameObject* object = Engine::GameObject::Create(type == WidgetType::Base ? "Widget" : "FpsWidget", parent);
+        auto* widget = object->AddComponent<PanelWidget>();
+        widget->_widgetType = type;
+        return object;
+    };
+}
+
+}  // namespace
+
 DebugConsole* DebugConsole::Build() {
     Engine::GameObject* root = Engine::GameObject::Create(ObjectName);
-    root->AddComponent<PanelWidget>();
+    Engine::GameObject::Instantiate(WidgetTemplate(WidgetType::Base), root, {});
+    auto* select = root->AddComponent<SelectWidgetByToggleGroup>();
+    for (WidgetType type : {WidgetType::Base, WidgetType::FpsOnly}) {
+        Engine::GameObject* toggle =
+            Engine::GameObject::Create(type == WidgetType::Base ? "ButtonWidgetSwitch" : "FpsWidgetSwitch", root);
+        // Set up before it is enabled: enabling is when it looks for a widget of its kind.
+        toggle->SetActive(false);
+        auto* enable = toggle->AddComponent<EnableDebugPanelWidget>();
+        enable->_widgetType = type;
+        enable->_panel = WidgetTemplate(type);
+        toggle->SetActive(true);
+        select->_toggles.push_back({false, enable});
+    }
     root->AddComponent<FPSDisplay>();
     root->AddComponent<FPSCounter>();
     root->AddComponent<UsedMemory>();
@@ -246,6 +306,16 @@ bool DebugConsole::Run(std::string_view words) {
         Close();
         return true;
     }
+    if (name == "Widget") {
+        auto* select = GetGameObject()->GetComponent<SelectWidgetByToggleGroup>();
+        const size_t index = argument == "fps" ? 1 : argument == "button" ? 0 : SIZE_MAX;
+        if (!select || index >= select->_toggles.size()) {
+            ConsoleMessages::Add("Widget: \"button\" or \"fps\"");
+            return false;
+        }
+        select->SetToggle(index, rest.find("off") == std::string::npos);
+        return true;
+    }
     if (name == "Toggle") {
         auto* remote = GetGameObject()->GetComponent<CustomFirebaseRemoteConfigDebug>();
         for (size_t i = 0; i < CustomFirebaseRemoteConfigDebug::ToggleCount; ++i) {
@@ -274,23 +344,26 @@ bool DebugConsole::Run(std::string_view words) {
 // ---- drawing
 
 bool DebugConsole::BuildFrame() {
-    DrawButton();
+    int index = 0;
+    for (PanelWidget* widget : Engine::GameObject::FindObjectsOfType<PanelWidget>()) DrawWidget(*widget, index++);
     if (_open) DrawConsole();
     return true;
 }
 
-void DebugConsole::DrawButton() {
-    PanelWidget* widget = GetGameObject()->GetComponent<PanelWidget>();
-    if (!widget) return;
+void DebugConsole::DrawWidget(PanelWidget& widgetRef, int index) {
+    PanelWidget* widget = &widgetRef;
+    const bool fpsOnly = widget->GetWidgetType() == WidgetType::FpsOnly;
+    const ImVec2 size = fpsOnly ? ImVec2(ButtonSize * 1.6f, ButtonSize * 0.6f) : ImVec2(ButtonSize, ButtonSize);
     const ImVec2 centre = ToImGui(widget->Position());
-    ImGui::SetNextWindowPos(ImVec2(centre.x - ButtonSize / 2, centre.y - ButtonSize / 2), ImGuiCond_Always);
+    ImGui::SetNextWindowPos(ImVec2(centre.x - size.x / 2, centre.y - size.y / 2), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.f);
-    ImGui::Begin("##DebugButton", nullptr,
+    ImGui::Begin(("##DebugWidget" + std::to_string(index)).c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground);
-    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, ButtonSize / 2);
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameRounding, size.y / 2);
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.23f, 0.20f, 0.30f, 0.9f));
-    ImGui::Button("DBG", ImVec2(ButtonSize, ButtonSize));
+    const FPSCounter* counter = GetGameObject()->GetComponent<FPSCounter>();
+    ImGui::Button(fpsOnly ? (counter ? counter->Counter() : std::string("FPS")).c_str() : "DBG", size);
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
     if (ImGui::IsItemActivated()) {
@@ -377,8 +450,15 @@ void DebugConsole::DrawTab(int tab) {
         ImGui::EndChild();
         return;
     }
-    if (tab == Main)
+    if (tab == Main) {
         if (auto* m = GetGameObject()->GetComponent<MainDebugFunctions>()) ImGui::TextUnformatted(m->SkipAdsCaption().c_str());
+        if (auto* select = GetGameObject()->GetComponent<SelectWidgetByToggleGroup>())
+            for (size_t i = 0; i < select->_toggles.size(); ++i) {
+                bool on = select->_toggles[i].isOn;
+                if (i) ImGui::SameLine();
+                if (ImGui::Checkbox(i == 0 ? "button widget" : "FPS widget", &on)) select->SetToggle(i, on);
+            }
+    }
     if (tab == Leaderboard)
         if (auto* b = GetGameObject()->GetComponent<LeaderboardDebug>()) ImGui::TextUnformatted(b->PlayerPointsText().c_str());
     int inRow = 0;

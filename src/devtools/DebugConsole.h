@@ -12,16 +12,31 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 
 namespace Woolvane {
 
 enum class WidgetType { Base = 0, FpsOnly = 1 };
 
-// The floating debug button: dragged, it follows the pointer and keeps its place; tapped, it
+class IPanelWidget {
+public:
+    virtual ~IPanelWidget() = default;
+    virtual WidgetType GetWidgetType() const = 0;
+};
+
+class IToggleWidget {
+public:
+    virtual ~IToggleWidget() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual WidgetType GetWidgetType() const = 0;
+};
+
+// A floating widget: the debug button (Base) or the frame rate alone (FpsOnly). Dragged, it follows the pointer and keeps its place; tapped, it
 // opens the console on its tab. Its place is stored in "DebugWidgetPositionX/Y" (pixels from
 // the bottom left), written when a drag ends without flushing the store.
-class PanelWidget : public Engine::Component {
+class PanelWidget : public Engine::Component, public IPanelWidget {
 public:
     static constexpr const char* PositionXKey = "DebugWidgetPositionX";
     static constexpr const char* PositionYKey = "DebugWidgetPositionY";
@@ -30,6 +45,7 @@ public:
     Engine::Vector3 _defaultPosition{470.f, 236.f, 0.f};
     int _tab = 7;
 
+    WidgetType GetWidgetType() const override { return _widgetType; }
     void OnEnable() override;
     void ResetPosition();
     void SavePosition();
@@ -43,6 +59,37 @@ public:
 private:
     Engine::Vector2 _position;
     bool _isDrag = false;
+};
+
+// Shows or hides one kind of floating widget: made from its template when shown, destroyed
+// when hidden; enabled, it takes over a widget of its kind that the scene has already.
+class EnableDebugPanelWidget : public Engine::Component, public IToggleWidget {
+public:
+    WidgetType _widgetType = WidgetType::Base;
+    Engine::GameObject::Factory _panel;
+
+    void OnEnable() override;
+    void Show() override;
+    void Hide() override;
+    WidgetType GetWidgetType() const override { return _widgetType; }
+    bool HasWidget() const { return _widget.Get() != nullptr; }
+
+private:
+    Engine::Handle<Engine::GameObject> _widget;
+};
+
+// The console's switches of the floating widgets: on its first frame each switch whose kind
+// stands in the scene is on; turning one on shows its widget, off hides it.
+class SelectWidgetByToggleGroup : public Engine::Component {
+public:
+    struct Switch {
+        bool isOn = false;
+        Engine::Handle<EnableDebugPanelWidget> widget;
+    };
+    std::vector<Switch> _toggles;
+
+    void Start() override;
+    void SetToggle(size_t index, bool isOn);
 };
 
 class DebugConsole : public Engine::Component {
@@ -84,7 +131,7 @@ private:
     void BuildActions();
     const Action* FindAction(std::string_view name) const;
     bool BuildFrame();
-    void DrawButton();
+    void DrawWidget(PanelWidget& widget, int index);
     void DrawConsole();
     void DrawReadOuts();
     void DrawTab(int tab);

@@ -206,7 +206,8 @@ using PanelWidgetTest = Testing::GameTest;
 
 TEST_F(PanelWidgetTest, ADragMovesAndStoresTheButtonATapOpensTheConsole) {
     DebugConsole* console = DebugConsole::Build();
-    auto* widget = console->GetGameObject()->GetComponent<PanelWidget>();
+    auto* widget = Engine::GameObject::FindObjectOfType<PanelWidget>();
+    ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->Position(), Engine::Vector2(widget->_defaultPosition.x, widget->_defaultPosition.y));
 
     widget->OnPointerDown();
@@ -227,6 +228,32 @@ TEST_F(PanelWidgetTest, ADragMovesAndStoresTheButtonATapOpensTheConsole) {
     widget->ResetPosition();
     console->GetGameObject()->SetActive(true);
     EXPECT_EQ(widget->Position(), Engine::Vector2(200.f, 300.f));
+}
+
+TEST_F(PanelWidgetTest, TheWidgetSwitchesShowWhatStandsAndMakeOrDestroyTheirWidget) {
+    DebugConsole* console = DebugConsole::Build();
+    Engine::FrameLoop::RunFrame();
+    auto* select = console->GetGameObject()->GetComponent<SelectWidgetByToggleGroup>();
+    ASSERT_EQ(select->_toggles.size(), 2u);
+    EXPECT_TRUE(select->_toggles[0].isOn);  // the button stands from the start
+    EXPECT_FALSE(select->_toggles[1].isOn);
+
+    auto kinds = [] {
+        std::vector<WidgetType> out;
+        for (PanelWidget* w : Engine::GameObject::FindObjectsOfType<PanelWidget>()) out.push_back(w->GetWidgetType());
+        return out;
+    };
+    console->Run("Widget fps on");
+    console->Run("Widget fps on");
+    Engine::FrameLoop::RunFrame();
+    EXPECT_EQ(kinds(), (std::vector<WidgetType>{WidgetType::Base, WidgetType::FpsOnly}));
+    console->Run("Widget button off");
+    Engine::FrameLoop::RunFrame();
+    EXPECT_EQ(kinds(), (std::vector<WidgetType>{WidgetType::FpsOnly}));
+    // The FPS widget opens the console too.
+    Engine::GameObject::FindObjectOfType<PanelWidget>()->OnPointerDown();
+    Engine::GameObject::FindObjectOfType<PanelWidget>()->OnPointerUp();
+    EXPECT_TRUE(console->IsOpen());
 }
 
 }  // namespace
