@@ -69,20 +69,22 @@ private:
             {"Failure", &VibroComposer::LoadPresetFailure},     {"Light", &VibroComposer::LoadPresetLightImpact},
             {"Medium", &VibroComposer::LoadPresetMediumImpact}, {"Heavy", &VibroComposer::LoadPresetHeavyImpact},
         };
-        const float third = (ImGui::GetContentRegionAvail().x - 16.f) / 3.f;
+        const float spacing = ImGui::GetStyle().ItemSpacing.x;
+        const float third = (ImGui::GetContentRegionAvail().x - 2.f * spacing) / 3.f;
+        const float half = (ImGui::GetContentRegionAvail().x - spacing) / 2.f;
         for (size_t i = 0; i < std::size(presets); ++i) {
             if (i % 3 != 0) ImGui::SameLine();
             if (ImGui::Button(presets[i].label, ImVec2(third, 0))) (composer->*presets[i].load)();
         }
         ImGui::Separator();
         if (composer->singleShown) {
-            if (ImGui::Button("Single: duration", ImVec2(third * 1.5f, 0))) composer->TestSingleD();
+            if (ImGui::Button("Single: duration", ImVec2(half, 0))) composer->TestSingleD();
             ImGui::SameLine();
-            if (ImGui::Button("Single: + amplitude", ImVec2(third * 1.5f, 0))) composer->TestSingleDA();
+            if (ImGui::Button("Single: + amplitude", ImVec2(half, 0))) composer->TestSingleDA();
         }
-        if (ImGui::Button("Pattern: durations", ImVec2(third * 1.5f, 0))) composer->TestArrayD();
+        if (ImGui::Button("Pattern: durations", ImVec2(half, 0))) composer->TestArrayD();
         ImGui::SameLine();
-        if (ImGui::Button("Pattern: + amplitudes", ImVec2(third * 1.5f, 0))) composer->TestArrayDA();
+        if (ImGui::Button("Pattern: + amplitudes", ImVec2(half, 0))) composer->TestArrayDA();
         const std::string last = DevTools::ConsoleMessages::Last();
         if (!last.empty()) ImGui::TextColored(ImVec4(1.f, 0.8f, 0.3f, 1.f), "%s", last.c_str());
         ImGui::End();
