@@ -286,12 +286,6 @@ const DebugConsole::Action* DebugConsole::FindAction(std::string_view name) cons
     return nullptr;
 }
 
-std::vector<std::pair<std::string, int>> DebugConsole::ActionNames() const {
-    std::vector<std::pair<std::string, int>> names;
-    for (const Action& a : _actions) names.emplace_back(a.name, a.tab);
-    return names;
-}
-
 bool DebugConsole::Run(std::string_view words) {
     if (_actions.empty()) BuildActions();
     std::istringstream in{std::string(words)};

@@ -115,8 +115,6 @@ public:
     // Runs one action by its name and arguments ("LoadLevel 25", "open 0"); false (with a
     // console message) for an unknown name or a missing argument.
     bool Run(std::string_view words);
-    // Every action's name with the tab whose button it is.
-    std::vector<std::pair<std::string, int>> ActionNames() const;
     const std::deque<std::string>& Events() const { return _events; }
     void DumpFields(nlohmann::json& fields) const override;
 

@@ -30,7 +30,6 @@ struct OverlayState {
     int frameHook = 0;
     int drawer = 0;
     bool hasFrame = false;  // a frame was built and drawn into ImGui's draw data
-    bool wantsPointer = false;
     std::vector<ImRect> windows;  // the windows of the last frame built, top-left origin
 };
 
@@ -88,7 +87,6 @@ void BuildFrame() {
             if (window->Active && !(window->Flags & ImGuiWindowFlags_ChildWindow) &&
                 std::string_view(window->Name).rfind("Debug##Default", 0) != 0)
                 s.windows.push_back(window->Rect());
-    s.wantsPointer = drew && io.WantCaptureMouse;
     s.hasFrame = drew;
     // What the console shows may change with every frame it is up.
     if (drew) Engine::Changes::Bump();
@@ -199,6 +197,5 @@ void ImGuiOverlay::Uninstall() {
 }
 
 bool ImGuiOverlay::Installed() { return S().context != nullptr; }
-bool ImGuiOverlay::WantsPointer() { return S().wantsPointer; }
 
 }  // namespace Woolvane::DevTools

@@ -1,8 +1,8 @@
 #pragma once
 // The immediate-mode interface of the developer tools drawn over the game: one context for the
 // process, fed each frame from the engine's pointer and keys, its triangles handed to the
-// engine's renderer through the overlay draw list, above every canvas. The game's screens are
-// not touched. A frame's content comes from the one builder given to Install; a frame that
+// engine's renderer through the overlay draw list, above every canvas. A press that begins on
+// one of its windows is its own: the game does not see it. The game's screens are not touched. A frame's content comes from the one builder given to Install; a frame that
 // builds nothing draws nothing and leaves the scene's change counter alone.
 #include <functional>
 
@@ -18,9 +18,6 @@ public:
     static void Install(Builder builder);
     static void Uninstall();
     static bool Installed();
-    // Whether the pointer is over one of its windows this frame (the game then ignores nothing:
-    // the console covers what it covers, as a popup would).
-    static bool WantsPointer();
 };
 
 }  // namespace Woolvane::DevTools
