@@ -5,6 +5,9 @@ CMAKE_FLAGS ?=
 ARGS ?=
 FUZZ_SECONDS ?= 10
 TARGETS ?=
+# The developer build (the debug console and the developer scenes) that make screenshots also
+# uses: optimised like Release, with the developer tools on.
+DEV_BUILD ?= build-dev
 
 .PHONY: setup configure build run test bench screenshots fuzz clean
 
@@ -26,9 +29,11 @@ test: build
 bench: build
 	$(BUILD)/woolvane_bench
 
-# Every picture in docs/screenshots again, from the real game run headless.
+# Every picture in docs/screenshots again, from the real game run headless (the developer tools'
+# pictures and the screens only a developer scene opens from the developer build).
 screenshots: build
-	scripts/screenshots $(BUILD)
+	@$(MAKE) --no-print-directory build BUILD=$(DEV_BUILD) TYPE=Release CMAKE_FLAGS="$(CMAKE_FLAGS) -DWOOLVANE_DEVTOOLS=ON" TARGETS=woolvane
+	scripts/screenshots $(BUILD) $(DEV_BUILD)
 
 # The fuzz targets, built with sanitizers in build-fuzz, each run for FUZZ_SECONDS.
 fuzz: setup

@@ -1,18 +1,18 @@
 #include <cstdio>
 
 #include "app/GameRoot.h"
-#include "devtools/LeaderboardScene.h"
-#include "devtools/SandboxScene.h"
-#include "devtools/SuitcaseScene.h"
-#include "devtools/WidgetsScene.h"
 #include "engine/Runner.h"
 #include "framework/MessageTrace.h"
 #include "sdk/anr/AnrChecker.h"
+#if WOOLVANE_DEVTOOLS
+#include "devtools/DevTools.h"
+#endif
 
 int main(int argc, char** argv) {
     Engine::GameSetup setup;
-    setup.extraFlags = {Woolvane::SandboxScene::LevelFlag, Woolvane::SandboxScene::LevelIndexFlag,
-                        Woolvane::LeaderboardScene::PanelFlag, Woolvane::LeaderboardScene::LeaderPointsFlag};
+#if WOOLVANE_DEVTOOLS
+    Woolvane::DevTools::Setup(setup);
+#endif
     setup.configure = [](const Engine::RunOptions& options) {
         if (options.traceMessages && !Woolvane::MessageTrace::Open(*options.traceMessages)) {
             std::fprintf(stderr, "woolvane: cannot write the message trace to %s\n", options.traceMessages->c_str());
@@ -22,10 +22,9 @@ int main(int argc, char** argv) {
         // tests (which build scenes in their own process) never set a kill.
         if (!options.headless) Tarvix::AnrChecker::SetKill(&Tarvix::AnrChecker::KillProcess);
         Woolvane::GameRoot::RegisterMainScene();
-        Woolvane::WidgetsScene::Register();
-        Woolvane::SandboxScene::Register();
-        Woolvane::LeaderboardScene::Register();
-        Woolvane::SuitcaseScene::Register();
+#if WOOLVANE_DEVTOOLS
+        Woolvane::DevTools::RegisterScenes();
+#endif
         return true;
     };
     setup.shutdown = [] { Woolvane::MessageTrace::Close(); };

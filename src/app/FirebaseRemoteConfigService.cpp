@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Log.h"
@@ -99,8 +100,6 @@ int TextValue(const TextMap& map, std::string_view text) {
     return it == map.end() ? 0 : it->second;
 }
 
-int Override(RemoteSwitch id) { return S().overrides[static_cast<size_t>(id)]; }
-void SetOverride(RemoteSwitch id, int value) { S().overrides[static_cast<size_t>(id)] = value; }
 
 class RemoteConfigSwitches final : public IRemoteConfigSwitches {
 public:
@@ -131,32 +130,19 @@ bool F::IsRemoteConfigReceived() { return S().isRemoteConfigReceived; }
 
 bool F::DebugIsOverrideValues() { return S().debugIsOverrideValues; }
 void F::SetDebugIsOverrideValues(bool value) { S().debugIsOverrideValues = value; }
-bool F::DebugIsNewLevels() { return Override(RemoteSwitch::NewLevels) != 0; }
-void F::SetDebugIsNewLevels(bool value) { SetOverride(RemoteSwitch::NewLevels, value); }
-bool F::DebugIsDailyBonusEnabled() { return Override(RemoteSwitch::DailyBonusesEnabled) != 0; }
-void F::SetDebugIsDailyBonusEnabled(bool value) { SetOverride(RemoteSwitch::DailyBonusesEnabled, value); }
-bool F::DebugIsNewThirtyOneLevel() { return Override(RemoteSwitch::OverrideLevelWithEasy) != 0; }
-void F::SetDebugIsNewThirtyOneLevel(bool value) { SetOverride(RemoteSwitch::OverrideLevelWithEasy, value); }
-bool F::DebugIsChallengesEnabled() { return Override(RemoteSwitch::ChallengesEnabled) != 0; }
-void F::SetDebugIsChallengesEnabled(bool value) { SetOverride(RemoteSwitch::ChallengesEnabled, value); }
-bool F::DebugIsUseLevelGridLayouts() { return Override(RemoteSwitch::UseLevelGridLayouts) != 0; }
-void F::SetDebugIsUseLevelGridLayouts(bool value) { SetOverride(RemoteSwitch::UseLevelGridLayouts, value); }
-bool F::DebugIsAcquireExtraManikinByLayers() { return Override(RemoteSwitch::AcquireExtraManikinByLayers) != 0; }
-void F::SetDebugIsAcquireExtraManikinByLayers(bool value) {
-    SetOverride(RemoteSwitch::AcquireExtraManikinByLayers, value);
+bool F::IsOverridable(RemoteSwitch id) {
+    return static_cast<size_t>(id) < SwitchCount && Row(id).overridable;
 }
-bool F::DebugIsPlayWithoutInternet() { return Override(RemoteSwitch::PlayWithoutInternet) != 0; }
-void F::SetDebugIsPlayWithoutInternet(bool value) { SetOverride(RemoteSwitch::PlayWithoutInternet, value); }
-ColorSchemesType F::DebugColorSchemesType() {
-    return static_cast<ColorSchemesType>(Override(RemoteSwitch::ColorSchemes));
+int F::Override(RemoteSwitch id) {
+    if (static_cast<size_t>(id) >= SwitchCount) throw std::out_of_range("no such remote switch");
+    return S().overrides[static_cast<size_t>(id)];
 }
-void F::SetDebugColorSchemesType(ColorSchemesType value) {
-    SetOverride(RemoteSwitch::ColorSchemes, static_cast<int>(value));
+void F::SetOverride(RemoteSwitch id, int value) {
+    if (!IsOverridable(id))
+        throw std::invalid_argument("remote switch \"" + std::string(static_cast<size_t>(id) < SwitchCount ? Row(id).key : "?") +
+                                    "\" has no developer override");
+    S().overrides[static_cast<size_t>(id)] = value;
 }
-NewModeType F::DebugNewModeType() { return static_cast<NewModeType>(Override(RemoteSwitch::NewMode)); }
-void F::SetDebugNewModeType(NewModeType value) { SetOverride(RemoteSwitch::NewMode, static_cast<int>(value)); }
-bool F::DebugIsRateUsUseNative() { return Override(RemoteSwitch::RateUsUseNative) != 0; }
-void F::SetDebugIsRateUsUseNative(bool value) { SetOverride(RemoteSwitch::RateUsUseNative, value); }
 
 bool F::IsForceKnitFlow() { return Switches().IsForceKnitFlow(); }
 bool F::IsNewLevels() { return Switches().IsNewLevels(); }

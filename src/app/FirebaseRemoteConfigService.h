@@ -41,29 +41,14 @@ public:
     static bool IsRemoteConfigReceived();
 
     // Developer overrides (written by the developer tools only). While DebugIsOverrideValues is
-    // true every overridable getter answers its override.
+    // true every overridable switch answers its override. An override is kept as the switch's
+    // value: a flag as 0 or 1, an enumeration as its member's value. Setting one of a switch
+    // that cannot be overridden throws (the override would never be read).
     static bool DebugIsOverrideValues();
     static void SetDebugIsOverrideValues(bool value);
-    static bool DebugIsNewLevels();
-    static void SetDebugIsNewLevels(bool value);
-    static bool DebugIsDailyBonusEnabled();
-    static void SetDebugIsDailyBonusEnabled(bool value);
-    static bool DebugIsNewThirtyOneLevel();
-    static void SetDebugIsNewThirtyOneLevel(bool value);
-    static bool DebugIsChallengesEnabled();
-    static void SetDebugIsChallengesEnabled(bool value);
-    static bool DebugIsUseLevelGridLayouts();
-    static void SetDebugIsUseLevelGridLayouts(bool value);
-    static bool DebugIsAcquireExtraManikinByLayers();
-    static void SetDebugIsAcquireExtraManikinByLayers(bool value);
-    static bool DebugIsPlayWithoutInternet();
-    static void SetDebugIsPlayWithoutInternet(bool value);
-    static ColorSchemesType DebugColorSchemesType();
-    static void SetDebugColorSchemesType(ColorSchemesType value);
-    static NewModeType DebugNewModeType();
-    static void SetDebugNewModeType(NewModeType value);
-    static bool DebugIsRateUsUseNative();
-    static void SetDebugIsRateUsUseNative(bool value);
+    static bool IsOverridable(RemoteSwitch id);
+    static int Override(RemoteSwitch id);
+    static void SetOverride(RemoteSwitch id, int value);
 
     // A switch by the table: a flag reads the override while overriding, else the key; a number
     // reads the key; a text reads 0 until the defaults are set, then the override while

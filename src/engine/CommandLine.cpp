@@ -137,8 +137,8 @@ RunOptions CommandLine::Parse(const std::vector<std::string>& args, const std::v
     return o;
 }
 
-std::string CommandLine::Help(const std::string& program) {
-    return "Usage: " + program + R"( [options]
+std::string CommandLine::Help(const std::string& program, const std::string& developerScenes) {
+    std::string text = "Usage: " + program + R"( [options]
 
 Opens the game in a window, or runs it without a display with --headless.
 
@@ -153,26 +153,21 @@ Opens the game in a window, or runs it without a display with --headless.
                            headless it then advances with frame time
   --input-script FILE      play input from FILE: one "T COMMAND ARGS" a line, T in seconds;
                            commands: down X Y, drag X Y, up X Y, tap X Y, tap-object PATH,
-                           key NAME, focus lost|gained, pause on|off, quit, kill
-                           (screen pixels, origin bottom left; kill ends the process at
-                           once with exit code 137, no shutdown and no flush)
+                           key NAME, focus lost|gained, pause on|off, quit, kill,
+                           debug ACTION [ARGS] (screen pixels, origin bottom left; kill ends
+                           the process at once with exit code 137, no shutdown and no flush;
+                           debug runs a developer console action, developer builds only)
   --dump-scene FILE        write the scene as JSON at the end
   --trace-messages FILE    write every dispatched message and every panel opening as a JSON line
   --screenshot-at T FILE   write a PNG of the frame at time T (works headless)
-  --scene NAME             start a developer test scene instead of the game:
-                           widgets, leaderboard, sandbox
+  --scene NAME             start a developer test scene instead of the game
+                           (developer builds only; listed below when there are any)
   --log FILE               write the log to FILE as well
   --window WxH             window (and headless drawing) size, default 540x960
   --help                   show this text
-
-Options of the developer scenes:
-  --level '{"Manikins":[[1,2,1,3],...]}'
-                           sandbox: these stacks in place of the level's own
-  --level-index N          sandbox: level N as the game chooses it (also the stored progress)
-  --panel board|win|win-free
-                           leaderboard: which panel opens over the stored level
-  --leader-points N        leaderboard: the stored leader points before it opens
 )";
+    if (!developerScenes.empty()) text += "\n" + developerScenes;
+    return text;
 }
 
 }  // namespace Engine

@@ -48,7 +48,9 @@ public:
     // Throws CommandLineError for an unknown flag or a bad value.
     // `extraFlags` are further flags with one value that developer scenes read.
     static RunOptions Parse(const std::vector<std::string>& args, const std::vector<std::string>& extraFlags = {});
-    static std::string Help(const std::string& program);
+    // developerScenes: the lines that list the developer scenes of this build and their options
+    // (empty: the build holds none).
+    static std::string Help(const std::string& program, const std::string& developerScenes = "");
 };
 
 }  // namespace Engine

@@ -26,6 +26,8 @@ struct InputState {
     std::vector<Touch> touches;
     bool multiTouch = true;
     std::vector<Queued> queue;
+    Input::PointerClaim claim;
+    bool claimed = false;  // the primary pointer's current press belongs to the overlay
 };
 
 InputState& S() {
@@ -37,9 +39,12 @@ bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
-bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b]; }
-bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[b] && !(b == 0 && S().claimed); }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[b] && !(b == 0 && S().claimed); }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[b] && !(b == 0 && S().claimed); }
+bool Input::RawMouseButton(int b) { return ValidButton(b) && S().held[b]; }
+bool Input::RawMouseButtonDown(int b) { return ValidButton(b) && S().down[b]; }
+void Input::SetPointerClaim(PointerClaim claim) { S().claim = std::move(claim); }
 Vector2 Input::MousePosition() { return S().mouse; }
 
 bool Input::GetKeyDown(std::string_view key) { return S().keysDown.count(key) > 0; }
@@ -65,6 +70,8 @@ void Input::QueueTouch(int finger, Vector2 p, TouchPhase phase) {
 
 void Input::ApplyQueued() {
     InputState& s = S();
+    // A claimed press stays claimed through the frame of its release.
+    if (s.claimed && !s.held[0]) s.claimed = false;
     std::fill(std::begin(s.down), std::end(s.down), false);
     std::fill(std::begin(s.up), std::end(s.up), false);
     s.keysDown.clear();
@@ -79,6 +86,7 @@ void Input::ApplyQueued() {
             case Queued::Down:
                 if (!ValidButton(q.button)) break;
                 s.mouse = q.position;
+                if (q.button == 0 && !s.held[0]) s.claimed = s.claim && s.claim(q.position);
                 if (!s.held[q.button]) s.down[q.button] = true;
                 s.held[q.button] = true;
                 break;
@@ -117,5 +125,6 @@ void Input::ApplyQueued() {
 }
 
 void Input::Reset() { S() = InputState{}; }
+
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Pointer, touch and keyboard state for the current frame. Platform back ends and the
 // input script queue events; the frame loop applies them at the start of each frame.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ public:
     static Touch GetTouch(int index);
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
+
+    // An overlay drawn above the game (the developer console) may claim the presses that begin
+    // over it: a claimed press of the primary pointer is hidden from the Get... queries above
+    // until its release; the overlay reads it through the Raw... ones. None set: nothing claimed.
+    using PointerClaim = std::function<bool(Vector2 position)>;
+    static void SetPointerClaim(PointerClaim claim);
+    static bool RawMouseButton(int button);
+    static bool RawMouseButtonDown(int button);
 
     // Queued by back ends; applied by ApplyQueued at the start of the next frame.
     static void QueuePointerDown(Vector2 position, int button = 0);

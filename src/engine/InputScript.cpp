@@ -91,6 +91,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& fileN
         } else if (name == "kill") {
             needArgs(0, "kill");
             cmd.kind = ScriptCommand::Kind::Kill;
+        } else if (name == "debug") {
+            if (args < 1) Fail(fileName, lineNumber, "usage: T debug ACTION [ARGS...]");
+            cmd.kind = ScriptCommand::Kind::Debug;
+            for (size_t i = 2; i < words.size(); ++i) cmd.text += (i > 2 ? " " : "") + words[i];
         } else {
             Fail(fileName, lineNumber, "unknown command '" + name + "'");
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The headless harness's input script: one command a line, "T COMMAND ARGS", T in seconds
-// of frame time since start. Blank lines and lines starting with '#' are ignored.
+// of frame time since start. Blank lines and lines starting with '#' are ignored. A `debug`
+// line hands its words to the developer console (a build without one logs it and goes on).
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,11 +12,11 @@
 namespace Engine {
 
 struct ScriptCommand {
-    enum class Kind { Down, Drag, Up, Tap, TapObject, Key, Focus, Pause, Quit, Kill };
+    enum class Kind { Down, Drag, Up, Tap, TapObject, Key, Focus, Pause, Quit, Kill, Debug };
     double time = 0.0;
     Kind kind = Kind::Tap;
     Vector2 position;   // down, drag, up, tap
-    std::string text;   // tap-object path, key name
+    std::string text;   // tap-object path, key name, debug action with its arguments
     bool flag = false;  // focus gained / pause on
     int line = 0;
 };

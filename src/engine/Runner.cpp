@@ -45,7 +45,7 @@ RunOptions& CurrentOptions() {
     return options;
 }
 
-void RunScriptCommands(InputScript& script) {
+void RunScriptCommands(InputScript& script, const GameSetup& setup) {
     for (const ScriptCommand& c : script.Advance(Time::UnscaledTime())) {
         switch (c.kind) {
             case ScriptCommand::Kind::TapObject: {
@@ -65,6 +65,13 @@ void RunScriptCommands(InputScript& script) {
             case ScriptCommand::Kind::Focus: Application::SetFocus(c.flag); break;
             case ScriptCommand::Kind::Pause: Application::SetPaused(c.flag); break;
             case ScriptCommand::Kind::Quit: Application::Quit(); break;
+            case ScriptCommand::Kind::Debug:
+                if (setup.debugCommand)
+                    setup.debugCommand(c.text, c.line);
+                else
+                    Log::Error("input script line " + std::to_string(c.line) + ": debug " + c.text +
+                               ": this build has no developer console");
+                break;
             case ScriptCommand::Kind::Kill:
                 // As the system's kill would: no shutdown, no destructors, no flush of anything that
                 // is not on disk already (the log writes each line through).
@@ -95,7 +102,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
         return 2;
     }
     if (options.help) {
-        std::fputs(CommandLine::Help(setup.program).c_str(), stdout);
+        std::fputs(CommandLine::Help(setup.program, setup.developerScenesHelp).c_str(), stdout);
         return 0;
     }
     std::optional<InputScript> script;
@@ -186,7 +193,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Web::SetOpenUrlEnabled(!options.headless);
 
     int scriptHook = 0;
-    if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script] { RunScriptCommands(*script); });
+    if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script, &setup] { RunScriptCommands(*script, setup); });
 
     if (setup.configure && !setup.configure(options)) return 2;
 

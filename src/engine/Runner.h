@@ -18,6 +18,11 @@ struct GameSetup {
     // Called after the engine is set up and before the first scene loads (register scenes,
     // open the message trace...). Returning false ends the run with exit code 2.
     std::function<bool(const RunOptions&)> configure;
+    // The --help lines on the developer scenes and their flags (empty: none in this build).
+    std::string developerScenesHelp;
+    // Runs an input script's `debug` line (its words after "debug"); unset: such lines are logged
+    // as having nothing to run them.
+    std::function<void(const std::string& words, int line)> debugCommand;
     // Called after the last frame, before the scenes are destroyed.
     std::function<void()> shutdown;
 };

@@ -15,6 +15,7 @@ struct TraceFile {
     std::mutex mutex;
     std::ofstream stream;
     std::string path;
+    MessageTrace::Watcher watcher;
 };
 
 TraceFile& File() {
@@ -24,10 +25,17 @@ TraceFile& File() {
 
 }  // namespace
 
+void MessageTrace::SetWatcher(Watcher watcher) {
+    TraceFile& f = File();
+    std::lock_guard lock(f.mutex);
+    f.watcher = std::move(watcher);
+    _open.store(f.stream.is_open() || f.watcher, std::memory_order_relaxed);
+}
+
 bool MessageTrace::Open(const std::string& path) {
     TraceFile& f = File();
     std::lock_guard lock(f.mutex);
-    _open.store(false, std::memory_order_relaxed);
+    _open.store(f.watcher != nullptr, std::memory_order_relaxed);
     if (f.stream.is_open()) f.stream.close();
     f.stream.clear();
     f.stream.open(path, std::ios::out | std::ios::trunc);
@@ -43,7 +51,7 @@ bool MessageTrace::Open(const std::string& path) {
 void MessageTrace::Close() {
     TraceFile& f = File();
     std::lock_guard lock(f.mutex);
-    _open.store(false, std::memory_order_relaxed);
+    _open.store(f.watcher != nullptr, std::memory_order_relaxed);
     if (f.stream.is_open()) f.stream.close();
 }
 
@@ -54,6 +62,14 @@ void MessageTrace::Write(std::string_view type, Describe describe, const void* m
 }
 
 void MessageTrace::Write(std::string_view type, const nlohmann::ordered_json& fields) {
+    Watcher watcher;
+    {
+        TraceFile& f = File();
+        std::lock_guard lock(f.mutex);
+        watcher = f.watcher;
+    }
+    // Outside the lock: what the watcher does may dispatch again.
+    if (watcher) watcher(type, fields);
     TraceFile& f = File();
     std::lock_guard lock(f.mutex);
     if (!f.stream.is_open()) return;
@@ -68,8 +84,8 @@ void MessageTrace::Write(std::string_view type, const nlohmann::ordered_json& fi
     f.stream.flush();
     if (!f.stream) {
         Engine::Log::Error("Message trace: writing to '" + f.path + "' failed; the trace is closed");
-        _open.store(false, std::memory_order_relaxed);
         f.stream.close();
+        _open.store(f.watcher != nullptr, std::memory_order_relaxed);
     }
 }
 

@@ -2,8 +2,10 @@
 // The message trace: while open, every message dispatched on the bus is written as one JSON
 // line {"frame":N,"time":T,"type":"GpMessage…","fields":{…}} (frame count and game time of
 // the engine), and so is every panel opening of the panel manager (type "PanelOpened").
-// Closed, a dispatch pays one branch.
+// Besides the file, one watcher in the process may see the same lines (the developer console's
+// list of game events). Closed and unwatched, a dispatch pays one branch.
 #include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ public:
     static bool Open(const std::string& path);
     static void Close();
     static bool IsOpen() { return _open.load(std::memory_order_relaxed); }
+    // Called with every line's type and fields, main thread only; an empty function ends it.
+    using Watcher = std::function<void(std::string_view type, const nlohmann::ordered_json& fields)>;
+    static void SetWatcher(Watcher watcher);
 
     // Fills fields with the message's fields.
     using Describe = void (*)(const void* message, nlohmann::ordered_json& fields);

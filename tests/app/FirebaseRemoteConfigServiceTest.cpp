@@ -116,18 +116,30 @@ TEST_F(FirebaseRemoteConfigServiceTest, RemoteValuesThenDeveloperOverrides) {
     EXPECT_EQ(F::GetNewModeType(), NewModeType::Old);
     EXPECT_EQ(F::GetRateUsLevelNumber(), 9);
 
-    F::SetDebugNewModeType(NewModeType::Question);
-    F::SetDebugColorSchemesType(ColorSchemesType::New2);
-    F::SetDebugIsUseLevelGridLayouts(true);
+    F::SetOverride(RemoteSwitch::NewMode, static_cast<int>(NewModeType::Question));
+    F::SetOverride(RemoteSwitch::ColorSchemes, static_cast<int>(ColorSchemesType::New2));
+    F::SetOverride(RemoteSwitch::UseLevelGridLayouts, 1);
     EXPECT_EQ(F::GetNewModeType(), NewModeType::Question);
     EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New2);
     EXPECT_TRUE(F::IsUseLevelGridLayouts());
 }
 
+// A switch without an override refuses one rather than keep a value nothing reads.
+TEST_F(FirebaseRemoteConfigServiceTest, OverrideOfASwitchWithoutOneThrowsAndKeepsTheRemoteValue) {
+    F::SetDebugIsOverrideValues(true);
+    EXPECT_FALSE(F::IsOverridable(RemoteSwitch::KeyChestsEnabled));
+    EXPECT_THROW(F::SetOverride(RemoteSwitch::KeyChestsEnabled, 1), std::invalid_argument);
+    EXPECT_THROW(F::SetOverride(RemoteSwitch::Count, 1), std::invalid_argument);
+    EXPECT_FALSE(F::IsKeyChestsEnabled());
+    F::SetOverride(RemoteSwitch::ChallengesEnabled, 0);
+    EXPECT_EQ(F::Override(RemoteSwitch::ChallengesEnabled), 0);
+    EXPECT_FALSE(F::IsChallengesEnabled());
+}
+
 TEST_F(FirebaseRemoteConfigServiceTest, EnumerationsAnswerFirstValuesUntilDefaultsAreSet) {
     F::SetDebugIsOverrideValues(true);
-    F::SetDebugNewModeType(NewModeType::Together);
-    F::SetDebugColorSchemesType(ColorSchemesType::New1);
+    F::SetOverride(RemoteSwitch::NewMode, static_cast<int>(NewModeType::Together));
+    F::SetOverride(RemoteSwitch::ColorSchemes, static_cast<int>(ColorSchemesType::New1));
     EXPECT_EQ(F::GetNewModeType(), NewModeType::Old);
     EXPECT_EQ(F::GetColorSchemesType(), ColorSchemesType::New0);
     F::OnDefaultConfigSet();

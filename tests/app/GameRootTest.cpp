@@ -13,6 +13,7 @@
 #include "engine/Assets.h"
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
+#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -104,6 +105,7 @@ TEST(GameRootTest, AFirstStartBeginsNothingUntilThePlayerAcceptsThePrivacyWindow
 }
 
 TEST(GameRootTest, RemoteSwitchesReachTheFeaturesThatReadThem) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     // "new_levels" picks the other predefined list; from level index 2 the extra manikin stands last.
     for (const bool newLevels : {false, true}) {
         SCOPED_TRACE(newLevels ? "new levels" : "default levels");

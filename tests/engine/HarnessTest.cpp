@@ -4,7 +4,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "engine/Runner.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "support/Devtools.h"
 #include "support/EnvVar.h"
 #include "support/GameTest.h"
 #include "support/RunGame.h"
@@ -64,14 +67,17 @@ TEST_F(InputScriptTest, ParsesEveryCommand) {
         "2 key Escape\n"
         "2 focus lost\n"
         "2.1 pause on\n"
+        "2.5 debug LoadLevel  25\n"
         "3 quit\n");
-    ASSERT_EQ(script.Commands().size(), 9u);
+    ASSERT_EQ(script.Commands().size(), 10u);
     EXPECT_EQ(script.Commands()[1].kind, ScriptCommand::Kind::Drag);
     EXPECT_FLOAT_EQ(script.Commands()[1].position.y, 40.5f);
     EXPECT_EQ(script.Commands()[4].text, "Canvas/Button");
     EXPECT_FALSE(script.Commands()[6].flag);
     EXPECT_TRUE(script.Commands()[7].flag);
-    EXPECT_EQ(script.Commands()[8].line, 11);
+    EXPECT_EQ(script.Commands()[8].kind, ScriptCommand::Kind::Debug);
+    EXPECT_EQ(script.Commands()[8].text, "LoadLevel 25");
+    EXPECT_EQ(script.Commands()[9].line, 12);
 }
 
 TEST_F(InputScriptTest, BadLinesNameTheLine) {
@@ -89,6 +95,7 @@ TEST_F(InputScriptTest, BadLinesNameTheLine) {
         {"1 focus maybe\n", "script:1: focus takes lost or gained"},
         {"1 quit now\n", "script:1: usage: T quit"},
         {"1 kill now\n", "script:1: usage: T kill"},
+        {"1 debug\n", "script:1: usage: T debug ACTION"},
         {"-1 quit\n", "script:1: expected a time"},
     };
     for (const Case& c : cases) {
@@ -297,7 +304,38 @@ TEST(HarnessTest, HeadlessScreenshotIsWrittenAtTheWindowSize) {
     SDL_FreeSurface(shot);
 }
 
+// The developer scenes and the console's debug lines are there only in a developer build; a
+// Release build refuses the scene and logs the line, playing on.
+TEST(HarnessTest, DeveloperScenesAndDebugLinesOnlyInADeveloperBuild) {
+    ScratchDir dir;
+    auto scene = TestSupport::RunGame({"--headless", "--frames", "2", "--scene", "composer", "--data-dir", dir / "a"});
+    std::ofstream(dir / "debug.txt") << "0.2 debug open 0\n0.3 debug NoSuchAction\n";
+    auto line = TestSupport::RunGame({"--headless", "--seconds", "0.5", "--data-dir", dir / "b", "--input-script",
+                                      dir / "debug.txt", "--log", dir / "log.txt"});
+    ASSERT_EQ(line.exitCode, 0) << line.stderrText;
+    std::ifstream logFile(dir / "log.txt");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+#if WOOLVANE_DEVTOOLS
+    EXPECT_EQ(scene.exitCode, 0) << scene.stderrText;
+    EXPECT_NE(log.find("No console action \"NoSuchAction\""), std::string::npos) << log;
+#else
+    EXPECT_EQ(scene.exitCode, 2);
+    EXPECT_NE(scene.stderrText.find("unknown scene 'composer'"), std::string::npos) << scene.stderrText;
+    EXPECT_NE(log.find("debug open 0: this build has no developer console"), std::string::npos) << log;
+#endif
+}
+
+TEST(CommandLineTest, HelpListsOnlyTheDeveloperScenesItIsGiven) {
+    const std::string plain = CommandLine::Help("woolvane");
+    for (const char* scene : {"sandbox", "widgets", "suitcase", "composer"})
+        EXPECT_EQ(plain.find(scene), std::string::npos) << scene;
+    EXPECT_NE(plain.find("debug ACTION"), std::string::npos);
+    const std::string developer = CommandLine::Help("woolvane", "Developer scenes:\n  sandbox  the game at once\n");
+    EXPECT_NE(developer.find("  sandbox  the game at once"), std::string::npos);
+}
+
 TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     std::ofstream(dir / "taps.txt") << "0.5 tap-object Canvas/CountButton\n1.0 tap-object Canvas/CountButton\n";
     auto run = TestSupport::RunGame({"--headless", "--scene", "widgets", "--seconds", "1.5", "--data-dir", dir.Path(),
@@ -321,6 +359,7 @@ TEST(HarnessTest, TapObjectClicksAButtonInAHeadlessRun) {
 // records its calls under <data-dir>/sinks, whether the folder is given relative to the working
 // folder or absolute.
 TEST(HarnessTest, PlatformFilesAreReadFromARelativeOrAbsoluteDataDir) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     std::filesystem::create_directories(dir / "data/platform");
     std::ofstream(dir / "data/platform/firebase-remote-config.json") << R"({"rateus_show_lvl": 42})";

@@ -53,7 +53,7 @@ protected:
         FirebaseRemoteConfigService::SubscribeFirebaseEvents();
         FirebaseRemoteConfigService::OnDefaultConfigSet();
         FirebaseRemoteConfigService::SetDebugIsOverrideValues(true);
-        FirebaseRemoteConfigService::SetDebugNewModeType(mode);
+        FirebaseRemoteConfigService::SetOverride(RemoteSwitch::NewMode, static_cast<int>(mode));
     }
 
     // Moves the top run of manikin `from` onto manikin `to` as a transfer does, revealing the

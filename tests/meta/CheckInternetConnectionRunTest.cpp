@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/LoopbackServer.h"
+#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -25,6 +26,7 @@ std::vector<nlohmann::json> TraceOf(const std::string& path, const std::string& 
 }
 
 TEST(CheckInternetConnectionRunTest, ARegainedFocusChecksOnlyWhenTheRemoteSwitchAsks) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     struct Case {
         const char* name;
         const char* remoteValues;  // the remote-configuration "server"

@@ -18,6 +18,7 @@
 
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
+#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -52,6 +53,7 @@ private:
 };
 
 TEST(DailyBonusesRunTest, AFirstStartOffersNothingThatDayAndTheNextDateHasDayOneDue) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ChildTimeZone zone("Europe/Berlin");
     ScratchDir dir;
     auto first = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--data-dir", dir / "data", "--seconds", "1",

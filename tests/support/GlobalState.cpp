@@ -4,6 +4,7 @@
 #include "support/GlobalState.h"
 
 #include "app/FirebaseRemoteConfigService.h"
+#include "app/GameSettings.h"
 #include "engine/Addressables.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -85,6 +86,8 @@ void ResetGlobalState() {
 
     MessageChannels::ResetAll();
     MessageTrace::Close();
+    MessageTrace::SetWatcher(nullptr);
+    GameSettings::SetIsSkipAds(false);
     ServiceLocator::Reset();
     OptionalServices::Install();
     Saves::Reset();

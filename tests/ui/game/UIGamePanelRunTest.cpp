@@ -12,6 +12,7 @@
 
 #include "engine/Files.h"
 #include "engine/PreferenceStore.h"
+#include "support/Devtools.h"
 #include "support/RunGame.h"
 #include "support/ScratchDir.h"
 
@@ -54,6 +55,7 @@ nlohmann::json Object(const std::string& dumpPath, const std::string& path) {
 }
 
 TEST(UIGamePanelRunTest, ATapOnRestartBeginsTheLevelAgainWithItsPanel) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     StoreProgress(dir, 3);
     std::ofstream(dir / "tap.txt") << "3.0 tap-object " << Buttons << "BottomBar/RestartButton\n";
@@ -79,6 +81,7 @@ TEST(UIGamePanelRunTest, ATapOnRestartBeginsTheLevelAgainWithItsPanel) {
 }
 
 TEST(UIGamePanelRunTest, ATutorialLevelsPanelStandsWithoutItsLevelButtons) {
+    WOOLVANE_NEEDS_DEVTOOLS();
     ScratchDir dir;
     auto run = TestSupport::RunGame({"--headless", "--scene", "sandbox", "--level-index", "0", "--data-dir",
                                      dir / "data", "--seconds", "3", "--dump-scene", dir / "d.json"});
