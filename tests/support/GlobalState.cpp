@@ -36,6 +36,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "sdk/RemoteConfigDefaults.h"
 #include "sdk/RemoteConfigService.h"
+#include "sdk/Settings.h"
 #include "sdk/advertising/TarvixAdvertising.h"
 #include "sdk/analytics/AbstractAnalyticsService.h"
 #include "sdk/analytics/AnalyticsEventsOverrideSettings.h"
@@ -107,6 +108,7 @@ void ResetGlobalState() {
     Tarvix::FirebaseAnalyticsService::Reset();
     Woolvane::CommonEvents::Instance().Reset();
     Tarvix::Tarvix::Reset();
+    Tarvix::Settings::ResetInstance();
     Tarvix::Veltrics::ResetInstances();
     Tarvix::AnalyticsFilter::Reset();
     Tarvix::AnalyticsEventsOverrideSettings::ResetInstance();

@@ -4,7 +4,7 @@
 
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -173,7 +173,7 @@ void TarvixAdvertising::ValidateIntegration() {
 }
 
 void TarvixAdvertising::SetAdLoadingStatus(AdType adType, bool canBeLoaded) {
-    Tarvix::Settings().Advertising().SetLoadingStatus(adType, canBeLoaded);
+    Settings::Instance().Advertising().SetLoadingStatus(adType, canBeLoaded);
 }
 
 }  // namespace Tarvix

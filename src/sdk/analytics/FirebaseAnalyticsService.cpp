@@ -8,7 +8,7 @@
 #include "engine/MainThread.h"
 #include "platform/firebase/FirebaseAnalytics.h"
 #include "sdk/core/ILogger.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {

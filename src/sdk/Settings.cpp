@@ -1,9 +1,10 @@
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "sdk/core/Tarvix.h"
 #include "sdk/privacy/PrivacyWindowTemplate.h"
 
 namespace Tarvix {
@@ -13,6 +14,10 @@ std::unique_ptr<Settings>& Loaded() {
     static std::unique_ptr<Settings> settings;
     return settings;
 }
+
+ISdkSettings& Current() { return Settings::Instance(); }
+// The core reads these settings from the start of the process.
+[[maybe_unused]] const bool sourceGiven = (Tarvix::SetSettingsSource(&Current), true);
 
 // The logger is built from these settings: their own problems go to the engine log directly.
 void ReportError(const std::string& text) { Engine::Log::Error("Tarvix:E: " + text); }
