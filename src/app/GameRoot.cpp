@@ -208,10 +208,11 @@ void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestCon
     ui->AddPanelTemplate(PanelId::GameChallengePanel, &ChallengesTemplates::BuildGamePanel);
     ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
     ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
-    WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
-                                       GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
-                                       GameSettings::RollbacksBonus());
-    ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
+    const UIWidgetGiftElementsController::Settings giftBlock{
+        GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(), GameSettings::GiftMessageDelay(),
+        GameSettings::MoneyInGift(), GameSettings::RollbacksBonus()};
+    ui->AddPanelTemplate(PanelId::WinPanel,
+                         [giftBlock](GameObject* parent) { return WinPanelTemplate::Build(parent, giftBlock); });
     ui->AddPanelTemplate(PanelId::LeaderboardPanel, &Leaderboard::LeaderboardPanelsTemplate::BuildLeaderboardPanel);
     ui->AddPanelTemplate(PanelId::WinLeaderboardPanel, [](GameObject* parent) {
         return Leaderboard::LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(
