@@ -135,7 +135,14 @@ bool OwnerAlive(const Flow& f) {
 bool IsLive(const Flow& f) { return f.kind == Kind::Routine && !f.done && !f.stopRequested && OwnerAlive(f); }
 
 void Bind(const void* key, FlowRef ref) {
-    if (key) S().bound[key].push_back(ref);
+    if (!key) return;
+    // The object model tells the scheduler what ends bound routines once any is bound.
+    static const bool joined = [] {
+        GameObject::SetLifecycleHooks({&Routines::OnObjectDeactivated, &Routines::OnComponentDestroyed});
+        return true;
+    }();
+    (void)joined;
+    S().bound[key].push_back(ref);
 }
 
 void Unbind(const void* key, FlowRef ref) {
