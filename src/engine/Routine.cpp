@@ -1,4 +1,5 @@
 #include "engine/Routine.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <limits>
@@ -634,5 +635,10 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() { Routines::OnComponentDestroyed(this); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Flows, "Routines", &::Engine::Routines::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/FrameLoop.h"
+#include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -319,5 +320,10 @@ void Tweens::Reset() {
     s.nextSerial = serial;  // handles from before the reset must never match a new tween
     s.hookId = hook;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Flows, "Tweens", &::Engine::Tweens::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "framework/MessageTrace.h"
+#include "engine/ProcessState.h"
 
 #include <fstream>
 #include <mutex>
@@ -72,5 +73,10 @@ void MessageTrace::Write(std::string_view type, const nlohmann::ordered_json& fi
         f.stream.close();
     }
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Bus, "MessageTrace", &::Woolvane::MessageTrace::Close};
+}  // namespace
 
 }  // namespace Woolvane

@@ -1,4 +1,5 @@
 #include "sdk/Settings.h"
+#include "engine/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,5 +78,10 @@ Settings Settings::FromJson(const nlohmann::json& json, std::string_view file) {
     s._crossPromoSettings = AdvertisingSettingsReader::CrossPromo(Section(json, "_crossPromoSettings", file), file);
     return s;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "Settings", [] { ::Tarvix::Settings::ResetInstance(); }};
+}  // namespace
 
 }  // namespace Tarvix

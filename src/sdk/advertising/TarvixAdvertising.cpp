@@ -1,4 +1,5 @@
 #include "sdk/advertising/TarvixAdvertising.h"
+#include "engine/ProcessState.h"
 
 #include <vector>
 
@@ -175,5 +176,10 @@ void TarvixAdvertising::ValidateIntegration() {
 void TarvixAdvertising::SetAdLoadingStatus(AdType adType, bool canBeLoaded) {
     Settings::Instance().Advertising().SetLoadingStatus(adType, canBeLoaded);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "TarvixAdvertising", &::Tarvix::TarvixAdvertising::Reset};
+}  // namespace
 
 }  // namespace Tarvix

@@ -1,4 +1,5 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
+#include "engine/ProcessState.h"
 
 #include <memory>
 #include <string>
@@ -95,5 +96,10 @@ void FirebaseAnalyticsService::GetAnalyticsInstanceIdAsync(std::function<void(co
 }
 
 void FirebaseAnalyticsService::Reset() { OnFirebaseDependenciesReady.Clear(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "FirebaseAnalyticsService", &::Tarvix::FirebaseAnalyticsService::Reset};
+}  // namespace
 
 }  // namespace Tarvix

@@ -1,4 +1,5 @@
 #include "sdk/core/Tarvix.h"
+#include "engine/ProcessState.h"
 
 #include <stdexcept>
 
@@ -177,5 +178,10 @@ void Tarvix::DumpFields(nlohmann::json& fields) const {
     fields["initializationStarted"] = State().initializationStarted;
     fields["isInitialized"] = State().isInitialized;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "Tarvix", &::Tarvix::Tarvix::Reset};
+}  // namespace
 
 }  // namespace Tarvix
