@@ -101,12 +101,16 @@ Engine::Routine EntryPoint::CoLoading() {
     UI::TryOpen(PanelId::LoadingPanel);
 }
 
-Engine::Task<bool> EntryPoint::AsyncWaitFor(std::function<bool()> ready, float limitSeconds, const char* what) {
+std::string EntryPoint::DidNotCome(const char* what, float limitSeconds) {
+    return std::string("Start-up: ") + what + " did not come within " +
+           std::to_string(static_cast<int>(limitSeconds)) + " s; going on without it";
+}
+
+Engine::Task<bool> EntryPoint::AsyncWaitFor(std::function<bool()> ready, float limitSeconds, std::string warning) {
     float left = limitSeconds;
     while (!ready()) {
         if (left <= 0.f) {
-            Engine::Log::Warning(std::string("Start-up: ") + what + " did not come within " +
-                                 std::to_string(static_cast<int>(limitSeconds)) + " s; going on without it");
+            Engine::Log::Warning(warning);
             co_return false;
         }
         co_await Engine::NextFrame{};
@@ -116,24 +120,17 @@ Engine::Task<bool> EntryPoint::AsyncWaitFor(std::function<bool()> ready, float l
 }
 
 Engine::Routine EntryPoint::CoStartApp() {
-    co_await AsyncWaitFor([this] { return _isFirebaseReady; }, DependencyLimitSeconds, "Firebase's readiness");
-
-    float budget = RemoteConfigBudgetSeconds;
-    while (!FirebaseRemoteConfigService::IsRemoteConfigReceived()) {
-        budget -= Engine::Time::DeltaTime();
-        co_await Engine::NextFrame{};
-        if (budget <= 0.f) {
-            Engine::Log::Warning("Start-up: no remote configuration after 2 s; going on with the defaults");
-            break;
-        }
-    }
-
+    co_await AsyncWaitFor([this] { return _isFirebaseReady; }, DependencyLimitSeconds,
+                          DidNotCome("Firebase's readiness", DependencyLimitSeconds));
+    co_await AsyncWaitFor([] { return FirebaseRemoteConfigService::IsRemoteConfigReceived(); },
+                          RemoteConfigBudgetSeconds,
+                          "Start-up: no remote configuration after 2 s; going on with the defaults");
     co_await AsyncWaitFor([] { return ServiceLocator::IsRegistered<IAppService>(); }, DependencyLimitSeconds,
-                          "the application object");
+                          DidNotCome("the application object", DependencyLimitSeconds));
     // Registered, not resolvable: the do-nothing fallback answers a resolve at once, and it is
     // the real service that has to start.
     if (co_await AsyncWaitFor([] { return ServiceLocator::IsRegistered<IOdeeoService>(); }, DependencyLimitSeconds,
-                              "the audio-ad service"))
+                              DidNotCome("the audio-ad service", DependencyLimitSeconds)))
         ServiceLocator::Resolve<IOdeeoService>()->Initialize();
 
     if (NotificationsController* notifications = NotificationsController::Instance())

@@ -21,6 +21,7 @@
 // A component of the main scene, built by the composition root. Main thread only.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -64,8 +65,10 @@ private:
     Engine::Routine CoLoading();
     Engine::Routine CoStartApp();
     // Waits a frame at a time until ready() holds, for at most limitSeconds of frame time; false
-    // (and a log line naming what) when the limit ran out first.
-    static Engine::Task<bool> AsyncWaitFor(std::function<bool()> ready, float limitSeconds, const char* what);
+    // (and the warning on the log) when the limit ran out first.
+    static Engine::Task<bool> AsyncWaitFor(std::function<bool()> ready, float limitSeconds, std::string warning);
+    // The warning of a prerequisite that did not come within its limit.
+    static std::string DidNotCome(const char* what, float limitSeconds);
 
     std::unique_ptr<Tarvix::AnrChecker> _anrChecker;
     bool _isFirebaseReady = false;

@@ -1,4 +1,5 @@
 #include "app/FirebaseRemoteConfigService.h"
+#include "engine/ProcessState.h"
 
 #include <array>
 #include <climits>
@@ -221,5 +222,10 @@ void F::Reset() {
     UnsubscribeFirebaseEvents();
     S() = State{};
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "FirebaseRemoteConfigService", &::Woolvane::FirebaseRemoteConfigService::Reset};
+}  // namespace
 
 }  // namespace Woolvane

@@ -51,6 +51,7 @@
 #include "gameplay/manikin/ManikinTemplates.h"
 #include "gameplay/modules/InputModule.h"
 #include "gameplay/modules/KeyChestModule.h"
+#include "engine/ProcessState.h"
 #include "gameplay/modules/ManikinsInteractionModule.h"
 #include "gameplay/modules/NoMovesTrackingModule.h"
 #include "gameplay/modules/ResultTrackingModule.h"
@@ -118,6 +119,10 @@
 
 namespace Woolvane {
 namespace {
+
+// The developer switch that skips ads, back off between test runs (ProcessState::ResetAll).
+const Engine::ProcessState::Join skipAdsJoin{Engine::ResetStage::Services, "GameSettings",
+                                             [] { GameSettings::SetIsSkipAds(false); }};
 
 using Engine::Color;
 using Engine::GameObject;
@@ -215,10 +220,11 @@ void BuildPanelManager(GameObject* root, const std::shared_ptr<const KeyChestCon
     ui->AddPanelTemplate(PanelId::NewChallengeWinPanel, [](GameObject* parent) {
         return NewChallengesTemplates::BuildWinPanel(parent, [] { return GameSettings::SkipAdDelay(); });
     });
-    WinPanelTemplate::SetBlockSettings(GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(),
-                                       GameSettings::GiftMessageDelay(), GameSettings::MoneyInGift(),
-                                       GameSettings::RollbacksBonus());
-    ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
+    const UIWidgetGiftElementsController::Settings giftBlock{
+        GameSettings::SkipAdDelay(), GameSettings::HidePercentsDelay(), GameSettings::GiftMessageDelay(),
+        GameSettings::MoneyInGift(), GameSettings::RollbacksBonus()};
+    ui->AddPanelTemplate(PanelId::WinPanel,
+                         [giftBlock](GameObject* parent) { return WinPanelTemplate::Build(parent, giftBlock); });
     ui->AddPanelTemplate(PanelId::LeaderboardPanel, &Leaderboard::LeaderboardPanelsTemplate::BuildLeaderboardPanel);
     ui->AddPanelTemplate(PanelId::WinLeaderboardPanel, [](GameObject* parent) {
         return Leaderboard::LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(

@@ -14,7 +14,7 @@ ManikinConfig ManikinConfig::FromJson(const nlohmann::json& json, std::string_vi
     using Engine::Assets;
     ManikinConfig config;
     const std::string typeName = Assets::Require<std::string>(json, "manikinType", file);
-    if (!TryParseManikinType(typeName, config.manikinType)) {
+    if (!TryParse(typeName, config.manikinType)) {
         throw Engine::AssetError(file, "field \"manikinType\": unknown manikin type \"" + typeName + "\"");
     }
     config.prefab = Assets::Optional<std::vector<std::string>>(json, "prefab", {}, file);

@@ -1,4 +1,5 @@
 #include "engine/Addressables.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <map>
@@ -79,5 +80,10 @@ void AssetReference::ReleaseAsset() {
     _type = typeid(void);
     Addressables::CountLoaded(-1);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Addressables", &::Engine::Addressables::Reset};
+}  // namespace
 
 }  // namespace Engine

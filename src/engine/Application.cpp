@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/ProcessState.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -70,5 +71,10 @@ std::string Application::SystemLanguage() {
     }
     return {};
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Application", &::Engine::Application::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Assets.h"
+#include "engine/ProcessState.h"
 
 #include <unistd.h>
 
@@ -132,5 +133,10 @@ Color Assets::ParseColor(std::string_view text, std::string_view field, std::str
 Color Assets::RequireColor(const nlohmann::json& obj, std::string_view field, std::string_view file) {
     return ParseColor(Require<std::string>(obj, field, file), field, file);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Assets", [] { ::Engine::Assets::SetRoot(""); }};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Audio.h"
+#include "engine/ProcessState.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -339,5 +340,10 @@ const std::vector<SoundPlayRecord>& Audio::Records() {
 }
 
 void Audio::ClearRecords() { State().backend->ClearRecords(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Audio", &::Engine::Audio::Shutdown};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Files.h"
+#include "engine/ProcessState.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -182,5 +183,10 @@ bool Files::Exists(std::string_view path) {
     struct stat info {};
     return ::stat(target.c_str(), &info) == 0;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::DataFolder, "Files", [] { ::Engine::Files::SetDataDir(""); }};
+}  // namespace
 
 }  // namespace Engine

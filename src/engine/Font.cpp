@@ -1,4 +1,5 @@
 #include "engine/Font.h"
+#include "engine/ProcessState.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -243,5 +244,10 @@ void Fonts::Reset() {
     if (registry.ttfStarted) TTF_Quit();
     registry.ttfStarted = false;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Fonts", &::Engine::Fonts::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/FrameLoop.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <array>
@@ -140,5 +141,10 @@ void FrameLoop::Reset() {
     L().clock.reset();
     L().quit = false;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "FrameLoop", &::Engine::FrameLoop::Reset};
+}  // namespace
 
 }  // namespace Engine

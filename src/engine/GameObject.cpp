@@ -4,13 +4,17 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
-#include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/TypeName.h"
 #include "engine/World.h"
 
 namespace Engine {
 namespace {
+
+GameObject::LifecycleHooks& Hooks() {
+    static GameObject::LifecycleHooks hooks;
+    return hooks;
+}
 
 std::vector<Handle<GameObject>> ChildHandles(const GameObject& o) {
     std::vector<Handle<GameObject>> out;
@@ -138,7 +142,7 @@ void Deactivate(GameObject* o) {
     ObjectModel::SetActiveInHierarchy(o, false);
     for (auto& h : ComponentHandles(*o))
         if (Component* c = h.Get()) World::Disable(c);
-    Routines::OnObjectDeactivated(o);
+    if (auto hook = Hooks().objectDeactivated) hook(o);
     for (auto& h : ChildHandles(*o))
         if (GameObject* child = h.Get(); child && child->Parent() == o) Deactivate(child);
 }
@@ -392,6 +396,8 @@ void GameObject::Destroy(GameObject* object) {
     if (owned) World::Bury(std::move(owned));
 }
 
+void GameObject::SetLifecycleHooks(LifecycleHooks hooks) { Hooks() = hooks; }
+
 void GameObject::Destroy(Component* component) {
     if (!component || component->_destroying) return;
     GameObject* o = component->_gameObject;
@@ -401,7 +407,7 @@ void GameObject::Destroy(Component* component) {
     World::Disable(component);
     if (component->_awoken) World::Call(component, &Component::OnDestroy, "OnDestroy");
     component->MarkDead();
-    Routines::OnComponentDestroyed(component);
+    if (auto hook = Hooks().componentDestroyed) hook(component);
     if (!o) return;
     auto& list = o->_components;
     auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });

@@ -58,6 +58,13 @@ public:
     static std::vector<std::int64_t> HierarchyKey(const Component& component, std::int64_t rank = 0);
     // Counts a change of the hierarchy (and of the scene: see Changes).
     static void HierarchyChanged();
+    // Who hears of an object switched off in the hierarchy and of a component destroyed: the
+    // routine scheduler, which joins when it first binds a routine and ends what they owned.
+    struct LifecycleHooks {
+        void (*objectDeactivated)(GameObject* object) = nullptr;
+        void (*componentDestroyed)(Component* component) = nullptr;
+    };
+    static void SetLifecycleHooks(LifecycleHooks hooks);
 
     ~GameObject() override;
 

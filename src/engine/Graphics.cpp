@@ -1,4 +1,5 @@
 #include "engine/Graphics.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -155,5 +156,10 @@ void Graphics::Reset() {
     S().renderer.reset();
     S().drawnChanges = 0;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Renderer, "Graphics", &::Engine::Graphics::Reset};
+}  // namespace
 
 }  // namespace Engine

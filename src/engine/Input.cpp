@@ -1,4 +1,5 @@
 #include "engine/Input.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <set>
@@ -126,5 +127,9 @@ void Input::ApplyQueued() {
 
 void Input::Reset() { S() = InputState{}; }
 
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Input", &::Engine::Input::Reset};
+}  // namespace
 
 }  // namespace Engine

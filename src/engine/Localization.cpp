@@ -1,4 +1,5 @@
 #include "engine/Localization.h"
+#include "engine/ProcessState.h"
 
 #include <map>
 
@@ -101,5 +102,10 @@ bool Localization::HasTerm(std::string_view term) { return State().terms.find(te
 Event<>& Localization::OnLanguageChanged() { return State().changed; }
 
 void Localization::Reset() { State() = Package{}; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Localization", &::Engine::Localization::Reset};
+}  // namespace
 
 }  // namespace Engine

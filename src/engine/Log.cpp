@@ -1,4 +1,5 @@
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 
 #include <cstdio>
 #include <deque>
@@ -142,5 +143,16 @@ void Log::ClearRecent() {
     std::lock_guard guard(State().lock);
     State().recent.clear();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Log, "Log", [] {
+    ::Engine::Log::SetFile("");
+    ::Engine::Log::SetStderr(true);
+    ::Engine::Log::SetMinimumStderrLevel(::Engine::LogLevel::Info);
+    ::Engine::Log::ClearNonFatalReports();
+    ::Engine::Log::ClearRecent();
+}};
+}  // namespace
 
 }  // namespace Engine

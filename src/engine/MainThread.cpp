@@ -1,4 +1,5 @@
 #include "engine/MainThread.h"
+#include "engine/ProcessState.h"
 
 #include <mutex>
 #include <thread>
@@ -46,5 +47,13 @@ void MainThread::RunPending() {
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == MainId(); }
 void MainThread::BindToCurrentThread() { MainId() = std::this_thread::get_id(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::MainThread, "MainThread", [] {
+    ::Engine::MainThread::BindToCurrentThread();
+    ::Engine::MainThread::RunPending();
+}};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/PreferenceStore.h"
+#include "engine/ProcessState.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -556,5 +557,10 @@ void PreferenceStore::Reset() {
     Close();
     State().path.clear();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Preferences, "PreferenceStore", &::Engine::PreferenceStore::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Routine.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <limits>
@@ -135,7 +136,14 @@ bool OwnerAlive(const Flow& f) {
 bool IsLive(const Flow& f) { return f.kind == Kind::Routine && !f.done && !f.stopRequested && OwnerAlive(f); }
 
 void Bind(const void* key, FlowRef ref) {
-    if (key) S().bound[key].push_back(ref);
+    if (!key) return;
+    // The object model tells the scheduler what ends bound routines once any is bound.
+    static const bool joined = [] {
+        GameObject::SetLifecycleHooks({&Routines::OnObjectDeactivated, &Routines::OnComponentDestroyed});
+        return true;
+    }();
+    (void)joined;
+    S().bound[key].push_back(ref);
 }
 
 void Unbind(const void* key, FlowRef ref) {
@@ -627,5 +635,10 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() { Routines::OnComponentDestroyed(this); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Flows, "Routines", &::Engine::Routines::Reset};
+}  // namespace
 
 }  // namespace Engine

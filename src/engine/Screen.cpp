@@ -1,4 +1,5 @@
 #include "engine/Screen.h"
+#include "engine/ProcessState.h"
 
 #include "engine/Changes.h"
 
@@ -39,5 +40,10 @@ void Screen::SetSafeArea(Rect area) {
     Changes::Bump();
 }
 void Screen::Reset() { S() = ScreenState{}; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Screen", &::Engine::Screen::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Time.h"
+#include "engine/ProcessState.h"
 
 #include <ctime>
 
@@ -76,5 +77,11 @@ bool WallClock::HoldsUnixMilliseconds(int64_t milliseconds) {
 
 void WallClock::SetSource(std::function<TimePoint()> source) { Source() = std::move(source); }
 void WallClock::ResetSource() { Source() = nullptr; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoinTime{::Engine::ResetStage::Engine, "Time", &::Engine::Time::Reset};
+const ::Engine::ProcessState::Join resetJoinWallClock{::Engine::ResetStage::Engine, "WallClock", &::Engine::WallClock::ResetSource};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/Web.h"
+#include "engine/ProcessState.h"
 
 #include <curl/curl.h>
 #include <spawn.h>
@@ -407,5 +408,14 @@ bool Web::OpenUrlEnabled() { return State().openUrlEnabled; }
 void Web::SetOpenUrlEnabled(bool enabled) { State().openUrlEnabled = enabled; }
 const std::vector<std::string>& Web::OpenedUrls() { return State().openedUrls; }
 void Web::ClearOpenedUrls() { State().openedUrls.clear(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "Web", [] {
+    ::Engine::Web::Shutdown();
+    ::Engine::Web::SetOpenUrlEnabled(false);
+    ::Engine::Web::ClearOpenedUrls();
+}};
+}  // namespace
 
 }  // namespace Engine

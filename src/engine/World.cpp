@@ -1,4 +1,5 @@
 #include "engine/World.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <map>
@@ -191,5 +192,10 @@ void World::Reset() {
     w.behaviours.clear();
     w.pendingStart.clear();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Objects, "World", &::Engine::World::Reset};
+}  // namespace
 
 }  // namespace Engine

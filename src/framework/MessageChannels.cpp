@@ -1,6 +1,7 @@
 // The enrolled channels under one lock: a channel enrols once, so the lock is never on the path
 // of a registration after the first or of a dispatch.
 #include "framework/MessageChannels.h"
+#include "engine/ProcessState.h"
 
 #include <mutex>
 #include <vector>
@@ -38,5 +39,10 @@ size_t MessageChannels::Count() {
     std::lock_guard lock(R().mutex);
     return R().resets.size();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Bus, "MessageChannels", &::Woolvane::MessageChannels::ResetAll};
+}  // namespace
 
 }  // namespace Woolvane

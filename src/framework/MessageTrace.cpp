@@ -1,4 +1,5 @@
 #include "framework/MessageTrace.h"
+#include "engine/ProcessState.h"
 
 #include <fstream>
 #include <mutex>
@@ -88,5 +89,13 @@ void MessageTrace::Write(std::string_view type, const nlohmann::ordered_json& fi
         _open.store(f.watcher != nullptr, std::memory_order_relaxed);
     }
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Bus, "MessageTrace", [] {
+    ::Woolvane::MessageTrace::Close();
+    ::Woolvane::MessageTrace::SetWatcher(nullptr);
+}};
+}  // namespace
 
 }  // namespace Woolvane

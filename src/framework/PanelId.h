@@ -1,6 +1,9 @@
 #pragma once
 // The numbers of the game's panels and their names. The panel manager's operations take the number itself.
 #include <cstdint>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
@@ -28,30 +31,34 @@ enum class PanelId : int32_t {
 
 constexpr int32_t ToNumber(PanelId id) { return static_cast<int32_t>(id); }
 
-// The enumerator's name ("WinPanel"), or null for a number that names no panel.
-constexpr const char* ToString(PanelId id) {
-    switch (id) {
-        case PanelId::EmptyPanel: return "EmptyPanel";
-        case PanelId::GamePanel: return "GamePanel";
-        case PanelId::LoadingPanel: return "LoadingPanel";
-        case PanelId::WinPanel: return "WinPanel";
-        case PanelId::LosePanel: return "LosePanel";
-        case PanelId::NoMovesPanel: return "NoMovesPanel";
-        case PanelId::MainPanel: return "MainPanel";
-        case PanelId::MetaKnitPanel: return "MetaKnitPanel";
-        case PanelId::ChallengesPanel: return "ChallengesPanel";
-        case PanelId::GameChallengePanel: return "GameChallengePanel";
-        case PanelId::ChallengeWinPanel: return "ChallengeWinPanel";
-        case PanelId::ChallengeLosePanel: return "ChallengeLosePanel";
-        case PanelId::DailyBonusesPanel: return "DailyBonusesPanel";
-        case PanelId::KeyChestPanel: return "KeyChestPanel";
-        case PanelId::LeaderboardPanel: return "LeaderboardPanel";
-        case PanelId::WinLeaderboardPanel: return "WinLeaderboardPanel";
-        case PanelId::NewChallengesPanel: return "NewChallengesPanel";
-        case PanelId::GameNewChallengePanel: return "GameNewChallengePanel";
-        case PanelId::NewChallengeWinPanel: return "NewChallengeWinPanel";
-    }
-    return nullptr;
-}
+// ToString gives the enumerator's name ("WinPanel"), or null for a number that names no panel.
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::PanelId> {
+    static constexpr const char* unknown = nullptr;
+    static constexpr std::pair<Woolvane::PanelId, const char*> rows[] = {
+        {Woolvane::PanelId::EmptyPanel, "EmptyPanel"},
+        {Woolvane::PanelId::GamePanel, "GamePanel"},
+        {Woolvane::PanelId::LoadingPanel, "LoadingPanel"},
+        {Woolvane::PanelId::WinPanel, "WinPanel"},
+        {Woolvane::PanelId::LosePanel, "LosePanel"},
+        {Woolvane::PanelId::NoMovesPanel, "NoMovesPanel"},
+        {Woolvane::PanelId::MainPanel, "MainPanel"},
+        {Woolvane::PanelId::MetaKnitPanel, "MetaKnitPanel"},
+        {Woolvane::PanelId::ChallengesPanel, "ChallengesPanel"},
+        {Woolvane::PanelId::GameChallengePanel, "GameChallengePanel"},
+        {Woolvane::PanelId::ChallengeWinPanel, "ChallengeWinPanel"},
+        {Woolvane::PanelId::ChallengeLosePanel, "ChallengeLosePanel"},
+        {Woolvane::PanelId::DailyBonusesPanel, "DailyBonusesPanel"},
+        {Woolvane::PanelId::KeyChestPanel, "KeyChestPanel"},
+        {Woolvane::PanelId::LeaderboardPanel, "LeaderboardPanel"},
+        {Woolvane::PanelId::WinLeaderboardPanel, "WinLeaderboardPanel"},
+        {Woolvane::PanelId::NewChallengesPanel, "NewChallengesPanel"},
+        {Woolvane::PanelId::GameNewChallengePanel, "GameNewChallengePanel"},
+        {Woolvane::PanelId::NewChallengeWinPanel, "NewChallengeWinPanel"},
+    };
+};

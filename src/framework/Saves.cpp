@@ -1,4 +1,5 @@
 #include "framework/Saves.h"
+#include "engine/ProcessState.h"
 
 #include <memory>
 #include <string>
@@ -181,5 +182,10 @@ bool Saves::IsFirstApplicationStart() {
     Engine::PreferenceStore::Save();
     return true;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Stores, "Saves", &::Woolvane::Saves::Reset};
+}  // namespace
 
 }  // namespace Woolvane

@@ -1,4 +1,5 @@
 #include "framework/ServiceLocator.h"
+#include "engine/ProcessState.h"
 
 #include "engine/Log.h"
 #include "engine/TypeName.h"
@@ -35,5 +36,10 @@ void ServiceLocator::LogForeignUnRegister(const std::type_info& type) {
     Engine::Log::Debug("ServiceLocator: " + Engine::ShortTypeName(type) +
                        " was unregistered by an object that did not hold the entry");
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Registry, "ServiceLocator", &::Woolvane::ServiceLocator::Reset};
+}  // namespace
 
 }  // namespace Woolvane

@@ -1,6 +1,9 @@
 #pragma once
 // The two stores: manikin skins and rope skins (stored as the number).
 #include <cstdint>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
@@ -9,4 +12,17 @@ enum class StoreType : int32_t {
     Ropes = 1,  // rope skins
 };
 
+using Engine::ToString;
+using Engine::TryParse;
+
 }  // namespace Woolvane
+
+// "Items", "Ropes"; "" for a number that names neither.
+template <>
+struct Engine::EnumNames<Woolvane::StoreType> {
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<Woolvane::StoreType, const char*> rows[] = {
+        {Woolvane::StoreType::Items, "Items"},
+        {Woolvane::StoreType::Ropes, "Ropes"},
+    };
+};

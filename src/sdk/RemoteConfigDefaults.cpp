@@ -1,4 +1,5 @@
 #include "sdk/RemoteConfigDefaults.h"
+#include "engine/ProcessState.h"
 
 #include <stdexcept>
 
@@ -58,5 +59,10 @@ std::map<std::string, std::string> RemoteConfigDefaults::GetDefaults() const {
     }
     return result;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "RemoteConfigDefaults", [] { ::Tarvix::RemoteConfigDefaults::ResetInstance(); }};
+}  // namespace
 
 }  // namespace Tarvix

@@ -1,4 +1,5 @@
 #include "sdk/RemoteConfigService.h"
+#include "engine/ProcessState.h"
 
 #include "sdk/analytics/FirebaseAnalyticsService.h"
 
@@ -156,5 +157,10 @@ void RemoteConfigService::Reset() {
     OnInitialized.Clear();
     FirebaseRemoteConfig::Reset();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "RemoteConfigService", &::Tarvix::RemoteConfigService::Reset};
+}  // namespace
 
 }  // namespace Tarvix

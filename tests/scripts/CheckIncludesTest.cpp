@@ -53,6 +53,13 @@ TEST(CheckIncludesTest, EachFolderIncludesOnlyTheFoldersBelowIt) {
         {"gameplay/manikin/Manikin.h", "gameplay/extramanikin/Service.h",
          "gameplay/manikin may not include gameplay/extramanikin/"},
         {"gameplay/rules/Rules.h", "gameplay/grid/Grid.h", "gameplay/rules may not include gameplay/grid/"},
+        // The SDK's core includes no other SDK folder and none of the SDK's top files.
+        {"sdk/core/Tarvix.cpp", "sdk/core/ServiceLocator.h", ""},
+        {"sdk/core/Tarvix.cpp", "engine/Routine.h", ""},
+        {"sdk/core/Tarvix.cpp", "sdk/analytics/AnalyticsUserService.h", "sdk/core may not include sdk/analytics/"},
+        {"sdk/core/Tarvix.cpp", "sdk/Settings.h", "sdk/core may not include sdk/"},
+        {"sdk/privacy/Window.cpp", "sdk/Settings.h", ""},
+        {"sdk/Settings.cpp", "sdk/privacy/Window.h", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " includes " + c.include);

@@ -13,7 +13,7 @@
 #include "sdk/advertising/TarvixAdvertising.h"
 #include "sdk/analytics/IAnalyticsMediationAdsService.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
@@ -289,7 +289,7 @@ TEST_F(AdvertisingManagerTest, WithoutAManagerTheFacadeIsUnavailableQuietlyAndSh
 }
 
 TEST_F(AdvertisingManagerTest, TheLoadingStatusSetsAndClearsTheTypesBitsWithoutAManager) {
-    Tarvix::AdvertisingSettings& settings = Tarvix::Tarvix::Settings().Advertising();
+    Tarvix::AdvertisingSettings& settings = Tarvix::Settings::Instance().Advertising();
     settings._activeLoadingAdModules = Tarvix::AdvertisingSettings::AllAdModules;
     Tarvix::TarvixAdvertising::SetAdLoadingStatus(AdType::Interstitial, false);
     EXPECT_EQ(settings._activeLoadingAdModules, 13);

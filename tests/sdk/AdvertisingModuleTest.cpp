@@ -11,7 +11,7 @@
 #include "sdk/advertising/IAdvertisingManager.h"
 #include "sdk/advertising/TarvixAdvertising.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "sdk/analytics/FacebookAnalyticsService.h"
 #include "sdk/analytics/GameAnalyticsService.h"
 #include "sdk/analytics/VeltricsService.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "support/LogCapture.h"
 
 namespace {

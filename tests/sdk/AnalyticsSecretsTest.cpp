@@ -9,7 +9,7 @@
 
 #include "engine/PreferenceStore.h"
 #include "sdk/AnalyticsFixture.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/events/CommonEvents.h"
 #include "support/LogCapture.h"
 

@@ -12,7 +12,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/privacy/AdMobConsentManager.h"
 #include "sdk/privacy/PrivacyPolicyController.h"
 #include "sdk/privacy/PrivacyWindowTemplate.h"
@@ -110,7 +110,7 @@ TEST_F(PrivacyPolicyServiceTest, TheWindowFitsTheScreensShapeAndItsLinksOpenInTh
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->ActiveInHierarchy());
     EXPECT_EQ(GameObject::Find("InAppWebView/Page/Toolbar/Address")->GetComponent<Engine::Text>()->GetText(),
-              Tarvix::Tarvix::Settings().PrivacyPolicy().AndroidPrivacyPolicyLink());
+              Tarvix::Settings::Instance().PrivacyPolicy().AndroidPrivacyPolicyLink());
     EXPECT_EQ(PreferenceStore::GetInt("TarvixGDPR", 0), 0) << "reading the policy accepts nothing";
 }
 

@@ -1,6 +1,6 @@
 // The SDK's settings asset: the shipped file, and broken ones reported without a key or token in
 // the log.
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "sdk/core/AbstractModuleInstaller.h"
 #include "sdk/core/IModulesInitializer.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/SdkFixture.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -382,5 +383,10 @@ void Canvas::DumpFields(nlohmann::json& fields) const {
     if (_sortingLayer) fields["sortingLayer"] = _sortingLayer;
     fields["scaleFactor"] = ScaleFactor();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::RendererCaches, "CanvasDrawers", &::Engine::Canvas::UninstallDrawers};
+}  // namespace
 
 }  // namespace Engine

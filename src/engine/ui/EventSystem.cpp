@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ProcessState.h"
 
 #include <string>
 
@@ -245,5 +246,10 @@ void EventSystem::SetSelected(GameObject* object) {
 
 float EventSystem::DragThreshold() { return S().dragThreshold; }
 void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels < 0 ? 0 : pixels; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Engine, "EventSystem", &::Engine::EventSystem::Reset};
+}  // namespace
 
 }  // namespace Engine

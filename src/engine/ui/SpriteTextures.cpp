@@ -1,4 +1,5 @@
 #include "engine/ui/SpriteTextures.h"
+#include "engine/ProcessState.h"
 
 #include <map>
 #include <unordered_map>
@@ -35,5 +36,10 @@ const Texture* SpriteTextures::Get(Renderer& renderer, const std::string& path) 
 
 void SpriteTextures::Release(Renderer& renderer) { Cache().erase(&renderer); }
 void SpriteTextures::Reset() { Cache().clear(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::RendererCaches, "SpriteTextures", &::Engine::SpriteTextures::Reset};
+}  // namespace
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "framework/services/OptionalServices.h"
+#include "engine/ProcessState.h"
 
 #include <sstream>
 
@@ -95,5 +96,10 @@ void OptionalServices::Install() {
     ServiceLocator::SetFallback<ISkipLevelService>(&skipLevel);
     GridBars().ResetWarning();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Defaults, "OptionalServices", &::Woolvane::OptionalServices::Install};
+}  // namespace
 
 }  // namespace Woolvane

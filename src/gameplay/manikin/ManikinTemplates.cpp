@@ -1,4 +1,5 @@
 #include "gameplay/manikin/ManikinTemplates.h"
+#include "engine/ProcessState.h"
 
 #include <array>
 #include <map>
@@ -400,5 +401,10 @@ GameObject* ManikinTemplates::Build(GameObject* parent, ManikinType manikinType,
                                     ManikinViewKind view) {
     return BuildFigure(parent, manikinType, ropeType, view);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "ManikinTemplates", &::Woolvane::ManikinTemplates::Reset};
+}  // namespace
 
 }  // namespace Woolvane

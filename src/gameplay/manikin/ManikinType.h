@@ -1,6 +1,9 @@
 #pragma once
 // The manikin skins. The stored skin id (Saves::ManikinsSkin, from 0) is the type minus 1.
 #include <cstdint>
+#include <utility>
+
+#include "engine/EnumNames.h"
 #include <string_view>
 
 namespace Woolvane {
@@ -21,9 +24,27 @@ enum class ManikinType : int32_t {
     Dress = 12,
 };
 
-// "Cap", "Mitten", ...; "" for a value outside the enumeration.
-std::string_view ToString(ManikinType type);
-// The type of that name; false when no type has it.
-bool TryParseManikinType(std::string_view name, ManikinType& type);
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::ManikinType> {
+    static constexpr std::string_view unknown = "";
+    static constexpr std::pair<Woolvane::ManikinType, std::string_view> rows[] = {
+        {Woolvane::ManikinType::None, "None"},
+        {Woolvane::ManikinType::Cap, "Cap"},
+        {Woolvane::ManikinType::Mitten, "Mitten"},
+        {Woolvane::ManikinType::Pants, "Pants"},
+        {Woolvane::ManikinType::Shirt, "Shirt"},
+        {Woolvane::ManikinType::Pillow, "Pillow"},
+        {Woolvane::ManikinType::Skirt, "Skirt"},
+        {Woolvane::ManikinType::Sock, "Sock"},
+        {Woolvane::ManikinType::Bag, "Bag"},
+        {Woolvane::ManikinType::Bear, "Bear"},
+        {Woolvane::ManikinType::Bra, "Bra"},
+        {Woolvane::ManikinType::Hat, "Hat"},
+        {Woolvane::ManikinType::Dress, "Dress"},
+    };
+};

@@ -1,6 +1,9 @@
 #pragma once
 // The rope skins; the stored rope skin (Saves::RopeSkin) is used directly as a RopeType.
 #include <cstdint>
+#include <utility>
+
+#include "engine/EnumNames.h"
 #include <string_view>
 
 namespace Woolvane {
@@ -19,7 +22,23 @@ enum class RopeType : int32_t {
 
 inline constexpr int32_t RopeTypeCount = 9;
 
-// "Knit", "Cylinder", ...; "" for a value outside the enumeration.
-std::string_view ToString(RopeType type);
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::RopeType> {
+    static constexpr std::string_view unknown = "";
+    static constexpr std::pair<Woolvane::RopeType, std::string_view> rows[] = {
+        {Woolvane::RopeType::Knit, "Knit"},
+        {Woolvane::RopeType::Cylinder, "Cylinder"},
+        {Woolvane::RopeType::Dots, "Dots"},
+        {Woolvane::RopeType::Rope, "Rope"},
+        {Woolvane::RopeType::NewDots, "NewDots"},
+        {Woolvane::RopeType::Buttons, "Buttons"},
+        {Woolvane::RopeType::Capsule, "Capsule"},
+        {Woolvane::RopeType::Chain, "Chain"},
+        {Woolvane::RopeType::Dino, "Dino"},
+    };
+};

@@ -1,4 +1,5 @@
 #include "platform/android/AndroidPreferences.h"
+#include "engine/ProcessState.h"
 
 #include <map>
 #include <optional>
@@ -61,5 +62,10 @@ void AndroidPreferences::Remove(std::string_view key) {
 }
 
 void AndroidPreferences::Reset() { Loaded().reset(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "AndroidPreferences", &::Platform::Android::AndroidPreferences::Reset};
+}  // namespace
 
 }  // namespace Platform::Android

@@ -1,4 +1,5 @@
 #include "platform/android/WindowInsets.h"
+#include "engine/ProcessState.h"
 
 #include <string>
 
@@ -42,5 +43,10 @@ int WindowInsets::GetWindowInsetBottom() { return Read("ScreenUtility.GetWindowI
 int WindowInsets::GetWindowInsetLeft() { return Read("ScreenUtility.GetWindowInsetLeft", Current().left); }
 
 void WindowInsets::Reset() { Current() = {}; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "WindowInsets", &::Platform::Android::WindowInsets::Reset};
+}  // namespace
 
 }  // namespace Platform::Android

@@ -1,4 +1,5 @@
 #include "platform/appsflyer/AppsFlyerSdk.h"
+#include "engine/ProcessState.h"
 
 #include "engine/CallSink.h"
 #include "engine/MainThread.h"
@@ -109,5 +110,10 @@ void AppsFlyerSdk::Reset() {
     ++State().generation;
     State().callbacks = {};
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "AppsFlyerSdk", &::Platform::AppsFlyer::AppsFlyerSdk::Reset};
+}  // namespace
 
 }  // namespace Platform::AppsFlyer

@@ -1,4 +1,5 @@
 #include "platform/consent/ConsentPlatform.h"
+#include "engine/ProcessState.h"
 
 #include "engine/CallSink.h"
 #include "engine/Log.h"
@@ -109,5 +110,10 @@ void ConsentPlatform::ResetForTests() {
     state = PlatformState{};
     state.generation = generation;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "ConsentPlatform", &::Platform::Consent::ConsentPlatform::ResetForTests};
+}  // namespace
 
 }  // namespace Platform::Consent

@@ -1,4 +1,5 @@
 #include "platform/facebook/FacebookSdk.h"
+#include "engine/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,5 +61,10 @@ void FacebookSdk::Reset() {
     ++State().generation;
     State().initialized = false;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "FacebookSdk", &::Platform::Facebook::FacebookSdk::Reset};
+}  // namespace
 
 }  // namespace Platform::Facebook

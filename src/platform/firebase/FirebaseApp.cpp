@@ -1,4 +1,5 @@
 #include "platform/firebase/FirebaseApp.h"
+#include "engine/ProcessState.h"
 
 #include <string>
 
@@ -99,5 +100,10 @@ void FirebaseApp::Reset() {
     ++State().generation;
     State().logLevel = FirebaseLogLevel::Info;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "FirebaseApp", &::Platform::Firebase::FirebaseApp::Reset};
+}  // namespace
 
 }  // namespace Platform::Firebase

@@ -1,4 +1,5 @@
 #include "platform/haptics/HapticsDevice.h"
+#include "engine/ProcessState.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -105,5 +106,10 @@ void HapticsDevice::Cancel() {
 const std::vector<HapticsCall>& HapticsDevice::Calls() { return S().calls; }
 
 void HapticsDevice::ClearCalls() { S().calls.clear(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "HapticsDevice", &::Platform::Haptics::HapticsDevice::ClearCalls};
+}  // namespace
 
 }  // namespace Platform::Haptics

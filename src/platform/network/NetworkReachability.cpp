@@ -1,4 +1,5 @@
 #include "platform/network/NetworkReachability.h"
+#include "engine/ProcessState.h"
 
 #include <optional>
 #include <string>
@@ -47,5 +48,10 @@ bool NetworkReachability::IsReachable() {
 }
 
 void NetworkReachability::Reset() { TheState() = State{}; }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "NetworkReachability", &::Platform::Network::NetworkReachability::Reset};
+}  // namespace
 
 }  // namespace Platform::Network

@@ -1,4 +1,5 @@
 #include "platform/notifications/LocalNotifications.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <ctime>
@@ -138,5 +139,10 @@ void LocalNotifications::Reset() {
     s.allowed = false;
     s.requestedAtFrame.reset();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Services, "LocalNotifications", &::Platform::Notifications::LocalNotifications::Reset};
+}  // namespace
 
 }  // namespace Platform::Notifications

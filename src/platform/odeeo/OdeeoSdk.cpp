@@ -1,4 +1,5 @@
 #include "platform/odeeo/OdeeoSdk.h"
+#include "engine/ProcessState.h"
 
 #include <functional>
 #include <map>
@@ -295,5 +296,10 @@ bool AdManager::IsShowing(const std::string& placement) {
     auto found = S().placements.find(placement);
     return found != S().placements.end() && found->second.showing;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Platform, "OdeeoSdk", &::Platform::Odeeo::OdeeoSdk::Reset};
+}  // namespace
 
 }  // namespace Platform::Odeeo

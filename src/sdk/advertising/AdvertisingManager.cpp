@@ -9,7 +9,7 @@
 #include "sdk/core/ILogger.h"
 #include "sdk/core/RoutineRunner.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -41,7 +41,7 @@ AdvertisingManager::AdvertisingManager(std::shared_ptr<IAdsBackend> mediation, s
 }
 
 std::shared_ptr<AdvertisingManager> AdvertisingManager::CreateDefault() {
-    ::Tarvix::Settings& settings = Tarvix::Settings();
+    ::Tarvix::Settings& settings = Settings::Instance();
     NetworkAdsBackend::Setup mediation;
     mediation.vendor = "mediation";
     mediation.title = "Mediation";

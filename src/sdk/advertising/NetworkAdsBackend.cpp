@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "sdk/advertising/AdvertisingSettings.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -121,7 +121,7 @@ void NetworkAdsBackend::Report(AdActionKind kind, const AdAction& action) const 
 
 void NetworkAdsBackend::Tick() {
     if (!IsInitialized()) return;
-    const AdvertisingSettings& settings = Tarvix::Settings().Advertising();
+    const AdvertisingSettings& settings = Settings::Instance().Advertising();
     const double now = Engine::Time::UnscaledTime();
     for (AdType type : LoadedTypes) {
         if (!SupportsType(type) || !settings.CanBeLoaded(type)) continue;

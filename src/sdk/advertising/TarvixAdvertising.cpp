@@ -1,10 +1,11 @@
 #include "sdk/advertising/TarvixAdvertising.h"
+#include "engine/ProcessState.h"
 
 #include <vector>
 
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -173,7 +174,12 @@ void TarvixAdvertising::ValidateIntegration() {
 }
 
 void TarvixAdvertising::SetAdLoadingStatus(AdType adType, bool canBeLoaded) {
-    Tarvix::Settings().Advertising().SetLoadingStatus(adType, canBeLoaded);
+    Settings::Instance().Advertising().SetLoadingStatus(adType, canBeLoaded);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "TarvixAdvertising", &::Tarvix::TarvixAdvertising::Reset};
+}  // namespace
 
 }  // namespace Tarvix

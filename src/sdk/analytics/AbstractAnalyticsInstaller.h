@@ -10,7 +10,7 @@
 #include "sdk/advertising/AdTypes.h"
 #include "sdk/core/AbstractServiceInstaller.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -49,7 +49,7 @@ protected:
     template <class Section, class Getter>
     static void BindSettings(Getter getter) {
         Tarvix::ServiceLocator().Bind<Section>().FromMethod([getter] {
-            const Section& section = getter(Tarvix::Settings());
+            const Section& section = getter(Settings::Instance());
             return std::shared_ptr<Section>(std::shared_ptr<Section>(), const_cast<Section*>(&section));
         });
     }

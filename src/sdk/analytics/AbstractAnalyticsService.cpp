@@ -1,4 +1,5 @@
 #include "sdk/analytics/AbstractAnalyticsService.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,5 +41,10 @@ bool AbstractAnalyticsService::ShouldSendEvent(std::string_view name) const {
     }
     return true;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "AnalyticsFilter", &::Tarvix::AnalyticsFilter::Reset};
+}  // namespace
 
 }  // namespace Tarvix

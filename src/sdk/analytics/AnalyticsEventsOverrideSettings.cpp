@@ -1,4 +1,5 @@
 #include "sdk/analytics/AnalyticsEventsOverrideSettings.h"
+#include "engine/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
@@ -91,5 +92,10 @@ AnalyticsEventsOverride AnalyticsEventsOverrideSettings::ForModule(AnalyticsOver
     }
     return result;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "AnalyticsEventsOverrideSettings", [] { ::Tarvix::AnalyticsEventsOverrideSettings::ResetInstance(); }};
+}  // namespace
 
 }  // namespace Tarvix

@@ -23,7 +23,7 @@ namespace {
 
 constexpr AdType CountedTypes[] = {AdType::Banner, AdType::Interstitial, AdType::RewardedVideo};
 
-const AnalyticsSettings& Switches() { return Tarvix::Settings().Analytics(); }
+const AnalyticsSettings& Switches() { return Settings::Instance().Analytics(); }
 
 template <class Service>
 std::shared_ptr<Service> BindService(ServiceLocator& container) {

@@ -14,7 +14,7 @@
 #include "sdk/core/EngineEventsDispatcher.h"
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/IAttService.h"
 
@@ -28,6 +28,7 @@ void AnalyticsModuleInstaller::InstallModule() {
     auto user = std::make_shared<AnalyticsUserService>();
     container.Bind<AnalyticsUserService>().FromInstance(user);
     container.Bind<IAnalyticsUserService>().FromInstance(user);
+    container.Bind<ISdkStartReport>().FromInstance(user);
     container.Bind<AnalyticsGameService>().FromInstance(std::make_shared<AnalyticsGameService>());
     container.Bind<AnalyticsManager>().FromInstance(std::make_shared<AnalyticsManager>());
     container.Bind<AnalyticsManagerSettings>().FromInstance(std::make_shared<AnalyticsManagerSettings>());
@@ -45,7 +46,7 @@ Engine::Routine AnalyticsModuleInstaller::Initialize() {
     std::shared_ptr<AnalyticsManager> manager = container.Resolve<AnalyticsManager>();
     if (!settings || !manager) co_return;
     settings->SetTrackingEnabled(att && att->IsTrackingEnabled());
-    settings->SetUseLegacyEventSystem(Tarvix::Settings().Analytics().UseLegacyEventSystem());
+    settings->SetUseLegacyEventSystem(Settings::Instance().Analytics().UseLegacyEventSystem());
     Engine::GameObject* sdkObject = Tarvix::Instance() ? Tarvix::Instance()->GetGameObject() : nullptr;
     settings->SetParent(Engine::GameObject::Create("AnalyticsManager", sdkObject));
 

@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "sdk/analytics/IAnalyticsAdapters.h"
 #include "sdk/analytics/IAnalyticsUserService.h"
+#include "sdk/core/ISdkStartReport.h"
 
 namespace Tarvix {
 
@@ -36,7 +37,7 @@ public:
     virtual Engine::Event<const AnalyticsProperties&>& OnConversionData() = 0;
 };
 
-class AnalyticsUserService : public IAnalyticsUserService {
+class AnalyticsUserService : public IAnalyticsUserService, public ISdkStartReport {
 public:
     ~AnalyticsUserService() override;
 
@@ -46,6 +47,7 @@ public:
 
     void SendUserInfo();
     void SendTarvixSdkInited(const SdkInitInfo& info);
+    void ReportSdkStarted(const InitObserver& observer) override { SendTarvixSdkInited(SdkInitInfo::From(observer)); }
     void SendCmpClosed(const CmpInfo& info) override;
     void SendTryShowUpdateCmp(int formNumber) override;
 

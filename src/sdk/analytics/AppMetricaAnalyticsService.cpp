@@ -2,7 +2,7 @@
 
 #include "platform/appmetrica/AppMetricaSdk.h"
 #include "sdk/core/ILogger.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -12,7 +12,7 @@ using Platform::AppMetrica::AppMetricaSdk;
 void AppMetricaAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
     Tarvix::Logger().LogInfo("Initialize AppMetrica");
-    AppMetricaSdk::Activate(Tarvix::Settings().AppMetrica()._appMetricaApiKey.Reveal(),
+    AppMetricaSdk::Activate(Settings::Instance().AppMetrica()._appMetricaApiKey.Reveal(),
                             Tarvix::Settings().Logging().IsExternalSdkInfoLogEnabled());
     InvokeOnServiceInitialized(InitializationStatus::Success);
 }

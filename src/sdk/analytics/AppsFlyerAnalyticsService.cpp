@@ -8,7 +8,7 @@
 #include "sdk/analytics/AnalyticsServicesEvents.h"
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/IConsentManager.h"
 
@@ -69,7 +69,7 @@ void AppsFlyerAnalyticsService::PreInitialize() {
     _listener = std::make_shared<AppsFlyerListener>();
     Tarvix::ServiceLocator().Bind<AppsFlyerListener>().FromInstance(_listener);
     std::weak_ptr<AppsFlyerListener> listener = _listener;
-    const AppsFlyerSettings& settings = Tarvix::Settings().AppsFlyer();
+    const AppsFlyerSettings& settings = Settings::Instance().AppsFlyer();
     AppsFlyerSdk::InitSdk(settings._appsFlyerAndroidDevKey.Reveal(), settings._iosAppId,
                           {[listener](const std::string& json) {
                                if (auto alive = listener.lock()) alive->OnConversionDataSuccess(json);

@@ -2,7 +2,7 @@
 
 #include "platform/facebook/FacebookSdk.h"
 #include "sdk/core/ILogger.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -13,7 +13,7 @@ void FacebookAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
     _isTrackingEnabled = isTrackingEnabled;
     Tarvix::Logger().LogInfo("Initialize Facebook");
-    const FacebookSDKSettings& settings = Tarvix::Settings().Facebook();
+    const FacebookSDKSettings& settings = Settings::Instance().Facebook();
     std::weak_ptr<FacebookAnalyticsService> self =
         std::static_pointer_cast<FacebookAnalyticsService>(shared_from_this());
     FacebookSdk::Init(settings._appId.Reveal(), settings._clientToken.Reveal(), [self] {

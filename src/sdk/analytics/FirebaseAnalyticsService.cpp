@@ -1,4 +1,5 @@
 #include "sdk/analytics/FirebaseAnalyticsService.h"
+#include "engine/ProcessState.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +9,7 @@
 #include "engine/MainThread.h"
 #include "platform/firebase/FirebaseAnalytics.h"
 #include "sdk/core/ILogger.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -95,5 +96,10 @@ void FirebaseAnalyticsService::GetAnalyticsInstanceIdAsync(std::function<void(co
 }
 
 void FirebaseAnalyticsService::Reset() { OnFirebaseDependenciesReady.Clear(); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "FirebaseAnalyticsService", &::Tarvix::FirebaseAnalyticsService::Reset};
+}  // namespace
 
 }  // namespace Tarvix

@@ -5,7 +5,7 @@
 #include "sdk/analytics/AnalyticsManager.h"
 #include "sdk/core/ILogger.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -18,7 +18,7 @@ void GameAnalyticsService::Initialize(bool isTrackingEnabled) {
     if (auto settings = Tarvix::ServiceLocator().Resolve<AnalyticsManagerSettings>())
         Engine::GameObject::Create("GameAnalytics", settings->Parent());
     GameAnalyticsSdk::SetEnabledInfoLog(Tarvix::Settings().Logging().IsExternalSdkInfoLogEnabled());
-    const GameAnalyticsSettings& keys = Tarvix::Settings().GameAnalytics();
+    const GameAnalyticsSettings& keys = Settings::Instance().GameAnalytics();
     GameAnalyticsSdk::Initialize(keys._androidGameKey.Reveal(), keys._androidSecretKey.Reveal());
     GameAnalyticsSdk::SubscribeMaxImpressions();
     InvokeOnServiceInitialized(InitializationStatus::Success);

@@ -1,7 +1,7 @@
 #include "sdk/analytics/VeltricsService.h"
 
 #include "sdk/core/ILogger.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/veltrics/Veltrics.h"
 
@@ -10,7 +10,7 @@ namespace Tarvix {
 void VeltricsService::Initialize(bool isTrackingEnabled) {
     AbstractInitializable::Initialize(isTrackingEnabled);
     Tarvix::Logger().LogInfo("Initialize Veltrics");
-    const VeltricsSettings& settings = Tarvix::Settings().Veltrics();
+    const VeltricsSettings& settings = Settings::Instance().Veltrics();
     Veltrics& client = Veltrics::Instance();
     client.SetServer(settings.PlatformServerName());
     if (Tarvix::Settings().Logging().IsExternalSdkInfoLogEnabled()) client.EnableLog(true);

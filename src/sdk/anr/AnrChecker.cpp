@@ -1,4 +1,5 @@
 #include "sdk/anr/AnrChecker.h"
+#include "engine/ProcessState.h"
 
 #include "platform/android/NativeAnrChecker.h"
 
@@ -23,5 +24,10 @@ void AnrChecker::GenerateTestAnr() { _anrChecker->GenerateTestAnr(); }
 
 void AnrChecker::SetKill(Kill kill) { NativeAnrChecker::SetKill(std::move(kill)); }
 void AnrChecker::KillProcess(const std::string& reason) { NativeAnrChecker::KillProcess(reason); }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "AnrChecker", [] { ::Tarvix::AnrChecker::SetKill({}); }};
+}  // namespace
 
 }  // namespace Tarvix

@@ -2,7 +2,7 @@
 
 #include "sdk/core/IModulesInitializer.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/core/ISdkSettings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {

@@ -1,9 +1,9 @@
 #include "sdk/core/CoreInstallers.h"
 
 #include "sdk/core/ILogger.h"
+#include "sdk/core/ISdkSettings.h"
 #include "sdk/core/ModulesInitializer.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
 #include "sdk/core/Tarvix.h"
 
 namespace Tarvix {
@@ -23,7 +23,7 @@ void LoggerInstaller::Install() {
 }
 
 void SettingsInstaller::Install() {
-    Locator().Bind<Settings>().FromMethod([] { return Unowned(Tarvix::Settings()); });
+    Locator().Bind<ISdkSettings>().FromMethod([] { return Unowned(Tarvix::Settings()); });
     Locator().Bind<CoreSettings>().FromMethod([] { return Unowned(Tarvix::Settings().Core()); });
 }
 

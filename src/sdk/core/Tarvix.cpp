@@ -1,14 +1,18 @@
 #include "sdk/core/Tarvix.h"
+#include "engine/ProcessState.h"
+
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "sdk/analytics/AnalyticsUserService.h"
 #include "sdk/core/AppUtility.h"
 #include "sdk/core/CoreInstallers.h"
 #include "sdk/core/EngineEventsDispatcher.h"
+#include "sdk/core/ISdkSettings.h"
+#include "sdk/core/ISdkStartReport.h"
 #include "sdk/core/InitObserver.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/ModulesInitializer.h"
@@ -17,7 +21,6 @@
 #include "sdk/core/ScreenOrientationService.h"
 #include "sdk/core/ScreenUtility.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
 
 namespace Tarvix {
 
@@ -52,6 +55,12 @@ void RaiseOnce(Engine::Event<>& event, const char* name) {
     }
 }
 
+// Given once where the combined settings are defined; kept across resets.
+ISdkSettings& (*&SettingsSource())() {
+    static ISdkSettings& (*source)() = nullptr;
+    return source;
+}
+
 }  // namespace
 
 Tarvix* Tarvix::Instance() { return State().instance.Get(); }
@@ -69,7 +78,12 @@ bool Tarvix::IsInitialized() { return State().isInitialized; }
     return container;
 }
 
-::Tarvix::Settings& Tarvix::Settings() { return ::Tarvix::Settings::Instance(); }
+ISdkSettings& Tarvix::Settings() {
+    if (!SettingsSource()) throw std::logic_error("Tarvix: no settings source");
+    return SettingsSource()();
+}
+
+void Tarvix::SetSettingsSource(ISdkSettings& (*source)()) { SettingsSource() = source; }
 
 TarvixConfiguration& Tarvix::Configuration() {
     static TarvixConfiguration configuration;
@@ -99,7 +113,6 @@ void Tarvix::Reset() {
     OnInitializationStarted.Clear();
     OnInitialized.Clear();
     State() = SdkState{};
-    ::Tarvix::Settings::ResetInstance();
 }
 
 void Tarvix::Awake() {
@@ -149,9 +162,9 @@ Engine::Routine Tarvix::CoInitialize() {
     co_await Engine::EndOfFrame{};
 
     observer->MarkComplete();
-    if (auto user = ServiceLocator().Resolve<AnalyticsUserService>()) {
+    if (auto report = ServiceLocator().Resolve<ISdkStartReport>()) {
         try {
-            user->SendTarvixSdkInited(SdkInitInfo::From(*observer));
+            report->ReportSdkStarted(*observer);
         } catch (...) {
             Engine::Log::CurrentException("Tarvix: SDK start report");
         }
@@ -165,5 +178,10 @@ void Tarvix::DumpFields(nlohmann::json& fields) const {
     fields["initializationStarted"] = State().initializationStarted;
     fields["isInitialized"] = State().isInitialized;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "Tarvix", &::Tarvix::Tarvix::Reset};
+}  // namespace
 
 }  // namespace Tarvix

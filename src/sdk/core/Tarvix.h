@@ -28,7 +28,7 @@ class ILogger;
 class IModulesInitializer;
 class IWebPresenter;
 class ServiceLocator;
-class Settings;
+class ISdkSettings;
 
 // What module extensions take as their first argument (PrivacyPolicyExtensions).
 class TarvixConfiguration {};
@@ -45,7 +45,9 @@ public:
     static Tarvix* Instance();
     static bool IsInitialized();
     static ::Tarvix::ServiceLocator& ServiceLocator();
-    static ::Tarvix::Settings& Settings();
+    // The SDK's settings, from the source the combined settings gave (throws while none did).
+    static ISdkSettings& Settings();
+    static void SetSettingsSource(ISdkSettings& (*source)());
     static TarvixConfiguration& Configuration();
     // Created on first use at the settings' current log level.
     static ILogger& Logger();
@@ -56,7 +58,7 @@ public:
     // Only the first call counts.
     static void StartInitialization();
 
-    // Tests: forget the container, the settings, the logger, the component and the events.
+    // Tests: forget the container, the logger, the component and the events.
     static void Reset();
 
     void Awake() override;

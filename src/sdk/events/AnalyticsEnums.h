@@ -4,6 +4,9 @@
 // member's name lower-cased for actions and stores).
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 #include "framework/StoreType.h"
 
@@ -40,13 +43,54 @@ enum class AnalyticsObjectsUnlockSources : int32_t {
     DailyBonus = 2,
 };
 
-// The member's name as written above ("Step_Back"); empty text for a number that names none.
-const char* ToString(UIScreensAnalyticsActions action);
-const char* ToString(StoreType type);
+// ToString: the member's name as written above ("Step_Back"); empty text for a number that names
+// none. For the unlock sources the analytics name itself.
 // Lower-cased names: "step_back", "dailybonus"; "items", "ropes".
 std::string ToAnalyticsName(UIScreensAnalyticsActions action);
 std::string ToAnalyticsName(StoreType type);
 // "free", "reward", "daily_bonus"; empty text for any other number.
 std::string ToAnalyticsName(AnalyticsObjectsUnlockSources source);
 
+using Engine::ToString;
+using Engine::TryParse;
+
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::UIScreensAnalyticsActions> {
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<Woolvane::UIScreensAnalyticsActions, const char*> rows[] = {
+        {Woolvane::UIScreensAnalyticsActions::Store, "Store"},
+        {Woolvane::UIScreensAnalyticsActions::Meta, "Meta"},
+        {Woolvane::UIScreensAnalyticsActions::Settings, "Settings"},
+        {Woolvane::UIScreensAnalyticsActions::Challenge, "Challenge"},
+        {Woolvane::UIScreensAnalyticsActions::DailyBonus, "DailyBonus"},
+        {Woolvane::UIScreensAnalyticsActions::Play, "Play"},
+        {Woolvane::UIScreensAnalyticsActions::Home, "Home"},
+        {Woolvane::UIScreensAnalyticsActions::Step_Back, "Step_Back"},
+        {Woolvane::UIScreensAnalyticsActions::Continue, "Continue"},
+        {Woolvane::UIScreensAnalyticsActions::Get_It, "Get_It"},
+        {Woolvane::UIScreensAnalyticsActions::Lose_It, "Lose_It"},
+        {Woolvane::UIScreensAnalyticsActions::Close, "Close"},
+        {Woolvane::UIScreensAnalyticsActions::Items, "Items"},
+        {Woolvane::UIScreensAnalyticsActions::Ropes, "Ropes"},
+        {Woolvane::UIScreensAnalyticsActions::Vibration_On, "Vibration_On"},
+        {Woolvane::UIScreensAnalyticsActions::Vibration_Off, "Vibration_Off"},
+        {Woolvane::UIScreensAnalyticsActions::Privacy_Policy, "Privacy_Policy"},
+        {Woolvane::UIScreensAnalyticsActions::Terms_Of_Use, "Terms_Of_Use"},
+        {Woolvane::UIScreensAnalyticsActions::Claim, "Claim"},
+        {Woolvane::UIScreensAnalyticsActions::Add_Move, "Add_Move"},
+        {Woolvane::UIScreensAnalyticsActions::Add_Time, "Add_Time"},
+        {Woolvane::UIScreensAnalyticsActions::No_Thanks, "No_Thanks"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Woolvane::AnalyticsObjectsUnlockSources> {
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<Woolvane::AnalyticsObjectsUnlockSources, const char*> rows[] = {
+        {Woolvane::AnalyticsObjectsUnlockSources::Free, "free"},
+        {Woolvane::AnalyticsObjectsUnlockSources::Reward, "reward"},
+        {Woolvane::AnalyticsObjectsUnlockSources::DailyBonus, "daily_bonus"},
+    };
+};

@@ -1,4 +1,5 @@
 #include "sdk/events/CommonEvents.h"
+#include "engine/ProcessState.h"
 
 #include "sdk/analytics/AnalyticsGameService.h"
 #include "sdk/core/ServiceLocator.h"
@@ -24,5 +25,10 @@ void CommonEvents::NotifyLevelCompleted(int level, const std::string& levelId, b
                                         const nlohmann::ordered_json& data) {
     if (auto hub = Hub()) hub->NotifyLevelCompleted(level, levelId, completed, data);
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "CommonEvents", [] { ::Woolvane::CommonEvents::Instance().Reset(); }};
+}  // namespace
 
 }  // namespace Woolvane

@@ -1,4 +1,5 @@
 #include "sdk/events/VeltricsEvents.h"
+#include "engine/ProcessState.h"
 
 #include <cmath>
 #include <utility>
@@ -264,5 +265,10 @@ void VeltricsEvents::Reset() {
     Unsubscribe();
     S() = State{};
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "VeltricsEvents", &::Woolvane::VeltricsEvents::Reset};
+}  // namespace
 
 }  // namespace Woolvane

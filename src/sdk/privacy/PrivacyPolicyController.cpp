@@ -12,7 +12,7 @@
 #include "sdk/core/ScreenOrientationService.h"
 #include "sdk/core/ScreenUtility.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/IPrivacyPolicyService.h"
 #include "sdk/privacy/PrivacyWindowView.h"
@@ -44,7 +44,7 @@ void PrivacyPolicyController::Awake() {
     }
     FillTexts();
 
-    const std::string& iconPath = Tarvix::Settings().AppIconTexture();
+    const std::string& iconPath = Settings::Instance().AppIconTexture();
     Engine::SpritePtr icon =
         iconPath.empty() ? _defaultIcon : Engine::Sprite::Create("AppIcon", iconPath, IconSize, IconSize);
     for (const auto* window : {&_portraitWindow, &_landscapeWindow})

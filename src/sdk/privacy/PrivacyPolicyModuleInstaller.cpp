@@ -1,7 +1,7 @@
 #include "sdk/privacy/PrivacyPolicyModuleInstaller.h"
 
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/PrivacyPolicyService.h"
 #include "sdk/privacy/PrivacyPolicySettings.h"
@@ -10,7 +10,7 @@ namespace Tarvix {
 
 PrivacyPolicyModuleInstaller::PrivacyPolicyModuleInstaller() {
     Tarvix::ServiceLocator().Bind<PrivacyPolicySettings>().FromMethod([] {
-        PrivacyPolicySettings& settings = Tarvix::Settings().PrivacyPolicy();
+        PrivacyPolicySettings& settings = Settings::Instance().PrivacyPolicy();
         return std::shared_ptr<PrivacyPolicySettings>(std::shared_ptr<PrivacyPolicySettings>(), &settings);
     });
 }

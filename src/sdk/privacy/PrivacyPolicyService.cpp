@@ -7,7 +7,7 @@
 #include "sdk/core/InitObserver.h"
 #include "sdk/core/RoutineRunner.h"
 #include "sdk/core/ServiceLocator.h"
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
 #include "sdk/core/Tarvix.h"
 #include "sdk/privacy/IConsentManager.h"
 #include "sdk/privacy/PrivacyPolicyConstants.h"
@@ -23,10 +23,10 @@ void SetFlag(std::string_view key) {
 }  // namespace
 
 std::string PrivacyPolicyService::PrivacyPolicyLink() const {
-    return Tarvix::Settings().PrivacyPolicy().AndroidPrivacyPolicyLink();
+    return Settings::Instance().PrivacyPolicy().AndroidPrivacyPolicyLink();
 }
 
-std::string PrivacyPolicyService::TermsOfUseLink() const { return Tarvix::Settings().PrivacyPolicy().AndroidTermsLink(); }
+std::string PrivacyPolicyService::TermsOfUseLink() const { return Settings::Instance().PrivacyPolicy().AndroidTermsLink(); }
 
 bool PrivacyPolicyService::IsGdprAccepted() const {
     return Engine::PreferenceStore::GetInt(PrivacyPolicyConstants::GdprKey, 0) != 0;
@@ -75,7 +75,7 @@ Engine::Routine PrivacyPolicyService::ShowGdpr() {
     std::shared_ptr<IInitObserver> observer = _initObserver;
     const double from = observer ? observer->CurrentTime() : 0.0;
 
-    const Engine::GameObject::Factory& factory = Tarvix::Settings().PrivacyPolicy().WindowTemplate();
+    const Engine::GameObject::Factory& factory = Settings::Instance().PrivacyPolicy().WindowTemplate();
     Engine::Handle<Engine::GameObject> window;
     if (factory) window = Engine::GameObject::Instantiate(factory, nullptr, {});
     if (!window) Tarvix::Logger().LogError("The consent window could not be created; waiting for the acceptance");

@@ -1,4 +1,5 @@
 #include "sdk/privacy/TarvixPrivacyPolicy.h"
+#include "engine/ProcessState.h"
 
 #include <memory>
 
@@ -81,5 +82,10 @@ void TarvixPrivacyPolicy::Reset() {
     state = FacadeState{};
     OnConsentFormClosed.Clear();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkModules, "TarvixPrivacyPolicy", &::Tarvix::TarvixPrivacyPolicy::Reset};
+}  // namespace
 
 }  // namespace Tarvix

@@ -1,4 +1,5 @@
 #include "sdk/veltrics/Veltrics.h"
+#include "engine/ProcessState.h"
 
 #include "engine/Log.h"
 #include "sdk/veltrics/VeltricsAndroid.h"
@@ -128,5 +129,10 @@ void Veltrics::LogList(const std::string& message, const std::string& property, 
     for (size_t i = 0; i < values.size(); ++i) joined += (i ? ", " : "") + values[i];
     Log(std::string(SdkName) + ": " + message + " " + property + ", " + list + ": [" + joined + "]");
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "Veltrics", &::Tarvix::Veltrics::ResetInstances};
+}  // namespace
 
 }  // namespace Tarvix

@@ -2,6 +2,9 @@
 // The kinds of a gift or store item (stored as the number). Manikin skins are configured with the
 // garment kinds (Cap to Bear, Bra, Hat, Dress), rope skins with Rope_0 to Rope_8.
 #include <cstdint>
+#include <utility>
+
+#include "engine/EnumNames.h"
 #include <string_view>
 
 namespace Woolvane {
@@ -34,12 +37,43 @@ enum class GiftType : int32_t {
     Dress = 24,
 };
 
-// "Cap", "Rope_0", ...; "" for a number outside the enumeration.
-std::string_view ToString(GiftType type);
-// The kind of that name; false when no kind has it.
-bool TryParseGiftType(std::string_view name, GiftType& type);
 bool IsRopeGift(GiftType type);
 // A garment kind: Cap to Bear, Bra, Hat, Dress.
 bool IsManikinGift(GiftType type);
 
+using Engine::ToString;
+using Engine::TryParse;
+
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::GiftType> {
+    static constexpr std::string_view unknown = "";
+    static constexpr std::pair<Woolvane::GiftType, std::string_view> rows[] = {
+        {Woolvane::GiftType::None, "None"},
+        {Woolvane::GiftType::NoGift, "NoGift"},
+        {Woolvane::GiftType::Money, "Money"},
+        {Woolvane::GiftType::Rollbacks, "Rollbacks"},
+        {Woolvane::GiftType::Cap, "Cap"},
+        {Woolvane::GiftType::Mitten, "Mitten"},
+        {Woolvane::GiftType::Pants, "Pants"},
+        {Woolvane::GiftType::Shirt, "Shirt"},
+        {Woolvane::GiftType::Pillow, "Pillow"},
+        {Woolvane::GiftType::Skirt, "Skirt"},
+        {Woolvane::GiftType::Sock, "Sock"},
+        {Woolvane::GiftType::Bag, "Bag"},
+        {Woolvane::GiftType::Bear, "Bear"},
+        {Woolvane::GiftType::Rope_0, "Rope_0"},
+        {Woolvane::GiftType::Rope_1, "Rope_1"},
+        {Woolvane::GiftType::Rope_2, "Rope_2"},
+        {Woolvane::GiftType::Rope_3, "Rope_3"},
+        {Woolvane::GiftType::Rope_4, "Rope_4"},
+        {Woolvane::GiftType::Rope_5, "Rope_5"},
+        {Woolvane::GiftType::Rope_6, "Rope_6"},
+        {Woolvane::GiftType::Rope_7, "Rope_7"},
+        {Woolvane::GiftType::Rope_8, "Rope_8"},
+        {Woolvane::GiftType::Bra, "Bra"},
+        {Woolvane::GiftType::Hat, "Hat"},
+        {Woolvane::GiftType::Dress, "Dress"},
+    };
+};

@@ -1,4 +1,5 @@
 #include "ui/store/StoreEvents.h"
+#include "engine/ProcessState.h"
 
 namespace Woolvane {
 namespace {
@@ -24,5 +25,10 @@ void StoreEvents::Reset() {
     OnShowRewarded().Clear();
     OnRewardedComplete().Clear();
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Stores, "StoreEvents", &::Woolvane::StoreEvents::Reset};
+}  // namespace
 
 }  // namespace Woolvane

@@ -30,7 +30,7 @@ std::shared_ptr<const StoreItemSettings> StoreItemSettings::FromJson(const nlohm
     if (f._id.empty()) throw Engine::AssetError(file, std::string(field) + ": \"_id\" is empty");
     f._ropeId = Assets::Require<int32_t>(item, "_ropeId", file);
     const auto giftName = Assets::Require<std::string>(item, "_giftType", file);
-    if (!TryParseGiftType(giftName, f._giftType)) {
+    if (!TryParse(giftName, f._giftType)) {
         throw Engine::AssetError(file, std::string(field) + ": unknown \"_giftType\" \"" + giftName + "\"");
     }
     f._sprite = ReadSprite(item, "_sprite", file);

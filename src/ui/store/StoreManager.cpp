@@ -1,4 +1,5 @@
 #include "ui/store/StoreManager.h"
+#include "engine/ProcessState.h"
 
 #include <set>
 #include <stdexcept>
@@ -156,5 +157,10 @@ void StoreManager::ResetStatics() {
     _priceOfStoreItemUnlock = DefaultPriceOfStoreItemUnlock;
     _priceOfStoreRopeUnlock = DefaultPriceOfStoreRopeUnlock;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::Stores, "StoreManager", &::Woolvane::StoreManager::ResetStatics};
+}  // namespace
 
 }  // namespace Woolvane

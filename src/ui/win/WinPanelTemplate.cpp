@@ -34,11 +34,6 @@ constexpr Vector2 CardSize{460, 600};
 constexpr Vector2 ButtonSize{300, 88};
 constexpr int ButtonTextSize = 34;
 
-UIWidgetGiftElementsController::Settings& BlockSettings() {
-    static UIWidgetGiftElementsController::Settings settings;
-    return settings;
-}
-
 GameObject* Strip(GameObject* header, const std::string& name, Color yarn) {
     GameObject* strip = Stretch(header, name)->GetGameObject();
     Patch(strip, yarn, 3, 0.5f);
@@ -87,12 +82,7 @@ void BuildBoxAnimator(GameObject* box, GameObject* lid, GameObject* bow) {
 
 }  // namespace
 
-void WinPanelTemplate::SetBlockSettings(float skipAdDelay, float hidePercentsDelay, float giftMessageDelay,
-                                        int moneyInGift, int rollbacksBonus) {
-    BlockSettings() = {skipAdDelay, hidePercentsDelay, giftMessageDelay, moneyInGift, rollbacksBonus};
-}
-
-GameObject* WinPanelTemplate::Build(GameObject* parent) {
+GameObject* WinPanelTemplate::Build(GameObject* parent, const UIWidgetGiftElementsController::Settings& blockSettings) {
     const DialogPanel dialog = BuildDialogPanel(parent, ObjectName, PanelId::WinPanel);
     GameObject* root = dialog.root;
     GameObject* content = dialog.content;
@@ -162,7 +152,7 @@ GameObject* WinPanelTemplate::Build(GameObject* parent) {
 
     auto* widget = root->AddComponent<UIWidgetGift>();
     auto* controller = card->AddComponent<UIWidgetGiftElementsController>();
-    controller->SetSettings(BlockSettings());
+    controller->SetSettings(blockSettings);
 
     // Buttons, bottom up: decline under the two main buttons, which share one place.
     KnitButton main = PillButton(Place(card, "MainButton", {0.5f, 0.f}, {0, 124}, ButtonSize), "", UIStyle::GreenYarn,

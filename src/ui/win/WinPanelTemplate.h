@@ -14,18 +14,17 @@
 //         Message/{Coin, Text}
 //         MainButton, AdButton, DeclineButton, ContinueButton
 #include "engine/GameObject.h"
+#include "ui/win/UIWidgetGiftElementsController.h"
 
 namespace Woolvane {
-
-class UIWidgetGiftElementsController;
 
 class WinPanelTemplate {
 public:
     static constexpr const char* ObjectName = "WinPanel";
-    static Engine::GameObject* Build(Engine::GameObject* parent);
-    // The settings of the block built next (the composition root passes the game settings).
-    static void SetBlockSettings(float skipAdDelay, float hidePercentsDelay, float giftMessageDelay, int moneyInGift,
-                                 int rollbacksBonus);
+    // blockSettings: the gift block's delays and amounts (the composition root passes the game
+    // settings).
+    static Engine::GameObject* Build(Engine::GameObject* parent,
+                                     const UIWidgetGiftElementsController::Settings& blockSettings);
 };
 
 }  // namespace Woolvane

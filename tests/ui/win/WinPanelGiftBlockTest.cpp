@@ -39,7 +39,7 @@ protected:
         Engine::Localization::Load();
         ready = std::make_unique<Testing::MessageLog<UIMessages::MessageUIWinPanelIsReadyToBeClosed>>();
         BuildMenu(false);
-        ui->AddPanelTemplate(PanelId::WinPanel, &WinPanelTemplate::Build);
+        ui->AddPanelTemplate(PanelId::WinPanel, [](Engine::GameObject* parent) { return WinPanelTemplate::Build(parent, {}); });
         items = std::make_shared<const StorePageSettings>(std::vector<StorePage>{StorePage(
             "Items0", {StoreItem("StoreItem0", 0, GiftType::Cap, false),
                        StoreItem("StoreItem1", 1, GiftType::Mitten, true),

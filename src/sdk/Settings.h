@@ -10,7 +10,8 @@
 // JSON is reported without its text, a mistyped field by its name only.
 //
 // The asset must exist. A missing or unreadable one is an error on the log, and the SDK goes on
-// with the defaults (every module on, no keys). Main thread only.
+// with the defaults (every module on, no keys). These are the settings the SDK's core reads
+// (Tarvix::Settings). Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,13 +21,12 @@
 #include "sdk/advertising/AdvertisingSettings.h"
 #include "sdk/analytics/AnalyticsSettings.h"
 #include "sdk/analytics/BackendSettings.h"
-#include "sdk/core/CoreSettings.h"
-#include "sdk/core/LoggingSettings.h"
+#include "sdk/core/ISdkSettings.h"
 #include "sdk/privacy/PrivacyPolicySettings.h"
 
 namespace Tarvix {
 
-class Settings {
+class Settings final : public ISdkSettings {
 public:
     static constexpr std::string_view AssetPath = "settings/TarvixSDKSettings.json";
 
@@ -40,9 +40,9 @@ public:
 
     // Asset path of the game's icon for the consent window ("" for the window's own).
     const std::string& AppIconTexture() const { return _appIconTexture; }
-    CoreSettings& Core() { return _coreSettings; }
+    CoreSettings& Core() override { return _coreSettings; }
     PrivacyPolicySettings& PrivacyPolicy() { return _privacyPolicySettings; }
-    LoggingSettings& Logging() { return _loggingSettings; }
+    LoggingSettings& Logging() override { return _loggingSettings; }
     AnalyticsSettings& Analytics() { return _analyticsSettings; }
     const FirebaseSettings& Firebase() const { return _firebaseSettings; }
     const FacebookSDKSettings& Facebook() const { return _facebookSDKSettings; }

@@ -1,9 +1,11 @@
-#include "sdk/core/Settings.h"
+#include "sdk/Settings.h"
+#include "engine/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "sdk/core/Tarvix.h"
 #include "sdk/privacy/PrivacyWindowTemplate.h"
 
 namespace Tarvix {
@@ -13,6 +15,10 @@ std::unique_ptr<Settings>& Loaded() {
     static std::unique_ptr<Settings> settings;
     return settings;
 }
+
+ISdkSettings& Current() { return Settings::Instance(); }
+// The core reads these settings from the start of the process.
+[[maybe_unused]] const bool sourceGiven = (Tarvix::SetSettingsSource(&Current), true);
 
 // The logger is built from these settings: their own problems go to the engine log directly.
 void ReportError(const std::string& text) { Engine::Log::Error("Tarvix:E: " + text); }
@@ -72,5 +78,10 @@ Settings Settings::FromJson(const nlohmann::json& json, std::string_view file) {
     s._crossPromoSettings = AdvertisingSettingsReader::CrossPromo(Section(json, "_crossPromoSettings", file), file);
     return s;
 }
+
+// Tests put this back between runs (ProcessState::ResetAll).
+namespace {
+const ::Engine::ProcessState::Join resetJoin{::Engine::ResetStage::SdkCore, "Settings", [] { ::Tarvix::Settings::ResetInstance(); }};
+}  // namespace
 
 }  // namespace Tarvix
