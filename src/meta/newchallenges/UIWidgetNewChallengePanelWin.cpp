@@ -48,7 +48,10 @@ Engine::Routine UIWidgetNewChallengePanelWin::CoShow(Engine::Handle<UIWidgetNewC
                                                      int32_t increased) {
     using Engine::WaitForSeconds;
     // The record comes as the panel opens: the climb starts once the panel stands.
-    co_await Engine::WaitUntil{[self] { return !self || self->GetGameObject()->ActiveInHierarchy(); }};
+    // Each wait's test is a named local: g++ 12 destroys a lambda temporary in a braced co_await
+    // operand twice, which would let go of the handle it holds twice.
+    const auto standing = [self] { return !self || self->GetGameObject()->ActiveInHierarchy(); };
+    co_await Engine::WaitUntil{standing};
     if (!self) co_return;
     self->_isReadyToBeClosed = false;
     self->_selectionType = SelectionType::None;
@@ -84,7 +87,8 @@ Engine::Routine UIWidgetNewChallengePanelWin::CoShow(Engine::Handle<UIWidgetNewC
     if (UIWidgetEarnedContainer* earned = self->_widgetEarnedContainer.Get()) earned->ShowUnderlayTip(true);
     self->ShowEarnButtons();
 
-    co_await Engine::WaitUntil{[self] { return !self || self->_selectionType != SelectionType::None; }};
+    const auto chosen = [self] { return !self || self->_selectionType != SelectionType::None; };
+    co_await Engine::WaitUntil{chosen};
     if (!self) co_return;
     if (self->_selectionType == SelectionType::Skip) {
         if (UIWidgetEarnedContainer* earned = self->_widgetEarnedContainer.Get()) earned->ShowUnderlayTip(false);
@@ -106,7 +110,8 @@ Engine::Routine UIWidgetNewChallengePanelWin::CoShow(Engine::Handle<UIWidgetNewC
         if (Engine::Button* button = self->_buttonContinue.Get())
             UIUtility::ShowButtonWithTween(*button, true, ButtonShowDuration, self->_buttonCurve);
     }
-    co_await Engine::WaitUntil{[self] { return !self || self->_isReadyToBeClosed; }};
+    const auto closing = [self] { return !self || self->_isReadyToBeClosed; };
+    co_await Engine::WaitUntil{closing};
     if (self) self->Close();
 }
 
