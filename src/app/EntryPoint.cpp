@@ -54,10 +54,10 @@ void EntryPoint::Awake() {
     Engine::Input::SetMultiTouchEnabled(false);
 
     AsyncSetupApp();
-    _initializedSubscription = Tarvix::Tarvix::OnInitialized.Add([this] { StartApp(); });
+    _initializedSubscription = Tarvix::Tarvix::OnInitialized.Subscribe([this] { StartApp(); });
     Tarvix::Tarvix::StartInitialization();
     FirebaseRemoteConfigService::SubscribeFirebaseEvents();
-    _firebaseSubscription = Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
+    _firebaseSubscription = Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Subscribe(
         [this](const auto&) { OnFirebaseReady(); });
 }
 
@@ -72,10 +72,10 @@ void EntryPoint::Start() {
 }
 
 void EntryPoint::OnDestroy() {
-    Tarvix::Tarvix::OnInitialized.Remove(_initializedSubscription);
+    _initializedSubscription.Reset();
     FirebaseRemoteConfigService::UnsubscribeFirebaseEvents();
     VeltricsEvents::Unsubscribe();
-    Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(_firebaseSubscription);
+    _firebaseSubscription.Reset();
     Engine::Routines::Stop(_loadingRoutine);
     if (_anrChecker) _anrChecker->StopChecking();
 }
@@ -87,7 +87,7 @@ void EntryPoint::StartApp() {
 
 void EntryPoint::OnFirebaseReady() {
     _isFirebaseReady = true;
-    Tarvix::FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(std::exchange(_firebaseSubscription, 0));
+    _firebaseSubscription.Reset();
 }
 
 Engine::Task<void> EntryPoint::AsyncSetupApp() {

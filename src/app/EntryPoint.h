@@ -24,6 +24,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/Task.h"
 
@@ -76,8 +77,8 @@ private:
     bool _isStartRequested = false;
     bool _startsWithoutSdk = false;
     Engine::RoutineHandle _loadingRoutine;
-    int _initializedSubscription = 0;
-    int _firebaseSubscription = 0;
+    Engine::Subscription _initializedSubscription;
+    Engine::Subscription _firebaseSubscription;
 };
 
 }  // namespace Woolvane
