@@ -64,14 +64,18 @@ protected:
     }
 
     // Starts this test binary again to run PreferenceStoreChild.Run in the given mode
-    // against this test's folder. Returns the child's wait status.
+    // against this test's folder. Returns the child's wait status. The child gets none of this
+    // run's output or shard settings (in another shard it would run nothing).
     int RunChild(const std::string& mode) {
         std::string exe = fs::read_symlink("/proc/self/exe").string();
         std::string filter = "--gtest_filter=PreferenceStoreChild.Run";
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
             std::string_view entry(*e);
-            if (entry.starts_with("WOOLVANE_PREFS_CHILD") || entry.starts_with("GTEST_OUTPUT=")) continue;
+            if (entry.starts_with("WOOLVANE_PREFS_CHILD") || entry.starts_with("GTEST_OUTPUT=") ||
+                entry.starts_with("GTEST_TOTAL_SHARDS=") || entry.starts_with("GTEST_SHARD_INDEX=") ||
+                entry.starts_with("GTEST_SHARD_STATUS_FILE="))
+                continue;
             env.emplace_back(entry);
         }
         env.push_back("WOOLVANE_PREFS_CHILD=" + mode);
