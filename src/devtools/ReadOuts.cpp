@@ -1,8 +1,10 @@
 #include "devtools/ReadOuts.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <numeric>
 
 #include "engine/Log.h"
@@ -43,7 +45,13 @@ void UsedMemory::Show(std::uint64_t bytes) {
 
 std::uint64_t UsedMemory::AllocatedBytes() {
     const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
+    const std::uint64_t allocated = static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
+    if (allocated > 0) return allocated;
+    // An allocator that keeps no such count (a sanitizer's): the memory the process holds.
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
 void LogNotification::OnEnable() {

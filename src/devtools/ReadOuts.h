@@ -34,7 +34,8 @@ public:
     void Update() override;
     void Show(std::uint64_t bytes);
     const std::string& Text() const { return _currentUsedMemory; }
-    // The bytes the allocator holds for the program now.
+    // The bytes the allocator holds for the program now (the resident memory where the
+    // allocator keeps no count).
     static std::uint64_t AllocatedBytes();
 
 private:

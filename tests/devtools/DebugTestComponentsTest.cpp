@@ -108,7 +108,8 @@ TEST_F(ComposerTest, NoUsableNodeOrMoreThanEightPlayNothing) {
 
 TEST_F(ComposerTest, PresetsFillTheNodesAndNoneStopsTheVibration) {
     composer->LoadPresetSuccess();
-    const auto& success = VibroComposer::DefaultPresets()[1].nodesSettings;
+    const std::vector<VibroPreset> presets = VibroComposer::DefaultPresets();
+    const auto& success = presets[1].nodesSettings;
     EXPECT_EQ(static_cast<size_t>(composer->slider), success.size());
     EXPECT_EQ(VibroNodeSettings::Unpack(*composer->nodes[2].GetData()), success[2]);
     EXPECT_TRUE(composer->nodes[2].enabled);
