@@ -146,6 +146,7 @@ DebugConsole* DebugConsole::Build() {
     root->AddComponent<MainDebugFunctions>();
     root->AddComponent<UIWidgetDebugWinPanels>();
     root->AddComponent<ChallengesDebug>();
+    root->AddComponent<NewChallengesDebug>();
     root->AddComponent<LeaderboardDebug>();
     root->AddComponent<CustomFirebaseRemoteConfigDebug>();
     root->AddComponent<VibrationsDebug>();
@@ -205,6 +206,7 @@ void DebugConsole::BuildActions() {
     auto main = [o] { return o->GetComponent<MainDebugFunctions>(); };
     auto panels = [o] { return o->GetComponent<UIWidgetDebugWinPanels>(); };
     auto challenges = [o] { return o->GetComponent<ChallengesDebug>(); };
+    auto ladder = [o] { return o->GetComponent<NewChallengesDebug>(); };
     auto board = [o] { return o->GetComponent<LeaderboardDebug>(); };
     auto notification = [o] { return o->GetComponent<NotificationTest>(); };
     auto currency = [o](const char* name) {
@@ -213,6 +215,7 @@ void DebugConsole::BuildActions() {
     };
     MainDebugFunctions* m = main();
     ChallengesDebug* c = challenges();
+    NewChallengesDebug* l = ladder();
     NotificationTest* n = notification();
     CurrencyDebug* coins = currency("Coins");
     CurrencyDebug* ropes = currency("Ropes");
@@ -248,6 +251,7 @@ void DebugConsole::BuildActions() {
         {Panels, "ShowChallengeWin", "Challenge win", nullptr, [panels] { panels()->OnClickedShowChallengeWin(); }},
         {Panels, "ShowKeyChest", "Key chest", nullptr, [panels] { panels()->OnClickedShowKeyChest(); }},
         {Panels, "ShowWinLeaderboard", "Win leaderboard", nullptr, [panels] { panels()->OnClickedShowWinLeaderboard(); }},
+        {Panels, "ShowNewChallengeWin", "Ladder win", nullptr, [panels] { panels()->OnClickedShowNewChallengeWin(); }},
         {Panels, "RateUs", "Rate us", nullptr, [panels] { panels()->OnClickedRateUs(); }},
         {Panels, "Loading", "Loading overlay", nullptr, [panels] { panels()->OnClickedLoading(); }},
         {Challenges, "ResetAllChallenges", "Reset all", nullptr, [challenges] { challenges()->ResetAllChallenges(); }},
@@ -256,6 +260,11 @@ void DebugConsole::BuildActions() {
          [challenges] { challenges()->UnlockSpecificChallenge(); }},
         {Challenges, "WinChallenge", "Win challenge level", nullptr, [challenges] { challenges()->WinChallengeLevel(); }},
         {Challenges, "LoseChallenge", "Lose challenge level", nullptr, [challenges] { challenges()->LoseChallengeLevel(); }},
+        {Challenges, "ResetNewChallenges", "Ladder: reset", nullptr, [ladder] { ladder()->OnClickedResetNewChallenges(); }},
+        {Challenges, "UnlockNewChallenge", "Ladder: go to rung", &l->_inputField.text,
+         [ladder] { ladder()->OnClickedUnlockSpecificNewChallenge(); }},
+        {Challenges, "WinNewChallenge", "Ladder: win level", nullptr, [ladder] { ladder()->OnClickedWinNewChallengeLevel(); }},
+        {Challenges, "LoseNewChallenge", "Ladder: lose level", nullptr, [ladder] { ladder()->OnClickedLoseNewChallengeLevel(); }},
         {Leaderboard, "AddPoints", "Add points", &_pointsField,
          [this, board] {
              if (auto points = DebugNumberField{_pointsField}.Read("Add points", -1'000'000, 1'000'000))

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game debug console of a developer build: the floating debug button and, opened by a
-// tap on it, a window of tabs: the main debug functions, the test panels, challenges, the
+// tap on it, a window of tabs: the main debug functions, the test panels, challenges and the ladder, the
 // leaderboard, the remote-switch overrides, vibrations and the other feature overrides, the
 // log, and the game events (every message and panel opening, newest last). Its read-outs stand
 // above the tabs. Every button and field of a tab is one named action; the input script's

@@ -3,15 +3,20 @@
 #include "app/AppFlow.h"
 #include "app/NotificationsController.h"
 #include "devtools/console/ConsoleMessages.h"
+#include "framework/ChallengeType.h"
+#include "framework/FeatureMessages.h"
 #include "framework/GameplayMessages.h"
 #include "framework/GameplaySession.h"
 #include "framework/MessageExt.h"
+#include "framework/PrefsTransaction.h"
 #include "framework/Saves.h"
+#include "framework/SessionContext.h"
 #include "framework/ServiceLocator.h"
 #include "framework/services/IOdeeoService.h"
 #include "framework/services/IVibrationManager.h"
 #include "meta/challenges/ChallengesService.h"
 #include "meta/leaderboard/LeaderboardService.h"
+#include "meta/newchallenges/NewChallengesService.h"
 
 namespace Woolvane {
 namespace {
@@ -74,6 +79,40 @@ void ChallengesDebug::WinChallengeLevel() {
 
 void ChallengesDebug::LoseChallengeLevel() {
     if (RunningChallenge()) MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelChallengeFailed{});
+}
+
+void NewChallengesDebug::OnClickedResetNewChallenges() {
+    NewChallengesService* ladder = Need<NewChallengesService>("Reset the ladder");
+    if (!ladder) return;
+    ladder->DebugClearActiveLevel();
+    MessageExt::DispatchMessage(this, NewChallenges::MessageDebugNewChallengesUpdated{});
+}
+
+void NewChallengesDebug::OnClickedUnlockSpecificNewChallenge() {
+    NewChallengesService* ladder = Need<NewChallengesService>("Unlock rung");
+    if (!ladder) return;
+    auto n = _inputField.Read("Unlock rung", 1, MaxRungNumber);
+    if (!n) return;
+    // The cleared lock and the new rung are stored together.
+    PrefsTransaction::Run([ladder, rung = *n - 1] {
+        ladder->DebugClearActiveLevel();
+        Saves::NewChallengesActiveLevel().SetValue(rung);
+    });
+    MessageExt::DispatchMessage(this, NewChallenges::MessageDebugNewChallengesUpdated{});
+}
+
+void NewChallengesDebug::OnClickedWinNewChallengeLevel() {
+    if (RunningChallenge()) MessageExt::DispatchMessage(this, Gameplay::GpMessageDebugForceCompleteLevel{});
+}
+
+void NewChallengesDebug::OnClickedLoseNewChallengeLevel() {
+    const SessionContext* context = RunningChallenge();
+    if (!context) return;
+    if (context->ChallengeContext->ChallengeType == ChallengeType::QuestionLayers) {
+        ConsoleMessages::Add("Lose ladder level: a question-layer level cannot be lost from here");
+        return;
+    }
+    MessageExt::DispatchMessage(this, Gameplay::GpMessageLevelChallengeFailed{});
 }
 
 void LeaderboardDebug::OnEnable() {

@@ -1,6 +1,6 @@
 #pragma once
 // The developer overrides of single features, each working through its feature's own
-// operations, stored values and messages: challenges, the leaderboard, vibrations, the audio
+// operations, stored values and messages: challenges, the new-challenge ladder, the leaderboard, vibrations, the audio
 // advertisement's icon, the test notification, and a daily-bonus service that answers as its
 // creator sets it. Number fields are read in full before anything is written.
 #include <string>
@@ -26,6 +26,20 @@ public:
     // Only inside a challenge level.
     void WinChallengeLevel();
     void LoseChallengeLevel();
+};
+
+// The ladder: back to its first rung, or straight to a rung; either way the ladder panel fills
+// again. The win and the loss act on a running ladder or challenge level.
+class NewChallengesDebug : public Engine::Component {
+public:
+    static constexpr int MaxRungNumber = 1'000'000'000;
+    DebugNumberField _inputField;  // rung number, from 1
+
+    void OnClickedResetNewChallenges();
+    void OnClickedUnlockSpecificNewChallenge();
+    void OnClickedWinNewChallengeLevel();
+    // A question-layer level cannot be lost this way.
+    void OnClickedLoseNewChallengeLevel();
 };
 
 class LeaderboardDebug : public Engine::Component {

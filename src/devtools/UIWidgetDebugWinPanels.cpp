@@ -18,6 +18,8 @@
 #include "meta/challenges/ChallengeTypeUtility.h"
 #include "meta/challenges/UIChallengeLoseData.h"
 #include "meta/challenges/UIChallengeWinData.h"
+#include "meta/newchallenges/NewChallengesService.h"
+#include "meta/newchallenges/UINewChallengeWinData.h"
 
 namespace Woolvane {
 
@@ -104,6 +106,15 @@ void UIWidgetDebugWinPanels::OnClickedShowWinLeaderboard() {
     UI::TryOpen(PanelId::WinLeaderboardPanel, data);
     AsyncWaitThenMainPanel<UIMessages::MessageUIWinLeaderboardPanelIsReadyToBeClosed>(
         _isWinLeaderboardPanelReadyToBoClosed);
+}
+
+void UIWidgetDebugWinPanels::OnClickedShowNewChallengeWin() {
+    Saves::LeaderPoints().Add(NewChallengeWinTestPoints);
+    auto data = std::make_shared<UINewChallengeWinData>();
+    data->ReceivedLeaderPoints = NewChallengeWinTestPoints;
+    data->IncreasedLeaderPoints = NewChallengeWinTestPoints * NewChallengesService::RewardIncreaseLeaderPointsMultiplier;
+    data->PanelIdOnClose = PanelId::MainPanel;
+    UI::TryOpen(PanelId::NewChallengeWinPanel, data);
 }
 
 void UIWidgetDebugWinPanels::OnClickedRateUs() { ServiceLocator::Resolve<IRateUsService>()->AsyncShowRateUsPopup(); }

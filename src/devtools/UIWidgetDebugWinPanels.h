@@ -29,6 +29,7 @@ class UIWidgetDebugWinPanels : public Engine::Component,
                                public IMessageHandler<UIMessages::MessageUIWinPanelIsReadyToBeClosed> {
 public:
     static constexpr int LeaderboardTestPoints = 35;
+    static constexpr int NewChallengeWinTestPoints = 14;
 
     void OnClickedToggle(bool on) { _showDebugButtons = on; }
     bool ShowsDebugButtons() const { return _showDebugButtons; }
@@ -42,6 +43,8 @@ public:
     void OnClickedShowChallengeWin();
     void OnClickedShowKeyChest();
     void OnClickedShowWinLeaderboard();
+    // The ladder's win panel with test points, paid at once; nothing waits for it.
+    void OnClickedShowNewChallengeWin();
     void OnClickedRateUs();
     void OnClickedLoading();
 

@@ -1,6 +1,7 @@
 // The debug console in the game run headless, as a developer starts it: the main panel, the
 // play button, then the console opened and level 25 loaded through it by the input script's
 // debug lines; the trace shows the level's begin and the console's button stands in the dump.
+// The ladder's actions from the main panel: a rung set, the ladder panel and its win opening.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,6 +54,34 @@ TEST(DebugConsoleRunTest, TheConsoleLoadsLevelTwentyFiveOverARunningLevel) {
     Engine::PreferenceStore::Reset();
     Engine::Files::SetDataDir("");
     EXPECT_FALSE(flow.empty());
+}
+
+TEST(DebugConsoleRunTest, TheConsoleSetsTheLadderRungAndOpensTheLadderWinFromTheMainPanel) {
+    ScratchDir dir;
+    Engine::Files::SetDataDir(dir / "data");
+    Engine::PreferenceStore::SetInt("TarvixGDPR", 1);
+    Engine::PreferenceStore::SetInt("Level", 12);
+    Engine::PreferenceStore::SetInt("LeaderPoints", 100);
+    Engine::PreferenceStore::Save();
+    Engine::PreferenceStore::Reset();
+    std::ofstream(dir / "script.txt") << "3.0 debug open 2\n"
+                                         "3.5 debug UnlockNewChallenge 0\n"
+                                         "4.0 debug UnlockNewChallenge 12\n"
+                                         "4.5 debug ShowNewChallengeWin\n";
+    auto run = TestSupport::RunGame({"--headless", "--data-dir", dir / "data", "--seconds", "6", "--input-script",
+                                     dir / "script.txt", "--trace-messages", dir / "trace.jsonl"});
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+
+    bool winOpened = false;
+    for (const auto& line : TestSupport::ReadTrace(dir / "trace.jsonl"))
+        if (line["type"] == "PanelOpened" && line["fields"].value("Name", "") == "NewChallengeWinPanel")
+            winOpened = line["time"].get<double>() > 4.4;
+    EXPECT_TRUE(winOpened);
+    Engine::Files::SetDataDir(dir / "data");
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("NewChallengesActiveLevel"), 11);
+    EXPECT_EQ(Engine::PreferenceStore::GetInt("LeaderPoints"), 114);
+    Engine::PreferenceStore::Reset();
+    Engine::Files::SetDataDir("");
 }
 
 }  // namespace
