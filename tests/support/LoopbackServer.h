@@ -96,9 +96,11 @@ private:
                     std::string response = "HTTP/1.1 " + std::to_string(status) +
                                            " Whatever\r\nContent-Type: text/plain\r\nContent-Length: " +
                                            std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
+                    // Counted before it is sent: a client may read the answer, and a test look at the
+                    // count, before this thread runs again.
+                    ++_answered;
                     ssize_t written = ::write(client.fd, response.data(), response.size());
                     (void)written;
-                    ++_answered;
                     ::close(client.fd);
                     client.fd = -1;
                 }
