@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "framework/AppMessages.h"
 #include "framework/MessageExt.h"
@@ -86,8 +87,8 @@ struct State {
     bool debugIsOverrideValues = false;
     std::array<int, SwitchCount> overrides = DefaultOverrides();
 
-    int defaultConfigSetId = 0;
-    int initializedId = 0;
+    Engine::Subscription defaultConfigSet;
+    Engine::Subscription initialized;
     bool subscribed = false;
 };
 
@@ -179,8 +180,8 @@ void F::SubscribeFirebaseEvents() {
     State& s = S();
     if (s.subscribed) return;
     s.subscribed = true;
-    s.initializedId = Tarvix::RemoteConfigService::OnInitialized.Add([] { OnRemoteConfigReceived(); });
-    s.defaultConfigSetId = Tarvix::RemoteConfigService::OnDefaultConfigSet.Add([] { OnDefaultConfigSet(); });
+    s.initialized = Tarvix::RemoteConfigService::OnInitialized.Subscribe([] { OnRemoteConfigReceived(); });
+    s.defaultConfigSet = Tarvix::RemoteConfigService::OnDefaultConfigSet.Subscribe([] { OnDefaultConfigSet(); });
     ServiceLocator::Register<IRemoteConfigSwitches>(&Switches());
 }
 
@@ -188,8 +189,8 @@ void F::UnsubscribeFirebaseEvents() {
     State& s = S();
     if (!s.subscribed) return;
     s.subscribed = false;
-    Tarvix::RemoteConfigService::OnInitialized.Remove(s.initializedId);
-    Tarvix::RemoteConfigService::OnDefaultConfigSet.Remove(s.defaultConfigSetId);
+    s.initialized.Reset();
+    s.defaultConfigSet.Reset();
     if (ServiceLocator::TryResolve<IRemoteConfigSwitches>() == &Switches()) ServiceLocator::UnRegister<IRemoteConfigSwitches>();
 }
 

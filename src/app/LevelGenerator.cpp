@@ -52,15 +52,13 @@ void LevelGenerator::Load() {
     ServiceLocator::Register<ILevelManikins>(this);
     ServiceLocator::Register<ILevelManikinsGroup>(this);
     MessageExt::RegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
-    _manikinsSkinSubscription = Saves::ManikinsSkin().OnChanged().Add([this](int32_t v) { OnSkinChanged(v); });
-    _ropeSkinSubscription = Saves::RopeSkin().OnChanged().Add([this](int32_t v) { OnSkinChanged(v); });
+    _manikinsSkinSubscription = Saves::ManikinsSkin().OnChanged().Subscribe([this](int32_t v) { OnSkinChanged(v); });
+    _ropeSkinSubscription = Saves::RopeSkin().OnChanged().Subscribe([this](int32_t v) { OnSkinChanged(v); });
 }
 
 void LevelGenerator::UnLoad() {
-    if (_manikinsSkinSubscription >= 0) Saves::ManikinsSkin().OnChanged().Remove(_manikinsSkinSubscription);
-    if (_ropeSkinSubscription >= 0) Saves::RopeSkin().OnChanged().Remove(_ropeSkinSubscription);
-    _manikinsSkinSubscription = -1;
-    _ropeSkinSubscription = -1;
+    _manikinsSkinSubscription.Reset();
+    _ropeSkinSubscription.Reset();
     MessageExt::UnRegisterHandler<AppMessages::MessageManikinPrefabWillBeReleased>(this);
     ServiceLocator::UnRegister<ILevelManikins>(this);
     ServiceLocator::UnRegister<ILevelManikinsGroup>(this);

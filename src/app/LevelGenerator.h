@@ -22,6 +22,7 @@
 #include "gameplay/manikin/ManikinShadersConfig.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "framework/AppMessages.h"
@@ -127,8 +128,8 @@ private:
     bool _isGenerating = false;
     float _framedBannerHeight = -1.f;  // -1: not checked since the level was framed
     int _barsChecksLeft = 0;
-    int _manikinsSkinSubscription = -1;
-    int _ropeSkinSubscription = -1;
+    Engine::Subscription _manikinsSkinSubscription;
+    Engine::Subscription _ropeSkinSubscription;
 
     bool _isForceTestManikins = false;
     ManikinType _testManikinType = ManikinType::Cap;

@@ -33,15 +33,13 @@ ManikinPrefabsServiceAddressables::~ManikinPrefabsServiceAddressables() { DeInit
 void ManikinPrefabsServiceAddressables::Initialize() {
     AsyncRequestLoadPrefab(AppConfig::ToManikinType(Saves::ManikinsSkin().Value()),
                            static_cast<RopeType>(Saves::RopeSkin().Value()));
-    _manikinSkinSubscription = Saves::ManikinsSkin().OnChanged().Add([this](int32_t skin) { OnManikinSkinChanged(skin); });
-    _ropeSkinSubscription = Saves::RopeSkin().OnChanged().Add([this](int32_t rope) { OnRopeSkinChanged(rope); });
+    _manikinSkinSubscription = Saves::ManikinsSkin().OnChanged().Subscribe([this](int32_t skin) { OnManikinSkinChanged(skin); });
+    _ropeSkinSubscription = Saves::RopeSkin().OnChanged().Subscribe([this](int32_t rope) { OnRopeSkinChanged(rope); });
 }
 
 void ManikinPrefabsServiceAddressables::DeInitialize() {
-    if (_manikinSkinSubscription >= 0) Saves::ManikinsSkin().OnChanged().Remove(_manikinSkinSubscription);
-    if (_ropeSkinSubscription >= 0) Saves::RopeSkin().OnChanged().Remove(_ropeSkinSubscription);
-    _manikinSkinSubscription = -1;
-    _ropeSkinSubscription = -1;
+    _manikinSkinSubscription.Reset();
+    _ropeSkinSubscription.Reset();
 }
 
 void ManikinPrefabsServiceAddressables::OnManikinSkinChanged(int skin) {

@@ -14,6 +14,7 @@
 #include "app/AppConfig.h"
 #include "app/IManikinPrefabsService.h"
 #include "engine/Addressables.h"
+#include "engine/Event.h"
 
 namespace Woolvane {
 
@@ -55,8 +56,8 @@ private:
     std::optional<ManikinReference> _currentManikinReference;
     bool _isLoadingAsset = false;
     std::optional<UpcomingRequest> _upcomingRequest;
-    int _manikinSkinSubscription = -1;
-    int _ropeSkinSubscription = -1;
+    Engine::Subscription _manikinSkinSubscription;
+    Engine::Subscription _ropeSkinSubscription;
     // Owns the loads: those still in flight when the service goes end quietly.
     Engine::Lifetime _lifetime;
 };

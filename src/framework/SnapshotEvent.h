@@ -1,6 +1,7 @@
 #pragma once
 // A multicast event whose subscriber list is immutable and replaced by compare-and-swap
-// (AtomicSnapshot) on every Add and Remove, the same scheme as the bus channels.
+// (AtomicSnapshot) on every Add and Remove, the same scheme as the bus channels. Subscribe
+// hands out a Subscription that removes its subscriber when it goes.
 //
 // Invoke reads the list once and calls that snapshot synchronously, oldest first: a
 // subscriber added while the event is raised is not called by that raise, one removed
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Event.h"
 #include "framework/AtomicSnapshot.h"
 
 namespace Woolvane {
@@ -37,6 +39,9 @@ public:
         });
         return id;
     }
+
+    // Subscribed while the returned subscription lives.
+    [[nodiscard]] Engine::Subscription Subscribe(Handler handler) { return Engine::Subscription(_remover, Add(std::move(handler))); }
 
     // Removes the subscriber with this id; nothing when there is none.
     void Remove(int id) {
@@ -69,6 +74,9 @@ private:
 
     AtomicSnapshot<List> _subscribers;
     std::atomic<int> _lastId{0};
+    // What a subscription calls to end itself; gone with the event.
+    std::shared_ptr<std::function<void(int)>> _remover =
+        std::make_shared<std::function<void(int)>>([this](int id) { Remove(id); });
 };
 
 }  // namespace Woolvane

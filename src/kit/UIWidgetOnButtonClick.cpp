@@ -15,14 +15,11 @@ void UIWidgetOnButtonClick::OnEnable() {
     Engine::Button* button = _targetButton.Get();
     if (!button) return;
     Engine::Handle<UIWidgetOnButtonClick> self(this);
-    _listener = button->OnClick().AddListener([self] {
+    _listener = button->OnClick().Subscribe([self] {
         if (UIWidgetOnButtonClick* widget = self.Get()) widget->OnButtonClick();
     });
 }
 
-void UIWidgetOnButtonClick::OnDisable() {
-    if (Engine::Button* button = _targetButton.Get()) button->OnClick().RemoveListener(_listener);
-    _listener = 0;
-}
+void UIWidgetOnButtonClick::OnDisable() { _listener.Reset(); }
 
 }  // namespace Woolvane

@@ -3,6 +3,7 @@
 // listens to the target button (the button on its own object unless one is set) and runs
 // OnButtonClick at each click.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -23,7 +24,7 @@ protected:
 
 private:
     Engine::Handle<Engine::Button> _targetButton;
-    int _listener = 0;
+    Engine::Subscription _listener;
 };
 
 }  // namespace Woolvane

@@ -9,12 +9,10 @@ namespace Woolvane {
 
 void UIWidgetOpenPanel::Awake() {
     if (auto* button = GetGameObject()->GetComponent<Engine::Button>())
-        _listener = button->OnClick().AddListener([this] { OnClicked(); });
+        _listener = button->OnClick().Subscribe([this] { OnClicked(); });
 }
 
-void UIWidgetOpenPanel::OnDestroy() {
-    if (auto* button = GetGameObject()->GetComponent<Engine::Button>()) button->OnClick().RemoveListener(_listener);
-}
+void UIWidgetOpenPanel::OnDestroy() { _listener.Reset(); }
 
 void UIWidgetOpenPanel::OnClicked() const {
     UI* ui = UI::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 // A button that opens a panel: a click opens _panelId through the panel manager, without data.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "framework/PanelId.h"
 
 namespace Woolvane {
@@ -15,7 +16,7 @@ public:
 
 private:
     PanelId _panelId{};
-    int _listener = 0;
+    Engine::Subscription _listener;
 };
 
 }  // namespace Woolvane

@@ -22,8 +22,7 @@ namespace {
 
 using Platform::Firebase::FirebaseRemoteConfig;
 
-Engine::Event<const FirebaseDependenciesResult&>* g_dependenciesReady = nullptr;
-int g_dependenciesReadyId = 0;
+Engine::Subscription g_dependenciesReady;
 bool g_started = false;
 // Bumped by Reset, so that answers of an earlier sequence are dropped.
 unsigned g_generation = 0;
@@ -64,18 +63,13 @@ std::string LocalTimeText(std::chrono::system_clock::time_point point) {
 }  // namespace
 
 void RemoteConfigService::BeforeSceneLoaded(Engine::Event<const FirebaseDependenciesResult&>& firebaseDependenciesReady) {
-    if (g_dependenciesReady) g_dependenciesReady->Remove(g_dependenciesReadyId);
-    g_dependenciesReady = &firebaseDependenciesReady;
-    g_dependenciesReadyId = firebaseDependenciesReady.Add([](const FirebaseDependenciesResult& result) {
+    g_dependenciesReady = firebaseDependenciesReady.Subscribe([](const FirebaseDependenciesResult& result) {
         if (result.IsAvailable()) Initialize();
     });
 }
 
 void RemoteConfigService::Initialize() {
-    if (g_dependenciesReady) {
-        g_dependenciesReady->Remove(g_dependenciesReadyId);
-        g_dependenciesReady = nullptr;
-    }
+    g_dependenciesReady.Reset();
     std::map<std::string, std::string> defaults;
     try {
         defaults = RemoteConfigDefaults::Instance().GetDefaults();
@@ -149,8 +143,7 @@ void RemoteConfigService::LogAllValues() {
 }
 
 void RemoteConfigService::Reset() {
-    if (g_dependenciesReady) g_dependenciesReady->Remove(g_dependenciesReadyId);
-    g_dependenciesReady = nullptr;
+    g_dependenciesReady.Reset();
     g_started = false;
     ++g_generation;
     OnDefaultConfigSet.Clear();

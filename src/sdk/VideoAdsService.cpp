@@ -41,9 +41,9 @@ void ReportWaitLimit(const std::string& kind, const std::string& placement) {
 
 void VideoAdsService::Load() {
     _timeNextInterstitialAllowed = Engine::WallClock::Now();
-    _subscriptions[0] = TarvixAdvertising::OnAdClosed.Add([this](AdType type) { OnAdClosed(type); });
-    _subscriptions[1] = TarvixAdvertising::OnAdShowFailed.Add([this](AdType type) { OnAdShowFailed(type); });
-    _subscriptions[2] = TarvixAdvertising::OnRewardedVideoAdRewarded.Add([this] { OnRewardVideoAdRewarded(); });
+    _subscriptions[0] = TarvixAdvertising::OnAdClosed.Subscribe([this](AdType type) { OnAdClosed(type); });
+    _subscriptions[1] = TarvixAdvertising::OnAdShowFailed.Subscribe([this](AdType type) { OnAdShowFailed(type); });
+    _subscriptions[2] = TarvixAdvertising::OnRewardedVideoAdRewarded.Subscribe([this] { OnRewardVideoAdRewarded(); });
     ServiceLocator::Register<VideoAdsService>(this);
     ServiceLocator::Register<IVideoAdsService>(this);
 }
@@ -51,10 +51,7 @@ void VideoAdsService::Load() {
 void VideoAdsService::UnLoad() {
     ServiceLocator::UnRegister<IVideoAdsService>(this);
     ServiceLocator::UnRegister<VideoAdsService>(this);
-    TarvixAdvertising::OnAdClosed.Remove(_subscriptions[0]);
-    TarvixAdvertising::OnAdShowFailed.Remove(_subscriptions[1]);
-    TarvixAdvertising::OnRewardedVideoAdRewarded.Remove(_subscriptions[2]);
-    for (int& id : _subscriptions) id = -1;
+    for (Engine::Subscription& subscription : _subscriptions) subscription.Reset();
 }
 
 bool VideoAdsService::IsReachable() { return Platform::Network::NetworkReachability::IsReachable(); }

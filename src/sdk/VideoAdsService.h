@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "framework/ILoadableAppService.h"
@@ -119,7 +120,7 @@ private:
     bool _isSkipAdsOwn = false;
     std::function<bool()> _getSkipAds;
     std::function<void(bool)> _setSkipAds;
-    int _subscriptions[3] = {-1, -1, -1};
+    Engine::Subscription _subscriptions[3];
 };
 
 }  // namespace Woolvane

@@ -1,11 +1,12 @@
 // Scoped subscriptions: a subscription ends with its holder, a moved one keeps the handler once,
 // one that outlives its event ends quietly, and a handler may end its own subscription while
-// the event runs.
+// the event runs. A widget event's subscriptions keep its run-time and set-up kinds apart.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "engine/Event.h"
+#include "engine/ui/UIEvent.h"
 
 namespace {
 
@@ -60,6 +61,27 @@ TEST(EventTest, ACopyOfAnEventHasItsOwnSubscriptions) {
     copy.Invoke();
     event.Invoke();
     EXPECT_EQ(calls, 1);
+}
+
+// A widget event's run-time subscriptions go with RemoveAllListeners, its set-up ones stay, and
+// either kind ends with its holder.
+TEST(UIEventTest, RunTimeAndSetUpSubscriptionsEndTheirOwnWay) {
+    Engine::UIEvent<int> click;
+    int runTime = 0, setUp = 0;
+    Engine::Subscription runTimeHeld = click.Subscribe([&](int v) { runTime += v; });
+    Engine::Subscription setUpHeld = click.SubscribePersistent([&](int v) { setUp += v; });
+    click.Invoke(1);
+    click.RemoveAllListeners();
+    click.Invoke(10);
+    EXPECT_EQ(runTime, 1);
+    EXPECT_EQ(setUp, 11);
+
+    setUpHeld.Reset();
+    runTimeHeld.Reset();  // its listener went already
+    click.Invoke(100);
+    EXPECT_EQ(setUp, 11);
+    EXPECT_EQ(click.PersistentListenerCount(), 0u);
+    EXPECT_EQ(click.ListenerCount(), 0u);
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ ScrollView* RecyclableScrollRect::Scroll() const {
     scroll->SetVertical(true);
     _scrollView = scroll;
     Handle<RecyclableScrollRect> self(const_cast<RecyclableScrollRect*>(this));
-    _listenerId = scroll->OnValueChanged().AddPersistentListener([self](Vector2) {
+    _listener = scroll->OnValueChanged().SubscribePersistent([self](Vector2) {
         if (RecyclableScrollRect* list = self.Get()) list->Refresh();
     });
     return scroll;
 }
 
 void RecyclableScrollRect::OnDestroy() {
-    if (ScrollView* scroll = _scrollView.Get()) scroll->OnValueChanged().RemovePersistentListener(_listenerId);
+    _listener.Reset();
 }
 
 IRecyclableScrollRectDataSource* RecyclableScrollRect::Source() const {

@@ -17,6 +17,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -76,7 +77,7 @@ private:
     std::vector<Handle<GameObject>> _cells;
     std::vector<int> _cellRows;
     int _itemCount = 0;
-    mutable int _listenerId = -1;
+    mutable Subscription _listener;
     bool _isInitialized = false;
     bool _isRefreshing = false;
 };

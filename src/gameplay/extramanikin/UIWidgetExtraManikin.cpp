@@ -57,7 +57,7 @@ void UIWidgetExtraManikin::Awake() {
         canvas->SetWorldCamera(ServiceLocator::Resolve<ICameraMainReference>()->MainCamera());
         canvas->SetSortingOrder(CanvasSortingOrder);
     }
-    if (Engine::Button* button = _button.Get()) _clickListenerId = button->OnClick().AddListener([this] { OnClicked(); });
+    if (Engine::Button* button = _button.Get()) _clickListener = button->OnClick().Subscribe([this] { OnClicked(); });
     MessageExt::RegisterHandler<Gameplay::GpMessageAllManikinsCompleted>(this);
     MessageExt::RegisterHandler<ExtraManikin::MessageExtraManikinUseCountUpdated>(this);
 }
@@ -65,10 +65,7 @@ void UIWidgetExtraManikin::Awake() {
 void UIWidgetExtraManikin::OnDestroy() {
     MessageExt::UnRegisterHandler<Gameplay::GpMessageAllManikinsCompleted>(this);
     MessageExt::UnRegisterHandler<ExtraManikin::MessageExtraManikinUseCountUpdated>(this);
-    if (Engine::Button* button = _button.Get(); button && _clickListenerId >= 0) {
-        button->OnClick().RemoveListener(_clickListenerId);
-    }
-    _clickListenerId = -1;
+    _clickListener.Reset();
 }
 
 Manikin* UIWidgetExtraManikin::GetManikin() const { return _manikin.Get(); }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -125,7 +126,7 @@ private:
     int32_t _acquiredLayersCount = 0;
     std::shared_ptr<const ExtraManikinIconsConfig> _manikinIconsConfig;
     Engine::Handle<UIWidgetAdsAvailability> _widgetAdsAvailability;
-    int _clickListenerId = -1;
+    Engine::Subscription _clickListener;
 };
 
 }  // namespace Woolvane

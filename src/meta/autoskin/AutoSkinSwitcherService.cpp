@@ -19,11 +19,9 @@ void Warn(const std::string& text) {
 
 }  // namespace
 
-AutoSkinSwitcherService::~AutoSkinSwitcherService() {
-    // A service dropped without DeInitialize must not leave handlers on the preferences.
-    if (_toggleSubscription) Saves::AutoSkinSwitcherEnabled().OnChanged().Remove(*_toggleSubscription);
-    UnSubscribeFromGamePrefs();
-}
+// A service dropped without DeInitialize leaves no handlers on the preferences: its
+// subscriptions end with it.
+AutoSkinSwitcherService::~AutoSkinSwitcherService() = default;
 
 void AutoSkinSwitcherService::Initialize(int32_t levelsBeforeSwitch) {
     const std::string& text = Saves::AutoSkinSwitcherData().Value();
@@ -42,31 +40,28 @@ void AutoSkinSwitcherService::Initialize(int32_t levelsBeforeSwitch) {
     }
     _switcherData._levelsToPlayBeforeSwitch = levelsBeforeSwitch;
     if (AutoSkinSwitcherData::IsSkinSwitchSystemAvailable()) SubscribeToGamePrefs();
-    if (!_toggleSubscription)
+    if (!_toggleSubscription.Active())
         _toggleSubscription =
-            Saves::AutoSkinSwitcherEnabled().OnChanged().Add([this](int32_t value) { OnToggleChanged(value); });
+            Saves::AutoSkinSwitcherEnabled().OnChanged().Subscribe([this](int32_t value) { OnToggleChanged(value); });
 }
 
 void AutoSkinSwitcherService::DeInitialize() {
-    if (_toggleSubscription) Saves::AutoSkinSwitcherEnabled().OnChanged().Remove(*_toggleSubscription);
-    _toggleSubscription.reset();
+    _toggleSubscription.Reset();
     UnSubscribeFromGamePrefs();
     Save();
 }
 
 void AutoSkinSwitcherService::SubscribeToGamePrefs() {
-    if (!_skinSubscription)
-        _skinSubscription = Saves::ManikinsSkin().OnChanged().Add([this](int32_t id) { OnManikinsSkinChanged(id); });
-    if (!_levelSubscription)
+    if (!_skinSubscription.Active())
+        _skinSubscription = Saves::ManikinsSkin().OnChanged().Subscribe([this](int32_t id) { OnManikinsSkinChanged(id); });
+    if (!_levelSubscription.Active())
         _levelSubscription =
-            Saves::LevelComplete().OnChanged().Add([this](int32_t level) { OnLevelCompleteChanged(level); });
+            Saves::LevelComplete().OnChanged().Subscribe([this](int32_t level) { OnLevelCompleteChanged(level); });
 }
 
 void AutoSkinSwitcherService::UnSubscribeFromGamePrefs() {
-    if (_skinSubscription) Saves::ManikinsSkin().OnChanged().Remove(*_skinSubscription);
-    if (_levelSubscription) Saves::LevelComplete().OnChanged().Remove(*_levelSubscription);
-    _skinSubscription.reset();
-    _levelSubscription.reset();
+    _skinSubscription.Reset();
+    _levelSubscription.Reset();
 }
 
 bool AutoSkinSwitcherService::IsFeatureOn() {

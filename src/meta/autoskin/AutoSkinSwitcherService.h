@@ -17,8 +17,8 @@
 // A plain-class service: the bootstrap creates it, calls Initialize with the configured number
 // of levels between switches and registers it; DeInitialize drops the subscriptions and saves.
 #include <cstdint>
-#include <optional>
 
+#include "engine/Event.h"
 #include "framework/services/IAutoSkinSwitcherService.h"
 #include "meta/autoskin/AutoSkinSwitcherData.h"
 
@@ -49,9 +49,9 @@ private:
     static bool IsFeatureOn();
 
     AutoSkinSwitcherData _switcherData;
-    std::optional<int> _toggleSubscription;
-    std::optional<int> _levelSubscription;
-    std::optional<int> _skinSubscription;
+    Engine::Subscription _toggleSubscription;
+    Engine::Subscription _levelSubscription;
+    Engine::Subscription _skinSubscription;
 };
 
 }  // namespace Woolvane

@@ -30,17 +30,16 @@ void UIWidgetAutoSkinSwitcherToggle::Handle(const AppMessages::MessageDebugFireb
 
 void UIWidgetAutoSkinSwitcherToggle::OnEnable() {
     Engine::Toggle* toggle = _toggle.Get();
-    if (!toggle || _toggleListener) return;
+    if (!toggle || _toggleListener.Active()) return;
     toggle->SetIsOnWithoutNotify(Saves::AutoSkinSwitcherEnabled().Value() == 1);  // the stored choice, also after a hide
     Engine::Handle<UIWidgetAutoSkinSwitcherToggle> self(this);
-    _toggleListener = toggle->OnValueChanged().AddListener([self](bool isOn) {
+    _toggleListener = toggle->OnValueChanged().Subscribe([self](bool isOn) {
         if (UIWidgetAutoSkinSwitcherToggle* widget = self.Get()) widget->OnToggleChanged(isOn);
     });
 }
 
 void UIWidgetAutoSkinSwitcherToggle::OnDisable() {
-    if (Engine::Toggle* toggle = _toggle.Get(); toggle && _toggleListener) toggle->OnValueChanged().RemoveListener(*_toggleListener);
-    _toggleListener.reset();
+    _toggleListener.Reset();
 }
 
 void UIWidgetAutoSkinSwitcherToggle::OnDestroy() {

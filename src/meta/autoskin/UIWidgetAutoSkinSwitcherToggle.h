@@ -3,9 +3,9 @@
 // "store_autochange_on" is on (looked at again on every MessageDebugFirebaseConfigUpdated), it
 // starts at the stored choice ("AutoSkinSwitcherEnabled" 1 = on), and while it is enabled each
 // flip stores 1 or 0 and plays the store's selection sound.
-#include <optional>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Toggle.h"
 #include "framework/AppMessages.h"
@@ -33,7 +33,7 @@ private:
     void ShowByRemoteSwitch();
 
     Engine::Handle<Engine::Toggle> _toggle;
-    std::optional<int> _toggleListener;
+    Engine::Subscription _toggleListener;
 };
 
 }  // namespace Woolvane

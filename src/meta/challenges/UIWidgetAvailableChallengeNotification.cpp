@@ -17,14 +17,13 @@ void UIWidgetAvailableChallengeNotification::UpdateView() {
 void UIWidgetAvailableChallengeNotification::OnEnable() {
     UpdateView();
     const Engine::Handle<UIWidgetAvailableChallengeNotification> self(this);
-    _progressSubscription = Saves::LevelComplete().OnChanged().Add([self](int32_t) {
+    _progressSubscription = Saves::LevelComplete().OnChanged().Subscribe([self](int32_t) {
         if (self) self->UpdateView();
     });
 }
 
 void UIWidgetAvailableChallengeNotification::OnDisable() {
-    if (_progressSubscription) Saves::LevelComplete().OnChanged().Remove(*_progressSubscription);
-    _progressSubscription.reset();
+    _progressSubscription.Reset();
 }
 
 void UIWidgetAvailableChallengeNotification::DumpFields(nlohmann::json& fields) const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -23,7 +24,7 @@ public:
 
 private:
     Engine::Handle<Engine::GameObject> _goIndicator;
-    std::optional<int> _progressSubscription;
+    Engine::Subscription _progressSubscription;
 };
 
 }  // namespace Woolvane

@@ -28,15 +28,14 @@ void UIWidgetChallengesPanel::OnEnable() {
     Saves::LevelWhenChallengesLastOpened().SetValue(ServiceLocator::Resolve<IAppFlow>()->CurrentLevelIndex());
     Fill();
     const Engine::Handle<UIWidgetChallengesPanel> self(this);
-    _progressSubscription = Saves::LevelComplete().OnChanged().Add([self](int32_t) {
+    _progressSubscription = Saves::LevelComplete().OnChanged().Subscribe([self](int32_t) {
         if (self) self->Refill();
     });
     MessageExt::RegisterHandler<Localization::MessageLanguageChanged>(this);
 }
 
 void UIWidgetChallengesPanel::OnDisable() {
-    if (_progressSubscription) Saves::LevelComplete().OnChanged().Remove(*_progressSubscription);
-    _progressSubscription.reset();
+    _progressSubscription.Reset();
     MessageExt::UnRegisterHandler<Localization::MessageLanguageChanged>(this);
     if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
 }

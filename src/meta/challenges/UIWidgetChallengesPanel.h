@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/FeatureMessages.h"
@@ -55,7 +56,7 @@ private:
     Engine::Handle<DynamicPagesCounter> _pagesCounter;
     Engine::Handle<Engine::GameObject> _previousPage;
     Engine::Handle<Engine::GameObject> _nextPage;
-    std::optional<int> _progressSubscription;
+    Engine::Subscription _progressSubscription;
     int _currentPage = 0;
 };
 

@@ -54,15 +54,14 @@ void UIWidgetDailyBonusesPanel::OnEnable() {
     }
     if (Engine::Button* claim = _claimButton.Get()) {
         Engine::Handle<UIWidgetDailyBonusesPanel> self(this);
-        _claimListener = claim->OnClick().AddListener([self] {
+        _claimListener = claim->OnClick().Subscribe([self] {
             if (UIWidgetDailyBonusesPanel* panel = self.Get()) panel->OnClaimClicked();
         });
     }
 }
 
 void UIWidgetDailyBonusesPanel::OnDisable() {
-    if (Engine::Button* claim = _claimButton.Get(); claim && _claimListener) claim->OnClick().RemoveListener(*_claimListener);
-    _claimListener.reset();
+    _claimListener.Reset();
     if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
     if (UIWidgetDailyBonusesFX* effects = _effects.Get(); effects && _effectSubscription)
         effects->OnClaimEffectCompleted().Remove(*_effectSubscription);

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "kit/KnitPatchGraphic.h"
@@ -61,7 +62,7 @@ private:
     Engine::Handle<KnitPatchGraphic> _claimPatch;
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<UIWidgetDailyBonusesFX> _effects;
-    std::optional<int> _claimListener;
+    Engine::Subscription _claimListener;
     std::optional<int> _effectSubscription;
     bool _isClaimClicked = false;
 };

@@ -87,10 +87,10 @@ void UIWidgetKeyChestPanel::OnEnable() {
                 rect->SetAnchoredPosition({(static_cast<float>(i) - (ChestsCount - 1) * 0.5f) * _chestSpacing, 0});
             chest->Hide();
             const Engine::Handle<UIWidgetKeyChestPanel> self(this);
-            const int subscription = chest->EventClicked().Add([self](UIWidgetChest* clicked) {
+            Engine::Subscription subscription = chest->EventClicked().Subscribe([self](UIWidgetChest* clicked) {
                 if (self) self->OnChestClicked(clicked);
             });
-            _chestItems.push_back({chest, subscription});
+            _chestItems.push_back({chest, std::move(subscription)});
         }
     }
     _initialChestsCount = static_cast<int>(_chestItems.size());
@@ -225,10 +225,8 @@ void UIWidgetKeyChestPanel::OnClickedExit() {
 void UIWidgetKeyChestPanel::OnDisable() {
     StopRoutine(_loseItRoutine);
     for (ChestItem& item : _chestItems) {
-        if (UIWidgetChest* chest = item.chest.Get()) {
-            chest->EventClicked().Remove(item.subscription);
-            Engine::GameObject::Destroy(chest->GetGameObject());
-        }
+        item.subscription.Reset();
+        if (UIWidgetChest* chest = item.chest.Get()) Engine::GameObject::Destroy(chest->GetGameObject());
     }
     _chestItems.clear();
 }

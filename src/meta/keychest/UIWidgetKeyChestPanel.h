@@ -28,6 +28,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Animator.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -90,7 +91,7 @@ public:
 private:
     struct ChestItem {
         Engine::Handle<UIWidgetChest> chest;
-        int subscription = -1;
+        Engine::Subscription subscription;
     };
 
     Engine::Routine CoShowChests();

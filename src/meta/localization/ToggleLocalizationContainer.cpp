@@ -11,18 +11,16 @@
 namespace Woolvane {
 
 void ToggleLocalizationContainer::Setup(Engine::GameObject* forShow, LanguageDropdown* dropDown) {
-    if (LanguageDropdown* old = _dropDown.Get()) old->OnValueChanged().Remove(_dropDownListener);
+    _dropDownListener.Reset();
     _forShow = forShow;
     _dropDown = dropDown;
-    if (dropDown) _dropDownListener = dropDown->OnValueChanged().Add([this](int index) { OnValueChangedEvent(index); });
+    if (dropDown) _dropDownListener = dropDown->OnValueChanged().Subscribe([this](int index) { OnValueChangedEvent(index); });
     Hide();
 }
 
 void ToggleLocalizationContainer::Awake() { Hide(); }
 
-void ToggleLocalizationContainer::OnDestroy() {
-    if (LanguageDropdown* dropDown = _dropDown.Get()) dropDown->OnValueChanged().Remove(_dropDownListener);
-}
+void ToggleLocalizationContainer::OnDestroy() { _dropDownListener.Reset(); }
 
 void ToggleLocalizationContainer::Show() {
     if (Engine::GameObject* part = _forShow.Get()) part->SetActive(true);

@@ -4,6 +4,7 @@
 // game 0.05 s of game time later as MessageLanguageChanged with the language's index;
 // NextLanguage steps the dropdown to the next enabled language, after the last to the first.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -36,7 +37,7 @@ private:
 
     Engine::Handle<Engine::GameObject> _forShow;
     Engine::Handle<LanguageDropdown> _dropDown;
-    int _dropDownListener = 0;
+    Engine::Subscription _dropDownListener;
     bool _isShown = false;
 };
 

@@ -206,7 +206,7 @@ bool MetaKnitService::TryCreateCurrentSuit(bool hideSegments) {
     _currentSuit = suit;
     if (hideSegments) suit->EnableSegmentsMeshes(false);
     Engine::Handle<MetaKnitService> self(this);
-    _suitMaterialSubscription = suit->EventKnitMaterialChanged().Add([self](std::shared_ptr<Engine::Material> material) {
+    _suitMaterialSubscription = suit->EventKnitMaterialChanged().Subscribe([self](std::shared_ptr<Engine::Material> material) {
         if (MetaKnitService* service = self.Get())
             if (service->_currentRopeDescriptor.Get()) service->SetRopeMaterial(material);
     });
@@ -218,8 +218,8 @@ bool MetaKnitService::TryCreateCurrentSuit(bool hideSegments) {
 }
 
 void MetaKnitService::DestroyCurrentSuit() {
+    _suitMaterialSubscription.Reset();
     if (MetaSuit* suit = _currentSuit.Get()) {
-        suit->EventKnitMaterialChanged().Remove(_suitMaterialSubscription);
         GameObject::Destroy(suit->GetGameObject());
     }
     _currentSuit = nullptr;

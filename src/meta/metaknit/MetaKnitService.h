@@ -25,6 +25,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
@@ -152,7 +153,7 @@ private:
     std::shared_ptr<Engine::Material> _cachedRopeMaterial;
     Engine::Vector3 _suitContainerDefaultPosition;
     Engine::Handle<MetaSuit> _currentSuit;
-    int _suitMaterialSubscription = 0;
+    Engine::Subscription _suitMaterialSubscription;
     Engine::Handle<RopeDescriptor> _currentRopeDescriptor;
     int _cachedRopesCount = 0;
     int _cachedSuitFillAmount = 0;

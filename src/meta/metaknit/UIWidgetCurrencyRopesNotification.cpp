@@ -18,13 +18,13 @@ void UIWidgetCurrencyRopesNotification::Show(int ropes) {
 void UIWidgetCurrencyRopesNotification::OnEnable() {
     Show(Saves::CurrencyRopes().Value());
     Engine::Handle<UIWidgetCurrencyRopesNotification> self(this);
-    _subscription = Saves::CurrencyRopes().OnChanged().Add([self](int32_t value) {
+    _subscription = Saves::CurrencyRopes().OnChanged().Subscribe([self](int32_t value) {
         if (UIWidgetCurrencyRopesNotification* widget = self.Get()) widget->Show(value);
     });
 }
 
 void UIWidgetCurrencyRopesNotification::OnDisable() {
-    Saves::CurrencyRopes().OnChanged().Remove(std::exchange(_subscription, 0));
+    _subscription.Reset();
 }
 
 }  // namespace Woolvane

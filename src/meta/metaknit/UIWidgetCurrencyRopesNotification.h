@@ -2,6 +2,7 @@
 // The menu's rope badge: shown exactly while the coil is at least half full (stored ropes over
 // the capacity of 120 reach 0.5); enabled, it follows every change of the ropes.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -20,7 +21,7 @@ public:
 
 private:
     Engine::Handle<Engine::GameObject> _goBadge;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

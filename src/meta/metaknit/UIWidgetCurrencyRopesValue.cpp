@@ -16,11 +16,11 @@ void UIWidgetCurrencyRopesValue::Show(int count) {
 void UIWidgetCurrencyRopesValue::OnEnable() {
     Show(Saves::CurrencyRopes().Value());
     Engine::Handle<UIWidgetCurrencyRopesValue> self(this);
-    _subscription = Saves::CurrencyRopes().OnChanged().Add([self](int32_t value) {
+    _subscription = Saves::CurrencyRopes().OnChanged().Subscribe([self](int32_t value) {
         if (UIWidgetCurrencyRopesValue* widget = self.Get()) widget->Show(value);
     });
 }
 
-void UIWidgetCurrencyRopesValue::OnDisable() { Saves::CurrencyRopes().OnChanged().Remove(std::exchange(_subscription, 0)); }
+void UIWidgetCurrencyRopesValue::OnDisable() { _subscription.Reset(); }
 
 }  // namespace Woolvane

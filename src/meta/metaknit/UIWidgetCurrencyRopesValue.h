@@ -2,6 +2,7 @@
 // The ropes in the coil on the menu, "{0}/{1}" with the stored count and the coil's capacity;
 // enabled, it shows the count and follows its changes.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 
@@ -17,7 +18,7 @@ public:
 
 private:
     Engine::Handle<Engine::Text> _textCurrencyRopes;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

@@ -18,14 +18,14 @@ void UIWidgetMetaKnitRopes::OnEnable() {
     Show(Saves::CurrencyRopes().Value());
     MessageExt::RegisterHandler<MetaKnit::MetaMessageCachedRopesCountUpdated>(this);
     Engine::Handle<UIWidgetMetaKnitRopes> self(this);
-    _subscription = Saves::CurrencyRopes().OnChanged().Add([self](int32_t value) {
+    _subscription = Saves::CurrencyRopes().OnChanged().Subscribe([self](int32_t value) {
         if (UIWidgetMetaKnitRopes* widget = self.Get()) widget->Show(value);
     });
 }
 
 void UIWidgetMetaKnitRopes::OnDisable() {
     MessageExt::UnRegisterHandler<MetaKnit::MetaMessageCachedRopesCountUpdated>(this);
-    Saves::CurrencyRopes().OnChanged().Remove(std::exchange(_subscription, 0));
+    _subscription.Reset();
     _countTween.Kill();
 }
 

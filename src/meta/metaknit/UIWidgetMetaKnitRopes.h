@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ public:
 private:
     Engine::Handle<Engine::Text> _textCounter;
     Engine::Tween _countTween;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

@@ -115,13 +115,13 @@ void UIWidgetMetaSuitsCarousel::OnEnable() {
     auto rebuild = [self](int32_t) {
         if (UIWidgetMetaSuitsCarousel* carousel = self.Get()) carousel->Rebuild();
     };
-    _suitSubscription = Saves::MetaSuit().OnChanged().Add(rebuild);
-    _fillSubscription = Saves::MetaSuitFillAmount().OnChanged().Add(rebuild);
+    _suitSubscription = Saves::MetaSuit().OnChanged().Subscribe(rebuild);
+    _fillSubscription = Saves::MetaSuitFillAmount().OnChanged().Subscribe(rebuild);
 }
 
 void UIWidgetMetaSuitsCarousel::OnDisable() {
-    Saves::MetaSuit().OnChanged().Remove(std::exchange(_suitSubscription, 0));
-    Saves::MetaSuitFillAmount().OnChanged().Remove(std::exchange(_fillSubscription, 0));
+    _suitSubscription.Reset();
+    _fillSubscription.Reset();
     Engine::Routines::Stop(_transitionRoutine);
     _isPerformingTransition = false;
     DestroySuit(_currentSuit);

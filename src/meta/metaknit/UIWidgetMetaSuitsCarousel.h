@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -104,8 +105,8 @@ private:
     SuitState _state = SuitState::None;
     bool _isPerformingTransition = false;
     Engine::RoutineHandle _transitionRoutine;
-    int _suitSubscription = 0;
-    int _fillSubscription = 0;
+    Engine::Subscription _suitSubscription;
+    Engine::Subscription _fillSubscription;
 };
 
 }  // namespace Woolvane

@@ -38,12 +38,12 @@ Engine::Task<void> RateUsService::AsyncShowRateUsPopup() {
     }
     _rateUsStarsCountSelected = -1;
     Engine::Handle<RateUsService> self(this);
-    const int subscription = popup->EventStarsCountSelected.Add([self](int32_t count) {
+    Engine::Subscription subscription = popup->EventStarsCountSelected.Subscribe([self](int32_t count) {
         if (RateUsService* service = self.Get()) service->OnRateUsStarsCountSelected(count);
     });
     popup->Show(true);
     co_await Engine::WaitUntil([this] { return _rateUsStarsCountSelected != -1; });
-    if (UIWidgetRateUsPopup* still = _rateUsPopup.Get()) still->EventStarsCountSelected.Remove(subscription);
+    subscription.Reset();
 
     const int32_t count = _rateUsStarsCountSelected;
     if (count > 3) {

@@ -22,9 +22,9 @@ namespace {
 
 struct State {
     std::shared_ptr<IAdvertisingManager> manager;
-    // The manager the subscriptions are on, and their ids in the order of Subscribe.
+    // The manager the subscriptions are on, and the subscriptions.
     std::shared_ptr<IAdvertisingManager> subscribed;
-    std::vector<int> ids;
+    std::vector<Engine::Subscription> subscriptions;
 };
 
 State& TheState() {
@@ -34,14 +34,8 @@ State& TheState() {
 
 void Unsubscribe() {
     State& state = TheState();
-    if (state.subscribed) {
-        IAdvertisingManager& m = *state.subscribed;
-        Engine::Event<const IAdActionParams&>* events[] = {&m.OnAdRespond, &m.OnAdTryShow, &m.OnAdOpened,
-                                                           &m.OnAdClosed,  &m.OnAdClicked, &m.OnAdsFullyWatch};
-        for (size_t i = 0; i < state.ids.size(); ++i) events[i]->Remove(state.ids[i]);
-    }
+    state.subscriptions.clear();
     state.subscribed.reset();
-    state.ids.clear();
 }
 
 void ReportNotInitialised() { Tarvix::Logger().LogError(TarvixAdvertising::NotInitialisedMessage); }
@@ -60,26 +54,25 @@ void TarvixAdvertising::Create() {
     if (!manager) return;
     State& state = TheState();
     state.subscribed = manager;
-    state.ids = {
-        manager->OnAdRespond.Add([](const IAdActionParams& p) {
-            if (p.ActionResultType() == AdActionResultType::Success) OnAdLoaded(p.AdType());
-        }),
-        manager->OnAdTryShow.Add([](const IAdActionParams& p) { OnAdTryShow(p.AdType()); }),
-        manager->OnAdOpened.Add([](const IAdActionParams& p) {
-            if (p.ActionResultType() == AdActionResultType::Success)
-                OnAdOpened(p.AdType());
-            else
-                OnAdShowFailed(p.AdType());
-        }),
-        manager->OnAdClosed.Add([](const IAdActionParams& p) {
-            AdActionResultType result = p.ActionResultType();
-            if (result == AdActionResultType::Success || result == AdActionResultType::Skip) OnAdClosed(p.AdType());
-        }),
-        manager->OnAdClicked.Add([](const IAdActionParams& p) { OnAdClicked(p.AdType()); }),
-        manager->OnAdsFullyWatch.Add([](const IAdActionParams& p) {
-            if (p.AdType() == AdType::RewardedVideo) OnRewardedVideoAdRewarded();
-        }),
-    };
+    std::vector<Engine::Subscription>& subscriptions = state.subscriptions;
+    subscriptions.push_back(manager->OnAdRespond.Subscribe([](const IAdActionParams& p) {
+        if (p.ActionResultType() == AdActionResultType::Success) OnAdLoaded(p.AdType());
+    }));
+    subscriptions.push_back(manager->OnAdTryShow.Subscribe([](const IAdActionParams& p) { OnAdTryShow(p.AdType()); }));
+    subscriptions.push_back(manager->OnAdOpened.Subscribe([](const IAdActionParams& p) {
+        if (p.ActionResultType() == AdActionResultType::Success)
+            OnAdOpened(p.AdType());
+        else
+            OnAdShowFailed(p.AdType());
+    }));
+    subscriptions.push_back(manager->OnAdClosed.Subscribe([](const IAdActionParams& p) {
+        AdActionResultType result = p.ActionResultType();
+        if (result == AdActionResultType::Success || result == AdActionResultType::Skip) OnAdClosed(p.AdType());
+    }));
+    subscriptions.push_back(manager->OnAdClicked.Subscribe([](const IAdActionParams& p) { OnAdClicked(p.AdType()); }));
+    subscriptions.push_back(manager->OnAdsFullyWatch.Subscribe([](const IAdActionParams& p) {
+        if (p.AdType() == AdType::RewardedVideo) OnRewardedVideoAdRewarded();
+    }));
 }
 
 void TarvixAdvertising::Dispose() {

@@ -17,11 +17,9 @@ void AbstractAnalyticsInstaller::Install() {
     _service = CreateService(Locator());
     if (!_service) return;
     settings->AddService(_service);
-    auto subscription = std::make_shared<int>(0);
-    *subscription = _service->OnServiceInitialized.Add([this, subscription](AbstractInitializable& service,
-                                                                           InitializationStatus status) {
+    _serviceInitialized = _service->OnServiceInitialized.Subscribe([this](AbstractInitializable&, InitializationStatus status) {
         if (status != InitializationStatus::Success) return;
-        service.OnServiceInitialized.Remove(*subscription);
+        _serviceInitialized.Reset();
         InstallAdapters();
     });
     AfterInstall();

@@ -7,6 +7,7 @@
 // concrete installer's constructor binds its settings section in the container.
 #include <memory>
 
+#include "engine/Event.h"
 #include "sdk/advertising/AdTypes.h"
 #include "sdk/core/AbstractServiceInstaller.h"
 #include "sdk/core/ServiceLocator.h"
@@ -59,6 +60,7 @@ protected:
 private:
     void InstallAdapters();
     bool _adaptersInstalled = false;
+    Engine::Subscription _serviceInitialized;  // until the service first reports success
 };
 
 }  // namespace Tarvix

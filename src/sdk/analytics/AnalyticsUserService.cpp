@@ -1,6 +1,7 @@
 #include "sdk/analytics/AnalyticsUserService.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -28,10 +29,7 @@ SdkInitInfo SdkInitInfo::From(const InitObserver& observer) {
     return info;
 }
 
-AnalyticsUserService::~AnalyticsUserService() {
-    for (const Source& s : _sources)
-        if (auto source = s.source.lock()) source->OnConversionData().Remove(s.subscription);
-}
+AnalyticsUserService::~AnalyticsUserService() = default;
 
 template <class Adapter, class Call>
 void AnalyticsUserService::ForEach(const std::vector<std::shared_ptr<Adapter>>& adapters, Call&& call) {
@@ -56,13 +54,13 @@ void AnalyticsUserService::AddAnalyticsConversion(std::shared_ptr<IAnalyticsConv
 void AnalyticsUserService::RegisterConversionSource(const std::shared_ptr<IAnalyticsConversionSource>& source) {
     if (!source) return;
     std::weak_ptr<IAnalyticsConversionSource> weak = source;
-    const int id = source->OnConversionData().Add([this, weak](const AnalyticsProperties& data) {
+    Engine::Subscription subscription = source->OnConversionData().Subscribe([this, weak](const AnalyticsProperties& data) {
         auto alive = weak.lock();
         if (!alive) return;
         const std::string name = alive->ConversionServiceName();
         ForEach(_conversions, [&](IAnalyticsConversion& x) { x.SendConversion(data, name); });
     });
-    _sources.push_back({weak, id});
+    _sources.push_back({weak, std::move(subscription)});
 }
 
 void AnalyticsUserService::SendUserInfo() {

@@ -64,7 +64,7 @@ private:
 
     struct Source {
         std::weak_ptr<IAnalyticsConversionSource> source;
-        int subscription;
+        Engine::Subscription subscription;
     };
     std::vector<std::shared_ptr<IAnalyticsUser>> _users;
     std::vector<std::shared_ptr<IAnalyticsConversion>> _conversions;

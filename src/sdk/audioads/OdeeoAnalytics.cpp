@@ -25,24 +25,22 @@ OdeeoAnalytics::~OdeeoAnalytics() = default;
 void OdeeoAnalytics::Awake() {
     _odeeoService = Engine::Handle<OdeeoService>(GetGameObject()->GetComponent<OdeeoService>());
     if (OdeeoService* service = _odeeoService.Get()) {
-        _startSubscription = service->OnStartInitialize.Add(
+        _startSubscription = service->OnStartInitialize.Subscribe(
             [this] { Send(EVENT_INIT, {{KEY_MED, MEDIATION}, {KEY_VERSION, SDK_VERSION}}); });
         _adInitializedSubscription =
-            service->OnAdInitialized.Add([this](const std::string& placement) { OnAdInitialized(placement); });
+            service->OnAdInitialized.Subscribe([this](const std::string& placement) { OnAdInitialized(placement); });
     }
-    _failedSubscription = OdeeoSdk::OnInitializationFailed().Add([this](int32_t code, const std::string& text) {
+    _failedSubscription = OdeeoSdk::OnInitializationFailed().Subscribe([this](int32_t code, const std::string& text) {
         Send(EVENT_INIT_ERROR, {{KEY_MED, MEDIATION}, {KEY_ERRCODE, code}, {KEY_ERRTEXT, text}});
     });
-    _finishedSubscription = OdeeoSdk::OnInitializationFinished().Add([this] { Send(EVENT_INIT_SUCCESS, {{KEY_MED, MEDIATION}}); });
+    _finishedSubscription = OdeeoSdk::OnInitializationFinished().Subscribe([this] { Send(EVENT_INIT_SUCCESS, {{KEY_MED, MEDIATION}}); });
 }
 
 void OdeeoAnalytics::OnDestroy() {
-    if (OdeeoService* service = _odeeoService.Get()) {
-        service->OnStartInitialize.Remove(std::exchange(_startSubscription, 0));
-        service->OnAdInitialized.Remove(std::exchange(_adInitializedSubscription, 0));
-    }
-    OdeeoSdk::OnInitializationFailed().Remove(std::exchange(_failedSubscription, 0));
-    OdeeoSdk::OnInitializationFinished().Remove(std::exchange(_finishedSubscription, 0));
+    _startSubscription.Reset();
+    _adInitializedSubscription.Reset();
+    _failedSubscription.Reset();
+    _finishedSubscription.Reset();
 }
 
 void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 
 namespace Tarvix {
@@ -71,10 +72,10 @@ private:
     std::string _placementId;
     int _adCounter = 1;
     std::shared_ptr<Tarvix::IVeltricsService> _veltricsService;
-    int _startSubscription = 0;
-    int _failedSubscription = 0;
-    int _finishedSubscription = 0;
-    int _adInitializedSubscription = 0;
+    Engine::Subscription _startSubscription;
+    Engine::Subscription _failedSubscription;
+    Engine::Subscription _finishedSubscription;
+    Engine::Subscription _adInitializedSubscription;
 };
 
 }  // namespace Woolvane

@@ -33,8 +33,8 @@ OdeeoService::OdeeoService() : _settings(OdeeoSettings::Load()) {}
 OdeeoService::~OdeeoService() = default;
 
 void OdeeoService::Load() {
-    _finishedSubscription = OdeeoSdk::OnInitializationFinished().Add([this] { OnInitializationFinished(); });
-    _failedSubscription = OdeeoSdk::OnInitializationFailed().Add(
+    _finishedSubscription = OdeeoSdk::OnInitializationFinished().Subscribe([this] { OnInitializationFinished(); });
+    _failedSubscription = OdeeoSdk::OnInitializationFailed().Subscribe(
         [this](int32_t code, const std::string& text) { OnInitializationFailed(code, text); });
     OdeeoSdk::SetLogLevel(Platform::Odeeo::LogLevel::Info);
     MessageExt::RegisterHandler<InterstitialShown>(this);
@@ -44,12 +44,11 @@ void OdeeoService::Load() {
 void OdeeoService::UnLoad() {
     _isLoaded = false;
     if (_isInitialized) {
-        if (std::shared_ptr<Tarvix::IConsentManager> manager = _consentManager.lock())
-            manager->OnConsentStatusUpdate().Remove(std::exchange(_consentSubscription, 0));
+        _consentSubscription.Reset();
         UnsubscribePlacement();
     }
-    OdeeoSdk::OnInitializationFinished().Remove(std::exchange(_finishedSubscription, 0));
-    OdeeoSdk::OnInitializationFailed().Remove(std::exchange(_failedSubscription, 0));
+    _finishedSubscription.Reset();
+    _failedSubscription.Reset();
     MessageExt::UnRegisterHandler<InterstitialShown>(this);
 }
 
@@ -82,7 +81,7 @@ void OdeeoService::OnInitializationFinished() {
     SetPrivacyData();
     if (std::shared_ptr<Tarvix::IConsentManager> manager = ConsentManager()) {
         _consentManager = manager;
-        _consentSubscription = manager->OnConsentStatusUpdate().Add([this] { SetPrivacyData(); });
+        _consentSubscription = manager->OnConsentStatusUpdate().Subscribe([this] { SetPrivacyData(); });
     }
     AsyncCreateIconAd();
 }
@@ -123,21 +122,19 @@ Engine::Task<void> OdeeoService::AsyncCreateIconAd() {
 void OdeeoService::SubscribePlacement() {
     if (!AdManager::IsPlacementExist(PlacementInterIcon())) return;
     auto& callbacks = AdManager::AdUnitCallbacks(PlacementInterIcon());
-    _showSubscription = callbacks.OnShow.Add([this] {
+    _showSubscription = callbacks.OnShow.Subscribe([this] {
         _isAnyAdPlaying = true;
         _interstitialCounter = 0;
     });
-    _showFailedSubscription = callbacks.OnShowFailed.Add(
+    _showFailedSubscription = callbacks.OnShowFailed.Subscribe(
         [this](const std::string&, Platform::Odeeo::ShowErrorReason, const std::string&) { _isAnyAdPlaying = false; });
-    _closeSubscription = callbacks.OnClose.Add([this](Platform::Odeeo::CloseReason) { _isAnyAdPlaying = false; });
+    _closeSubscription = callbacks.OnClose.Subscribe([this](Platform::Odeeo::CloseReason) { _isAnyAdPlaying = false; });
 }
 
 void OdeeoService::UnsubscribePlacement() {
-    if (!AdManager::IsPlacementExist(PlacementInterIcon())) return;
-    auto& callbacks = AdManager::AdUnitCallbacks(PlacementInterIcon());
-    callbacks.OnShow.Remove(std::exchange(_showSubscription, 0));
-    callbacks.OnShowFailed.Remove(std::exchange(_showFailedSubscription, 0));
-    callbacks.OnClose.Remove(std::exchange(_closeSubscription, 0));
+    _showSubscription.Reset();
+    _showFailedSubscription.Reset();
+    _closeSubscription.Reset();
 }
 
 void OdeeoService::TryShowIconAd() {

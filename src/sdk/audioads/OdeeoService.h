@@ -83,13 +83,13 @@ private:
     bool _isInitialized = false;
     int _interstitialCounter = 0;
     bool _isAnyAdPlaying = false;
-    int _finishedSubscription = 0;
-    int _failedSubscription = 0;
+    Engine::Subscription _finishedSubscription;
+    Engine::Subscription _failedSubscription;
     std::weak_ptr<Tarvix::IConsentManager> _consentManager;
-    int _consentSubscription = 0;
-    int _showSubscription = 0;
-    int _showFailedSubscription = 0;
-    int _closeSubscription = 0;
+    Engine::Subscription _consentSubscription;
+    Engine::Subscription _showSubscription;
+    Engine::Subscription _showFailedSubscription;
+    Engine::Subscription _closeSubscription;
 };
 
 }  // namespace Woolvane

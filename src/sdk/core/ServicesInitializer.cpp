@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/TypeName.h"
 #include "sdk/core/ILogger.h"
@@ -9,9 +10,7 @@
 
 namespace Tarvix {
 
-ServicesInitializer::~ServicesInitializer() {
-    for (Pending& p : _pending) p.service->OnServiceInitialized.Remove(p.subscription);
-}
+ServicesInitializer::~ServicesInitializer() = default;
 
 void ServicesInitializer::Initialize(const std::vector<std::shared_ptr<AbstractInitializable>>& services,
                                      bool isTrackingEnabled) {
@@ -23,9 +22,9 @@ void ServicesInitializer::Initialize(const std::vector<std::shared_ptr<AbstractI
         return Engine::TypeNameOf(*a) < Engine::TypeNameOf(*b);
     });
     for (const auto& service : ordered) {
-        int id = service->OnServiceInitialized.Add(
+        Engine::Subscription subscription = service->OnServiceInitialized.Subscribe(
             [this](AbstractInitializable& s, InitializationStatus status) { OnServiceInitialized(s, status); });
-        _pending.push_back({service, id});
+        _pending.push_back({service, std::move(subscription)});
     }
     for (const auto& service : ordered) service->Initialize(isTrackingEnabled);
     CheckDone();
@@ -40,7 +39,6 @@ std::vector<std::string> ServicesInitializer::PendingServiceNames() const {
 void ServicesInitializer::OnServiceInitialized(AbstractInitializable& service, InitializationStatus status) {
     auto found = std::find_if(_pending.begin(), _pending.end(), [&](const Pending& p) { return p.service.get() == &service; });
     if (found == _pending.end()) return;
-    service.OnServiceInitialized.Remove(found->subscription);
     _pending.erase(found);
     if (status == InitializationStatus::Failed)
         Tarvix::Logger().LogError("Service " + Engine::TypeNameOf(service) + " initialized with status " +

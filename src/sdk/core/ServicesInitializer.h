@@ -28,7 +28,7 @@ public:
 private:
     struct Pending {
         std::shared_ptr<AbstractInitializable> service;
-        int subscription;
+        Engine::Subscription subscription;
     };
     void OnServiceInitialized(AbstractInitializable& service, InitializationStatus status);
     void CheckDone();

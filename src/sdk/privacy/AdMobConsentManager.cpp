@@ -28,9 +28,7 @@ std::string ErrorText(const Platform::Consent::FormError& error) {
 
 }  // namespace
 
-AdMobConsentManager::~AdMobConsentManager() {
-    if (_modulesInitializer) _modulesInitializer->OnModuleInitialized().Remove(_moduleSubscription);
-}
+AdMobConsentManager::~AdMobConsentManager() = default;
 
 std::string AdMobConsentManager::PluginVersion() const { return std::string(ConsentPlatform::Version); }
 
@@ -65,7 +63,7 @@ Engine::Routine AdMobConsentManager::Initialize() {
     if (!_modulesInitializer) {
         _modulesInitializer = container.Resolve<IModulesInitializer>();
         if (_modulesInitializer)
-            _moduleSubscription = _modulesInitializer->OnModuleInitialized().Add(
+            _moduleSubscription = _modulesInitializer->OnModuleInitialized().Subscribe(
                 [weak = weak_from_this()](ModuleType type) {
                     if (auto self = weak.lock()) self->OnModuleInitialized(type);
                 });
@@ -212,7 +210,7 @@ void AdMobConsentManager::SendFormResult() {
 
 void AdMobConsentManager::OnModuleInitialized(ModuleType type) {
     if (type != ModuleType::Analytics) return;
-    if (_modulesInitializer) _modulesInitializer->OnModuleInitialized().Remove(_moduleSubscription);
+    _moduleSubscription.Reset();
     if (!_cachedCmpFormInfo) return;
     CmpInfo info = *std::exchange(_cachedCmpFormInfo, std::nullopt);
     if (auto users = Tarvix::ServiceLocator().Resolve<IAnalyticsUserService>()) users->SendCmpClosed(info);

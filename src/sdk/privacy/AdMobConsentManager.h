@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/consent/ConsentPlatform.h"
+#include "engine/Event.h"
 #include "sdk/core/ModuleType.h"
 #include "sdk/privacy/CmpInfo.h"
 #include "sdk/privacy/IConsentManager.h"
@@ -81,7 +82,7 @@ private:
     std::optional<CmpInfo> _currentCmpFormInfo;
     std::optional<CmpInfo> _cachedCmpFormInfo;
     std::shared_ptr<IModulesInitializer> _modulesInitializer;
-    int _moduleSubscription = 0;
+    Engine::Subscription _moduleSubscription;
     std::shared_ptr<IInitObserver> _initObserver;
 };
 

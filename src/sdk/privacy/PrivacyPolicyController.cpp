@@ -39,8 +39,8 @@ void PrivacyPolicyController::Awake() {
         scaler->SetScaleFactor(Engine::Screen::Dpi() / 160.f);
     }
     if (std::shared_ptr<IScreenOrientationService> watcher = container.Resolve<IScreenOrientationService>()) {
-        _orientationSubscription = watcher->OnOrientationChanged().Add([this](ScreenOrientation) { Refresh(); });
-        _sizeSubscription = watcher->OnScreenSizeChanged().Add([this](int, int) { Refresh(); });
+        _orientationSubscription = watcher->OnOrientationChanged().Subscribe([this](ScreenOrientation) { Refresh(); });
+        _sizeSubscription = watcher->OnScreenSizeChanged().Subscribe([this](int, int) { Refresh(); });
     }
     FillTexts();
 
@@ -54,11 +54,8 @@ void PrivacyPolicyController::Awake() {
 void PrivacyPolicyController::Start() { Refresh(); }
 
 void PrivacyPolicyController::OnDestroy() {
-    if (std::shared_ptr<IScreenOrientationService> watcher =
-            Tarvix::ServiceLocator().Resolve<IScreenOrientationService>()) {
-        watcher->OnOrientationChanged().Remove(_orientationSubscription);
-        watcher->OnScreenSizeChanged().Remove(_sizeSubscription);
-    }
+    _orientationSubscription.Reset();
+    _sizeSubscription.Reset();
     if (PrivacyWindowView* active = _currentActiveWindow.Get()) active->RemoveListeners();
 }
 

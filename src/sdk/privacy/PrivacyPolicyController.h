@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/ScreenScaler.h"
@@ -69,8 +70,8 @@ private:
     std::shared_ptr<ScreenUtility> _screenUtility;
     std::optional<PrivacyPolicyTexts> _privacyPolicyTexts;
     Engine::Handle<PrivacyWindowView> _currentActiveWindow;
-    int _orientationSubscription = 0;
-    int _sizeSubscription = 0;
+    Engine::Subscription _orientationSubscription;
+    Engine::Subscription _sizeSubscription;
 };
 
 }  // namespace Tarvix

@@ -18,8 +18,8 @@ namespace {
 struct FacadeState {
     std::shared_ptr<IConsentManager> consentManager;
     std::shared_ptr<IPrivacyPolicyService> privacyService;
-    int startedSubscription = 0;
-    int closedSubscription = 0;
+    Engine::Subscription startedSubscription;
+    Engine::Subscription closedSubscription;
 };
 
 FacadeState& State() {
@@ -43,12 +43,11 @@ IPrivacyPolicyService* PrivacyService() {
 
 void TarvixPrivacyPolicy::Setup() {
     auto& state = State();
-    Tarvix::OnInitializationStarted.Remove(state.startedSubscription);
-    state.startedSubscription = Tarvix::OnInitializationStarted.Add([] {
-        Tarvix::OnInitializationStarted.Remove(State().startedSubscription);
+    state.startedSubscription = Tarvix::OnInitializationStarted.Subscribe([] {
+        State().startedSubscription.Reset();
         IConsentManager* manager = ConsentManager();
         if (!manager) return;
-        State().closedSubscription = manager->OnConsentFormClosed().Add([] {
+        State().closedSubscription = manager->OnConsentFormClosed().Subscribe([] {
             Tarvix::Logger().LogInfo("CMP form closed.");
             OnConsentFormClosed.Invoke();
         });
@@ -78,7 +77,8 @@ void TarvixPrivacyPolicy::ShowTermsOfUse() {
 
 void TarvixPrivacyPolicy::Reset() {
     auto& state = State();
-    if (state.consentManager) state.consentManager->OnConsentFormClosed().Remove(state.closedSubscription);
+    state.closedSubscription.Reset();
+    state.startedSubscription.Reset();
     state = FacadeState{};
     OnConsentFormClosed.Clear();
 }

@@ -32,7 +32,7 @@ void InAppWebPresenter::Show(const std::string& url) {
                                   "', error: '" + error + "'");
     });
     if (auto watcher = Tarvix::ServiceLocator().Resolve<IScreenOrientationService>())
-        _sizeSubscription = watcher->OnScreenSizeChanged().Add([this](int, int) { SetFullScreenFrame(); });
+        _sizeSubscription = watcher->OnScreenSizeChanged().Subscribe([this](int, int) { SetFullScreenFrame(); });
     _webView->SetEmbeddedToolbar(true, Engine::Color::White(), Engine::Color::Black(), DoneButtonText);
     _webView->SetZoomEnabled(true);
     SetFullScreenFrame();
@@ -55,12 +55,7 @@ bool InAppWebPresenter::OnShouldClose() {
     return true;
 }
 
-void InAppWebPresenter::Unsubscribe() {
-    if (!_sizeSubscription) return;
-    if (auto watcher = Tarvix::ServiceLocator().Resolve<IScreenOrientationService>())
-        watcher->OnScreenSizeChanged().Remove(_sizeSubscription);
-    _sizeSubscription = 0;
-}
+void InAppWebPresenter::Unsubscribe() { _sizeSubscription.Reset(); }
 
 void InAppWebPresenter::OnDestroy() {
     Unsubscribe();

@@ -47,7 +47,7 @@ private:
     std::unique_ptr<Platform::WebView::InAppWebView> _webView;
     std::string _url;
     bool _isShown = false;
-    int _sizeSubscription = 0;
+    Engine::Subscription _sizeSubscription;
 };
 
 }  // namespace Tarvix

@@ -39,11 +39,11 @@ void UIWidgetMetaKnitBeginGameplay::UpdateView(int count) {
 void UIWidgetMetaKnitBeginGameplay::OnEnable() {
     UpdateView(Saves::CurrencyRopes().Value());
     Engine::Handle<UIWidgetMetaKnitBeginGameplay> self(this);
-    _subscription = Saves::CurrencyRopes().OnChanged().Add([self](int32_t value) {
+    _subscription = Saves::CurrencyRopes().OnChanged().Subscribe([self](int32_t value) {
         if (UIWidgetMetaKnitBeginGameplay* widget = self.Get()) widget->UpdateView(value);
     });
 }
 
-void UIWidgetMetaKnitBeginGameplay::OnDisable() { Saves::CurrencyRopes().OnChanged().Remove(std::exchange(_subscription, 0)); }
+void UIWidgetMetaKnitBeginGameplay::OnDisable() { _subscription.Reset(); }
 
 }  // namespace Woolvane

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -33,7 +34,7 @@ public:
 
 private:
     Engine::Handle<Engine::GameObject> _content;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

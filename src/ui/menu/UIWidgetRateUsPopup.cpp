@@ -46,18 +46,13 @@ void UIWidgetRateUsPopup::OnEnable() {
         UIWidgetRateUsStar* star = _stars[i].Get();
         if (!star) continue;
         star->Setup(static_cast<int32_t>(i));
-        const int id = star->EventClicked.Add([self](int32_t index) {
+        _subscriptions.push_back(star->EventClicked.Subscribe([self](int32_t index) {
             if (UIWidgetRateUsPopup* popup = self.Get()) popup->OnStarClicked(index);
-        });
-        _subscriptions.push_back({_stars[i], id});
+        }));
     }
 }
 
-void UIWidgetRateUsPopup::OnDisable() {
-    for (const auto& [handle, id] : _subscriptions)
-        if (UIWidgetRateUsStar* star = handle.Get()) star->EventClicked.Remove(id);
-    _subscriptions.clear();
-}
+void UIWidgetRateUsPopup::OnDisable() { _subscriptions.clear(); }
 
 void UIWidgetRateUsPopup::DumpFields(nlohmann::json& fields) const {
     fields["shown"] = IsShown();

@@ -43,7 +43,7 @@ private:
     Engine::Handle<Engine::GameObject> _content;
     std::vector<Engine::Handle<UIWidgetRateUsStar>> _stars;
     Engine::Handle<UIWidgetButtonWrapper> _buttonRateUs;
-    std::vector<std::pair<Engine::Handle<UIWidgetRateUsStar>, int>> _subscriptions;
+    std::vector<Engine::Subscription> _subscriptions;
     bool _isAnswered = false;
 };
 

@@ -19,15 +19,14 @@ bool BadgeNotification::HasAffordable(const StorePageSettings& store, int32_t ba
 void BadgeNotification::OnEnable() {
     if (Engine::GameObject* badge = _badge.Get(); badge && badge->ActiveSelf()) badge->SetActive(false);
     const Engine::Handle<BadgeNotification> self(this);
-    _subscription = Saves::SoftCurrency().OnChanged().Add([self](int32_t) {
+    _subscription = Saves::SoftCurrency().OnChanged().Subscribe([self](int32_t) {
         if (BadgeNotification* b = self.Get()) b->UpdateBadge();
     });
     UpdateBadge();
 }
 
 void BadgeNotification::OnDisable() {
-    if (_subscription >= 0) Saves::SoftCurrency().OnChanged().Remove(_subscription);
-    _subscription = -1;
+    _subscription.Reset();
 }
 
 void BadgeNotification::UpdateBadge() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "ui/store/StorePageSettings.h"
@@ -24,7 +25,7 @@ public:
 private:
     Engine::Handle<Engine::GameObject> _badge;
     std::shared_ptr<const StorePageSettings> _storePageSettings;
-    int _subscription = -1;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

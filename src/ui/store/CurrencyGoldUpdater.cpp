@@ -47,12 +47,12 @@ void CurrencyGoldUpdater::Show(int32_t coins) {
 void CurrencyGoldUpdater::OnEnable() {
     Show(Saves::HardCurrency().Value());
     Engine::Handle<CurrencyGoldUpdater> self(this);
-    _subscription = Saves::HardCurrency().OnChanged().Add([self](int32_t value) {
+    _subscription = Saves::HardCurrency().OnChanged().Subscribe([self](int32_t value) {
         if (CurrencyGoldUpdater* counter = self.Get()) counter->Show(value);
     });
 }
 
-void CurrencyGoldUpdater::OnDisable() { Saves::HardCurrency().OnChanged().Remove(std::exchange(_subscription, 0)); }
+void CurrencyGoldUpdater::OnDisable() { _subscription.Reset(); }
 
 void CurrencyGoldUpdater::DumpFields(nlohmann::json& fields) const {
     const Engine::Text* t = text.Get();

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -36,7 +37,7 @@ private:
 
     Engine::Handle<Engine::Text> text;
     Engine::Handle<Engine::GameObject> coinPosition;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

@@ -73,7 +73,7 @@ void DynamicPagesCounter::Init(int pagesCount) {
     ChangeIndex(snap ? snap->CurrentIndex() : 0);
     if (snap) {
         const Engine::Handle<DynamicPagesCounter> self(this);
-        _subscription = snap->OnChangeIndex().Add([self](int index) {
+        _subscription = snap->OnChangeIndex().Subscribe([self](int index) {
             if (DynamicPagesCounter* counter = self.Get()) counter->ChangeIndex(index);
         });
     }
@@ -81,8 +81,7 @@ void DynamicPagesCounter::Init(int pagesCount) {
 }
 
 void DynamicPagesCounter::DeInit() {
-    if (StoreScrollSnap* snap = _storeScrollSnap.Get(); snap && _subscription) snap->OnChangeIndex().Remove(_subscription);
-    _subscription = 0;
+    _subscription.Reset();
     for (const auto& pointer : _pagePointers)
         if (PagePointer* dot = pointer.Get()) Engine::GameObject::Destroy(dot->GetGameObject());
     _pagePointers.clear();

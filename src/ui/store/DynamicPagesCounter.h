@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "ui/store/StoreScrollSnap.h"
@@ -64,7 +65,7 @@ private:
     bool _isInitManually = false;
     bool _isHideIfOneOrLessPointers = false;
     std::vector<Engine::Handle<PagePointer>> _pagePointers;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

@@ -58,15 +58,14 @@ void OpenStoreItemButton::SetParts(const Parts& parts) {
 void OpenStoreItemButton::OnEnable() {
     _roulette.reset();
     const Engine::Handle<OpenStoreItemButton> self(this);
-    _coinsSubscription = Saves::HardCurrency().OnChanged().Add([self](int32_t) {
+    _coinsSubscription = Saves::HardCurrency().OnChanged().Subscribe([self](int32_t) {
         if (OpenStoreItemButton* button = self.Get()) button->UpdateInfo();
     });
     UpdateInfo();
 }
 
 void OpenStoreItemButton::OnDisable() {
-    if (_coinsSubscription >= 0) Saves::HardCurrency().OnChanged().Remove(_coinsSubscription);
-    _coinsSubscription = -1;
+    _coinsSubscription.Reset();
     if (_roulette) StopRoutine(*_roulette);
     _roulette.reset();
 }

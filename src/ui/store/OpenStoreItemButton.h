@@ -86,7 +86,7 @@ private:
     float _firstPause = 0.5f;
     float _decreasePauseStep = 0.1f;
     std::optional<Engine::RoutineHandle> _roulette;
-    int _coinsSubscription = -1;
+    Engine::Subscription _coinsSubscription;
     Engine::Event<> _onUnlockItem;
 };
 

@@ -83,17 +83,17 @@ void StoreController::Initialize() {
                 continue;
             }
             cell->SetSettings(item);
-            const int subscription = cell->OnItemClicked().Add([self](const std::string& id) {
+            Engine::Subscription subscription = cell->OnItemClicked().Subscribe([self](const std::string& id) {
                 if (StoreController* controller = self.Get()) controller->SelectItem(id);
             });
             cell->Init();
-            _storeItems.push_back({Engine::Handle<Engine::Component>(component), subscription});
+            _storeItems.push_back({Engine::Handle<Engine::Component>(component), std::move(subscription)});
         }
         _pages.emplace_back(pageObject);
     }
     if (StoreScrollSnap* snap = _storeScrollSnap.Get()) {
         snap->Init(StoreUtility::GetPageIndexOfCurrentSelectedItem(*_storePageSettings, type));
-        _pageSubscription = snap->OnChangeIndex().Add([self](int index) {
+        _pageSubscription = snap->OnChangeIndex().Subscribe([self](int index) {
             if (StoreController* controller = self.Get()) controller->UpdatePageIndex(index);
         });
         UpdatePageIndex(snap->CurrentIndex());
@@ -101,13 +101,9 @@ void StoreController::Initialize() {
 }
 
 void StoreController::Close() {
-    if (StoreScrollSnap* snap = _storeScrollSnap.Get()) {
-        if (_pageSubscription) snap->OnChangeIndex().Remove(_pageSubscription);
-        ShowViewElements(false, nullptr);
-    }
-    _pageSubscription = 0;
-    for (const Cell& cell : _storeItems)
-        if (auto* item = dynamic_cast<IStoreItem*>(cell.component.Get())) item->OnItemClicked().Remove(cell.subscription);
+    _pageSubscription.Reset();
+    if (_storeScrollSnap.Get()) ShowViewElements(false, nullptr);
+    for (Cell& cell : _storeItems) cell.subscription.Reset();
     for (const auto& page : _pages)
         if (Engine::GameObject* object = page.Get()) Engine::GameObject::Destroy(object);
 }

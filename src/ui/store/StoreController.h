@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/StoreType.h"
@@ -89,11 +90,11 @@ private:
 
     struct Cell {
         Engine::Handle<Engine::Component> component;
-        int subscription = 0;
+        Engine::Subscription subscription;
     };
     std::vector<Cell> _storeItems;
     std::vector<Engine::Handle<Engine::GameObject>> _pages;
-    int _pageSubscription = 0;
+    Engine::Subscription _pageSubscription;
 };
 
 }  // namespace Woolvane

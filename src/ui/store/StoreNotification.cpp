@@ -9,15 +9,14 @@ void StoreNotification::OnEnable() {
     auto update = [self](int32_t) {
         if (StoreNotification* n = self.Get()) n->UpdateNotification();
     };
-    _tab0 = Saves::StoreNotificationTab0().OnChanged().Add(update);
-    _tab1 = Saves::StoreNotificationTab1().OnChanged().Add(update);
+    _tab0 = Saves::StoreNotificationTab0().OnChanged().Subscribe(update);
+    _tab1 = Saves::StoreNotificationTab1().OnChanged().Subscribe(update);
     UpdateNotification();
 }
 
 void StoreNotification::OnDisable() {
-    if (_tab0 >= 0) Saves::StoreNotificationTab0().OnChanged().Remove(_tab0);
-    if (_tab1 >= 0) Saves::StoreNotificationTab1().OnChanged().Remove(_tab1);
-    _tab0 = _tab1 = -1;
+    _tab0.Reset();
+    _tab1.Reset();
 }
 
 void StoreNotification::UpdateNotification() {

@@ -3,6 +3,7 @@
 // granted outside the store on either tab ("StoreNotificationTab0" or "StoreNotificationTab1"
 // is 1), following both flags while enabled.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -20,8 +21,8 @@ public:
 
 private:
     Engine::Handle<Engine::GameObject> _notificationObj;
-    int _tab0 = -1;
-    int _tab1 = -1;
+    Engine::Subscription _tab0;
+    Engine::Subscription _tab1;
 };
 
 }  // namespace Woolvane

@@ -7,15 +7,14 @@ namespace Woolvane {
 void StoreTabsNotification::OnEnable() {
     _type = type;
     const Engine::Handle<StoreTabsNotification> self(this);
-    _subscription = StoreUtility::NotificationTab(_type).OnChanged().Add([self](int32_t) {
+    _subscription = StoreUtility::NotificationTab(_type).OnChanged().Subscribe([self](int32_t) {
         if (StoreTabsNotification* n = self.Get()) n->UpdateBadge();
     });
     UpdateBadge();
 }
 
 void StoreTabsNotification::OnDisable() {
-    if (_subscription >= 0) StoreUtility::NotificationTab(_type).OnChanged().Remove(_subscription);
-    _subscription = -1;
+    _subscription.Reset();
 }
 
 void StoreTabsNotification::UpdateBadge() {

@@ -3,6 +3,7 @@
 // ("StoreNotificationTab0" for manikin skins, "StoreNotificationTab1" for ropes) is 1, following
 // it while enabled.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/StoreType.h"
@@ -21,7 +22,7 @@ public:
 private:
     Engine::Handle<Engine::GameObject> _badge;
     StoreType _type = StoreType::Items;
-    int _subscription = -1;
+    Engine::Subscription _subscription;
 };
 
 }  // namespace Woolvane

@@ -30,7 +30,7 @@ Engine::Task<void> WinFxService::AsyncPlayFullFx() {
         co_return;
     }
     Engine::Handle<WinFxService> self(this);
-    const int subscription = fx->EventWinFxCompleted.Add([self] {
+    Engine::Subscription subscription = fx->EventWinFxCompleted.Subscribe([self] {
         if (WinFxService* service = self.Get()) service->_isWinFxCompleted = true;
     });
     Engine::GameObject* object = fx->GetGameObject();
@@ -43,7 +43,7 @@ Engine::Task<void> WinFxService::AsyncPlayFullFx() {
     });
     if (!_isWinFxCompleted) Engine::Log::Warning("Win effect: no end reported in time; going on");
     co_await Engine::WaitForSeconds{CompletedDelaySeconds};
-    if (WinFX* still = _winFX.Get()) still->EventWinFxCompleted.Remove(subscription);
+    subscription.Reset();
 }
 
 void WinFxService::StopFx() {
