@@ -117,13 +117,10 @@ void NewChallengesDebug::OnClickedLoseNewChallengeLevel() {
 
 void LeaderboardDebug::OnEnable() {
     Show(Saves::LeaderPoints().Value());
-    _subscription = Saves::LeaderPoints().OnChanged().Add([this](int32_t points) { Show(points); });
+    _subscription = Saves::LeaderPoints().OnChanged().Subscribe([this](int32_t points) { Show(points); });
 }
 
-void LeaderboardDebug::OnDisable() {
-    if (_subscription) Saves::LeaderPoints().OnChanged().Remove(_subscription);
-    _subscription = 0;
-}
+void LeaderboardDebug::OnDisable() { _subscription.Reset(); }
 
 void LeaderboardDebug::Show(int points) { _textPlayerPoints = "points: " + std::to_string(points); }
 

@@ -8,6 +8,7 @@
 
 #include "devtools/DebugNumberField.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "framework/IService.h"
 #include "framework/ILoadableAppService.h"
 #include "framework/IUnLoadableAppService.h"
@@ -53,7 +54,7 @@ public:
 private:
     void Show(int points);
     std::string _textPlayerPoints;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 class VibrationsDebug : public Engine::Component {

@@ -64,10 +64,7 @@ void LogNotification::OnEnable() {
     });
 }
 
-void LogNotification::OnDisable() {
-    if (_subscription) Engine::Log::Unsubscribe(_subscription);
-    _subscription = 0;
-}
+void LogNotification::OnDisable() { _subscription.Reset(); }
 
 void LogNotification::ResetLogCount() { _warningCounter = _errorCounter = 0; }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace Woolvane {
 
@@ -54,7 +55,7 @@ public:
 private:
     std::string _warning, _error;
     int _warningCounter = 0, _errorCounter = 0;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 // "Build:\n" and the application's version.

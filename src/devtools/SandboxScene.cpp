@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameRoot.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runner.h"
@@ -77,13 +78,12 @@ public:
         MessageExt::RegisterHandler<Gameplay::GpMessageLevelCompleted>(this);
         MessageExt::RegisterHandler<Gameplay::GpMessageLevelChallengeCompleted>(this);
         if (UI* ui = UI::Instance())
-            _panelListenerId = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelChanged(id); });
+            _panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { OnPanelChanged(id); });
     }
     void OnDisable() override {
         MessageExt::UnRegisterHandler<Gameplay::GpMessageLevelCompleted>(this);
         MessageExt::UnRegisterHandler<Gameplay::GpMessageLevelChallengeCompleted>(this);
-        if (UI* ui = UI::Instance(); ui && _panelListenerId >= 0) ui->OnPanelChanged().Remove(_panelListenerId);
-        _panelListenerId = -1;
+        _panelListener.Reset();
     }
     void DumpFields(nlohmann::json& fields) const override {
         fields["moves"] = MovesCount();
@@ -103,7 +103,7 @@ private:
         Engine::Log::Info("sandbox: dead end, no moves left after " + std::to_string(MovesCount()) + " moves");
     }
 
-    int _panelListenerId = -1;
+    Engine::Subscription _panelListener;
     bool _won = false;
     bool _deadEnd = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/ParticleSystem.h"
@@ -32,6 +33,21 @@ using namespace Engine;
 const Color kInk{0.23f, 0.20f, 0.30f};
 const Color kCard{1.f, 0.97f, 0.93f};
 const Color kAccent{0.93f, 0.42f, 0.45f};
+
+// Counts the clicks of the button on its object into a label, while it lives.
+class ClickCounter : public Component {
+public:
+    void Follow(Button& button, Text& label) {
+        const Handle<Text> text = &label;
+        _clicks = button.OnClick().SubscribePersistent([this, text] {
+            if (Text* t = text.Get()) t->SetText("Clicked " + std::to_string(++_count) + " times");
+        });
+    }
+
+private:
+    int _count = 0;
+    Subscription _clicks;
+};
 
 RectLayout* Place(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                      Vector2 anchor = {0.5f, 1.f}) {
@@ -112,11 +128,7 @@ void BuildCanvas() {
     auto* button = buttonImage->GetGameObject()->AddComponent<Button>();
     button->SetTargetGraphic(buttonImage);
     Text* count = Label(buttonImage->GetGameObject(), "Label", "Clicked 0 times", 46, Color::White());
-    Handle<Text> countHandle = count;
-    auto clicks = std::make_shared<int>(0);
-    button->OnClick().AddPersistentListener([countHandle, clicks] {
-        if (Text* t = countHandle.Get()) t->SetText("Clicked " + std::to_string(++*clicks) + " times");
-    });
+    button->GetGameObject()->AddComponent<ClickCounter>()->Follow(*button, *count);
     Tweens::LocalScale(buttonImage->GetTransform(), 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     // Radio toggles.

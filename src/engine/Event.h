@@ -2,9 +2,8 @@
 // A multicast event: subscribers run synchronously, oldest first, over a snapshot
 // taken when the event is raised.
 //
-// Subscribe returns a Subscription that ends the subscription when it goes (or on Reset), the
-// way a bus registration ends with its holder; it is safe to outlive the event. Add and Remove
-// with a kept id are the older way, still used by the callers not moved yet.
+// Subscribe is the one way in: it returns a Subscription that ends the subscription when it goes
+// (or on Reset), the way a bus registration ends with its holder; it is safe to outlive the event.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -59,22 +58,13 @@ public:
     }
 
     // Subscribed while the returned subscription lives.
-    [[nodiscard]] Subscription Subscribe(Handler handler) { return Subscription(_remover, Add(std::move(handler))); }
-
-    // Returns an id for Remove.
-    int Add(Handler handler) {
+    [[nodiscard]] Subscription Subscribe(Handler handler) {
         auto next = std::make_shared<List>(*_handlers);
         next->emplace_back(++_lastId, std::move(handler));
         _handlers = std::move(next);
-        return _lastId;
+        return Subscription(_remover, _lastId);
     }
-    int operator+=(Handler handler) { return Add(std::move(handler)); }
 
-    void Remove(int id) {
-        auto next = std::make_shared<List>(*_handlers);
-        std::erase_if(*next, [id](const auto& p) { return p.first == id; });
-        _handlers = std::move(next);
-    }
     void Clear() { _handlers = std::make_shared<List>(); }
     bool Empty() const { return _handlers->empty(); }
     size_t Count() const { return _handlers->size(); }
@@ -87,6 +77,13 @@ public:
 
 private:
     using List = std::vector<std::pair<int, Handler>>;
+
+    void Remove(int id) {
+        auto next = std::make_shared<List>(*_handlers);
+        std::erase_if(*next, [id](const auto& p) { return p.first == id; });
+        _handlers = std::move(next);
+    }
+
     std::shared_ptr<const List> _handlers = std::make_shared<List>();
     int _lastId = 0;
     // What a subscription calls to end itself; gone with the event.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <typeinfo>
 
@@ -13,9 +14,13 @@
 namespace Engine {
 namespace {
 
+void RemoveSubscriber(int id);
+
 struct LogState {
     std::vector<std::pair<int, Log::Subscriber>> subscribers;
     int nextId = 1;
+    // What a subscription calls to end itself; gone with the log's state at exit.
+    std::shared_ptr<std::function<void(int)>> remover = std::make_shared<std::function<void(int)>>(RemoveSubscriber);
     bool toStderr = true;
     LogLevel minStderr = LogLevel::Info;
     std::ofstream file;
@@ -30,6 +35,12 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+void RemoveSubscriber(int id) {
+    LogState& s = State();
+    std::lock_guard guard(s.lock);
+    std::erase_if(s.subscribers, [id](const auto& p) { return p.first == id; });
 }
 
 constexpr size_t kRecentLimit = 500;
@@ -92,17 +103,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     s.writing = false;
 }
 
-int Log::Subscribe(Subscriber subscriber) {
+Subscription Log::Subscribe(Subscriber subscriber) {
     LogState& s = State();
     std::lock_guard guard(s.lock);
     s.subscribers.emplace_back(s.nextId, std::move(subscriber));
-    return s.nextId++;
-}
-
-void Log::Unsubscribe(int id) {
-    std::lock_guard guard(State().lock);
-    auto& subs = State().subscribers;
-    std::erase_if(subs, [id](const auto& p) { return p.first == id; });
+    return Subscription(s.remover, s.nextId++);
 }
 
 void Log::SetStderr(bool enabled) { State().toStderr = enabled; }

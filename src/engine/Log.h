@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace Engine {
 
 // Debug lines reach subscribers and the log file; stderr shows Info and above unless asked.
@@ -45,9 +47,8 @@ public:
     static void CurrentException(std::string_view context = {});
     static void Write(LogLevel level, std::string_view text);
 
-    // Subscribers are called synchronously, oldest first. Returns an id for Unsubscribe.
-    static int Subscribe(Subscriber subscriber);
-    static void Unsubscribe(int id);
+    // Subscribers are called synchronously, oldest first, while the returned subscription lives.
+    [[nodiscard]] static Subscription Subscribe(Subscriber subscriber);
 
     static void SetStderr(bool enabled);
     static void SetMinimumStderrLevel(LogLevel level);

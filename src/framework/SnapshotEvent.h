@@ -1,7 +1,7 @@
 #pragma once
 // A multicast event whose subscriber list is immutable and replaced by compare-and-swap
-// (AtomicSnapshot) on every Add and Remove, the same scheme as the bus channels. Subscribe
-// hands out a Subscription that removes its subscriber when it goes.
+// (AtomicSnapshot) on every subscription and removal, the same scheme as the bus channels.
+// Subscribe is the one way in: it hands out a Subscription that removes its subscriber when it goes.
 //
 // Invoke reads the list once and calls that snapshot synchronously, oldest first: a
 // subscriber added while the event is raised is not called by that raise, one removed
@@ -29,32 +29,15 @@ public:
     SnapshotEvent(const SnapshotEvent&) = delete;
     SnapshotEvent& operator=(const SnapshotEvent&) = delete;
 
-    // Appends the subscriber; returns the id that Remove takes.
-    int Add(Handler handler) {
+    // Appends the subscriber, subscribed while the returned subscription lives.
+    [[nodiscard]] Engine::Subscription Subscribe(Handler handler) {
         int id = _lastId.fetch_add(1) + 1;
         _subscribers.Update([&](const List* current) -> std::optional<std::unique_ptr<List>> {
             auto next = current ? std::make_unique<List>(*current) : std::make_unique<List>();
             next->emplace_back(id, handler);
             return next;
         });
-        return id;
-    }
-
-    // Subscribed while the returned subscription lives.
-    [[nodiscard]] Engine::Subscription Subscribe(Handler handler) { return Engine::Subscription(_remover, Add(std::move(handler))); }
-
-    // Removes the subscriber with this id; nothing when there is none.
-    void Remove(int id) {
-        _subscribers.Update([id](const List* current) -> std::optional<std::unique_ptr<List>> {
-            if (!current) return std::nullopt;
-            auto next = std::make_unique<List>();
-            next->reserve(current->size());
-            for (const auto& entry : *current)
-                if (entry.first != id) next->push_back(entry);
-            if (next->size() == current->size()) return std::nullopt;
-            if (next->empty()) return std::unique_ptr<List>();
-            return next;
-        });
+        return Engine::Subscription(_remover, id);
     }
 
     size_t Count() const {
@@ -71,6 +54,20 @@ public:
 
 private:
     using List = std::vector<std::pair<int, Handler>>;
+
+    // Removes the subscriber with this id; nothing when there is none.
+    void Remove(int id) {
+        _subscribers.Update([id](const List* current) -> std::optional<std::unique_ptr<List>> {
+            if (!current) return std::nullopt;
+            auto next = std::make_unique<List>();
+            next->reserve(current->size());
+            for (const auto& entry : *current)
+                if (entry.first != id) next->push_back(entry);
+            if (next->size() == current->size()) return std::nullopt;
+            if (next->empty()) return std::unique_ptr<List>();
+            return next;
+        });
+    }
 
     AtomicSnapshot<List> _subscribers;
     std::atomic<int> _lastId{0};

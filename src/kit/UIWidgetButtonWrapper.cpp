@@ -42,23 +42,28 @@ void UIWidgetButtonWrapper::SetInteractable(bool status, bool isIgnoreLock) {
             icon->SetColor(status ? _look.iconColorActive : _look.iconColorInactive);
 }
 
-void UIWidgetButtonWrapper::AddListenerOnClick(std::function<void()> action) {
+Engine::Subscription UIWidgetButtonWrapper::Listen(std::function<void()> action) {
     Engine::Button* button = _targetButton.Get();
-    if (!button) return;
+    if (!button) return {};
     const Engine::Handle<UIWidgetButtonWrapper> self = this;
-    button->OnClick().AddListener([self, action = std::move(action)] {
+    return button->OnClick().Subscribe([self, action = std::move(action)] {
         if (self && !self->_isLocked) action();
     });
+}
+
+void UIWidgetButtonWrapper::AddListenerOnClick(std::function<void()> action) {
+    if (Engine::Subscription click = Listen(std::move(action)); click.Active())
+        _clickActions.push_back(std::move(click));
 }
 
 void UIWidgetButtonWrapper::AddFlowOnClick(std::function<Engine::Task<void>()> flow) {
     Engine::Button* button = _targetButton.Get();
     if (!button) return;
     const Engine::Handle<UIWidgetButtonWrapper> self = this;
-    button->OnClick().AddListener([self, flow = std::move(flow)] {
+    _clickActions.push_back(button->OnClick().Subscribe([self, flow = std::move(flow)] {
         if (!self || self->_isLocked) return;
         self->RunLocked(flow);
-    });
+    }));
 }
 
 Engine::Task<void> UIWidgetButtonWrapper::RunLocked(std::function<Engine::Task<void>()> flow) {
@@ -81,16 +86,16 @@ Engine::Task<void> UIWidgetButtonWrapper::RunLocked(std::function<Engine::Task<v
     SetInteractable(_interactableAfterFlow);
 }
 
-void UIWidgetButtonWrapper::ListenOnClick(Engine::Button* button, std::function<void()> action) {
-    if (!button || !action) return;
+Engine::Subscription UIWidgetButtonWrapper::ListenOnClick(Engine::Button* button, std::function<void()> action) {
+    if (!button || !action) return {};
     if (auto* wrapper = button->GetGameObject()->GetComponent<UIWidgetButtonWrapper>();
         wrapper && wrapper->TargetButton() == button)
-        wrapper->AddListenerOnClick(std::move(action));
-    else
-        button->OnClick().AddListener(std::move(action));
+        return wrapper->Listen(std::move(action));
+    return button->OnClick().Subscribe(std::move(action));
 }
 
 void UIWidgetButtonWrapper::RemoveAllListenersOnClick() {
+    _clickActions.clear();
     if (Engine::Button* button = _targetButton.Get()) button->OnClick().RemoveAllListeners();
 }
 

@@ -8,8 +8,10 @@
 // as before the press (or as a widget that set it past the lock meanwhile left it).
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -48,16 +50,19 @@ public:
     void Lock(bool value) { _isLocked = value; }
     bool IsLocked() const { return _isLocked; }
 
-    // Runs the action on a click while the wrapper is not locked.
+    // Runs the action on a click while the wrapper is not locked. The wrapper keeps these click
+    // actions of its screen's set-up: they end with it, or with RemoveAllListenersOnClick.
     void AddListenerOnClick(std::function<void()> action);
     // Runs the flow on a click while the wrapper is not locked, locked and not interactable
     // until the flow ends (also when it fails); then unlocked, its interactable state restored.
     void AddFlowOnClick(std::function<Engine::Task<void>()> flow);
+    // Ends the kept click actions and every run-time listener of the button.
     void RemoveAllListenersOnClick();
 
-    // A widget's click action on the button: through the button's wrapper when its object has
-    // one (so a locked wrapper takes no press), else on the button itself.
-    static void ListenOnClick(Engine::Button* button, std::function<void()> action);
+    // A widget's click action on the button, for as long as the returned subscription lives:
+    // through the button's wrapper when its object has one (so a locked wrapper takes no press),
+    // else on the button itself.
+    [[nodiscard]] static Engine::Subscription ListenOnClick(Engine::Button* button, std::function<void()> action);
 
     void Awake() override;
 
@@ -65,12 +70,15 @@ protected:
     bool _isLocked = false;
 
 private:
+    // The action on a click while not locked, for as long as the returned subscription lives.
+    Engine::Subscription Listen(std::function<void()> action);
     Engine::Task<void> RunLocked(std::function<Engine::Task<void>()> flow);
 
     Engine::Handle<Engine::Button> _targetButton;
     Look _look;
     bool _isFlowRunning = false;
     bool _interactableAfterFlow = true;
+    std::vector<Engine::Subscription> _clickActions;
 };
 
 }  // namespace Woolvane

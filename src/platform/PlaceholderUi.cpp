@@ -62,14 +62,13 @@ Engine::Text* PlaceholderUi::Label(Engine::RectLayout* rect, const std::string& 
     return label;
 }
 
-Engine::Button* PlaceholderUi::Button(Engine::RectLayout* rect, const std::string& text, Engine::Color fill,
+Engine::Subscription PlaceholderUi::Button(Engine::RectLayout* rect, const std::string& text, Engine::Color fill,
                                       Engine::Color textColor, std::function<void()> onClick) {
     Engine::UIImage* image = Fill(rect, fill, rect->SizeDelta().y * 0.5f);
     auto* button = rect->GetGameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(image);
     Label(Stretch(rect->GetGameObject(), "Label"), text, static_cast<int>(rect->SizeDelta().y * 0.36f), textColor, true);
-    button->OnClick().AddPersistentListener(std::move(onClick));
-    return button;
+    return button->OnClick().SubscribePersistent(std::move(onClick));
 }
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Math.h"
 
 namespace Engine {
@@ -35,9 +36,11 @@ public:
     // A label filling rect; it takes no touches.
     static Engine::Text* Label(Engine::RectLayout* rect, const std::string& text, int size, Engine::Color color,
                                bool bold = false, bool wrap = false);
-    // A button filling rect, drawn as a rounded rectangle with a centred label; onClick runs on a click.
-    static Engine::Button* Button(Engine::RectLayout* rect, const std::string& text, Engine::Color fill,
-                                  Engine::Color textColor, std::function<void()> onClick);
+    // A button filling rect, drawn as a rounded rectangle with a centred label; onClick runs on a
+    // click while the returned subscription lives.
+    [[nodiscard]] static Engine::Subscription Button(Engine::RectLayout* rect, const std::string& text,
+                                                     Engine::Color fill, Engine::Color textColor,
+                                                     std::function<void()> onClick);
 };
 
 }  // namespace Platform

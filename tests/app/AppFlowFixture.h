@@ -249,7 +249,7 @@ protected:
         ServiceLocator::Register<IAppMetricaCustomEvents>(&analytics);
     }
     void TearDown() override {
-        if (UI* ui = UI::Instance(); ui && _panelListener >= 0) ui->OnPanelChanged().Remove(_panelListener);
+        _panelListener.Reset();
         GameTest::TearDown();
     }
 
@@ -263,7 +263,7 @@ protected:
         RunFrames(1);
         UI* ui = UI::Instance();
         ASSERT_NE(ui, nullptr);
-        _panelListener = ui->OnPanelChanged().Add([this](int32_t id) { OnPanelOpened(id); });
+        _panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { OnPanelOpened(id); });
         ASSERT_TRUE(RunUntil([] { return ServiceLocator::TryResolve<AppFlow>() != nullptr; }));
         ServiceLocator::Register<IOdeeoService>(&odeeo);  // in place of the one the bootstrap made
         ServiceLocator::Register<IAutoSkinSwitcherService>(&skins);  // the same
@@ -372,7 +372,7 @@ private:
     }
 
     std::map<int32_t, Answer> _answers;
-    int _panelListener = -1;
+    Engine::Subscription _panelListener;
 };
 
 }  // namespace Woolvane::Testing

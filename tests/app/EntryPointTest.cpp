@@ -60,7 +60,7 @@ protected:
         if (withAudioAds) ServiceLocator::Register<IOdeeoService>(&audioAds);
         auto* ui = Engine::GameObject::Create("UI");
         ui->AddComponent<Engine::Canvas>();
-        ui->AddComponent<UI>()->OnPanelChanged().Add([this](int32_t id) {
+        panelListener = ui->AddComponent<UI>()->OnPanelChanged().Subscribe([this](int32_t id) {
             if (id == ToNumber(PanelId::LoadingPanel) && !loadingOpenedAt) loadingOpenedAt = frame;
         });
         if (withApp) Engine::GameObject::Create("App")->AddComponent<App>();
@@ -93,6 +93,7 @@ protected:
     int frame = 0;
     std::optional<int> loadingOpenedAt;
     std::optional<int> startedAt;
+    Engine::Subscription panelListener;
 };
 
 TEST_F(EntryPointTest, CreationSetsTheFrameRateAndTurnsMultiTouchOff) {

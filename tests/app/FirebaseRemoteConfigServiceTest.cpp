@@ -46,12 +46,12 @@ protected:
     void Start(const std::map<std::string, std::string>& defaults) {
         F::SubscribeFirebaseEvents();
         bool failed = false;
-        int id = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+        auto logged = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
             failed = failed || e.text.find("Fetching failed") != std::string::npos;
         });
         Tarvix::RemoteConfigService::Initialize(defaults);
         EXPECT_TRUE(RunFramesUntil([&] { return F::IsRemoteConfigReceived() || failed; }));
-        Engine::Log::Unsubscribe(id);
+        logged.Reset();
     }
 };
 

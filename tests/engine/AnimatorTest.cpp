@@ -34,7 +34,7 @@ protected:
         animator->AddAnyStateTransition("Stop", "Idle");
         animator->AddEvent("Play", 0.25f, "Mid");
         animator->AddEvent("Play", 0.5f, "End");
-        animator->OnAnimationEvent().Add([this](const std::string& name) {
+        animationEvents = animator->OnAnimationEvent().Subscribe([this](const std::string& name) {
             events.push_back(name + "@" + std::to_string(Time::FrameCount()));
         });
     }
@@ -46,6 +46,7 @@ protected:
     GameObject* object = nullptr;
     Animator* animator = nullptr;
     std::vector<std::string> events;
+    Engine::Subscription animationEvents;
 };
 
 TEST_F(AnimatorTest, StartsInTheDefaultStateAndLoopsIt) {
@@ -125,7 +126,7 @@ TEST_F(AnimatorTest, EventListenersByNameAndTheirErrors) {
     animator->AddEventListener("End", [] { throw std::runtime_error("listener failed"); });
     animator->AddEventListener("End", [&] { seen.push_back("end-3"); });
     std::vector<std::string> errors;
-    int sub = Log::Subscribe([&](const LogEntry& e) {
+    auto logged = Log::Subscribe([&](const LogEntry& e) {
         if (e.level == LogLevel::Exception) errors.push_back(e.text);
     });
     Log::SetStderr(false);
@@ -135,7 +136,7 @@ TEST_F(AnimatorTest, EventListenersByNameAndTheirErrors) {
     animator->Play("Play");
     animator->Advance(0.6f);
     Log::SetStderr(true);
-    Log::Unsubscribe(sub);
+    logged.Reset();
     EXPECT_EQ(seen, (std::vector<std::string>{"mid", "end-1", "end-3"}));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("listener failed"), std::string::npos);

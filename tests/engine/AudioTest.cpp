@@ -38,7 +38,7 @@ protected:
         });
     }
     void TearDown() override {
-        Engine::Log::Unsubscribe(_subscription);
+        _subscription.Reset();
         ::unsetenv("SDL_AUDIODRIVER");
         GameTest::TearDown();
     }
@@ -49,7 +49,7 @@ protected:
     }
 
     std::vector<std::string> _warnings;
-    int _subscription = 0;
+    Engine::Subscription _subscription;
 };
 
 TEST_F(AudioTest, SilentBackendRecordsOneShotsAndLoops) {

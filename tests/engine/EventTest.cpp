@@ -1,11 +1,15 @@
 // Scoped subscriptions: a subscription ends with its holder, a moved one keeps the handler once,
 // one that outlives its event ends quietly, and a handler may end its own subscription while
-// the event runs. A widget event's subscriptions keep its run-time and set-up kinds apart.
+// the event runs. A widget event's subscriptions keep its run-time and set-up kinds apart. The
+// log's subscribers end the same way.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Event.h"
+#include "engine/Log.h"
 #include "engine/ui/UIEvent.h"
 
 namespace {
@@ -24,6 +28,31 @@ TEST(EventTest, ASubscriptionEndsWithItsHolderAndAMovedOneKeepsTheHandlerOnce) {
     event.Invoke(100);
     EXPECT_EQ(sum, 11);
     EXPECT_TRUE(event.Empty());
+}
+
+// A log listener held by a component-like owner: it hears lines while the owner lives, one that
+// ends itself from inside a line hears no later one, and the others still hear that line.
+TEST(EventTest, ALogSubscriberEndsWithItsHolderOrItself) {
+    struct Holder {
+        Engine::Subscription subscription;
+    };
+    std::vector<std::string> heard;
+    std::vector<std::string> once;
+    Engine::Subscription self;
+    self = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+        once.push_back(e.text);
+        self.Reset();
+    });
+    {
+        Holder holder;
+        holder.subscription = Engine::Log::Subscribe([&heard](const Engine::LogEntry& e) { heard.push_back(e.text); });
+        Engine::Log::Debug("first");
+        Engine::Log::Debug("second");
+    }
+    Engine::Log::Debug("third");  // the holder is gone, and its subscription with it
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(once, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(self.Active());
 }
 
 TEST(EventTest, ASubscriptionThatOutlivesItsEventEndsQuietly) {

@@ -113,7 +113,7 @@ TEST_F(FrameLoopTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
 TEST_F(LogTest, SubscribersFileAndCrashReports) {
     ScratchDir dir;
     std::vector<std::string> seen;
-    int id = Log::Subscribe([&](const LogEntry& e) { seen.push_back(std::string(ToString(e.level)) + ":" + e.text); });
+    auto logged = Log::Subscribe([&](const LogEntry& e) { seen.push_back(std::string(ToString(e.level)) + ":" + e.text); });
     ASSERT_TRUE(Log::SetFile(dir / "log.txt"));
     Log::SetStderr(false);
     Log::Warning("careful");
@@ -122,7 +122,7 @@ TEST_F(LogTest, SubscribersFileAndCrashReports) {
     } catch (...) {
         Log::CurrentException("loading");
     }
-    Log::Unsubscribe(id);
+    logged.Reset();
     Log::Info("unseen");
     Log::SetStderr(true);
     Log::SetFile("");

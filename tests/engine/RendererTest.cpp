@@ -421,7 +421,7 @@ TEST_F(RendererTest, DrawListSortsByLayerThenOrderThenSubmission) {
 
 TEST_F(RendererTest, DrawListClipsCommandsAndSurvivesAThrowingOne) {
     int errors = 0;
-    int id = Log::Subscribe([&](const LogEntry& e) { errors += e.level >= LogLevel::Error; });
+    auto logged = Log::Subscribe([&](const LogEntry& e) { errors += e.level >= LogLevel::Error; });
     DrawList list;
     list.Add({0, 0}, Rect{0, 0, 100, 200}, [](Renderer& r) {
         r.PushClip({0, 0, 50, 200});  // left pushed on purpose; the list restores the depth
@@ -430,7 +430,7 @@ TEST_F(RendererTest, DrawListClipsCommandsAndSurvivesAThrowingOne) {
     list.Add({0, 1}, Rect{0, 0, 100, 200}, [](Renderer& r) { r.FillRect({0, 0, 200, 200}, Red); });
     list.Add({0, 2}, [](Renderer& r) { r.FillRect({150, 0, 50, 50}, Green); });
     list.Execute(renderer);
-    Log::Unsubscribe(id);
+    logged.Reset();
     EXPECT_GE(errors, 1);
     EXPECT_EQ(renderer.ClipDepth(), 0);
     EXPECT_TRUE(Near(At(80, 100), Red));
@@ -473,10 +473,10 @@ TEST_F(RendererTest, LinearTexturesBlendNeighboursAndKeepEdgesClean) {
 
 TEST_F(RendererTest, BadTexturesAreRefusedWithALogLine) {
     int errors = 0;
-    int id = Log::Subscribe([&](const LogEntry& e) { errors += e.level == LogLevel::Error; });
+    auto logged = Log::Subscribe([&](const LogEntry& e) { errors += e.level == LogLevel::Error; });
     EXPECT_EQ(renderer.CreateTexture(0, 4, nullptr), nullptr);
     EXPECT_EQ(renderer.LoadTexture("/nonexistent/woolvane/sprite.png"), nullptr);
-    Log::Unsubscribe(id);
+    logged.Reset();
     EXPECT_EQ(errors, 2);
 }
 

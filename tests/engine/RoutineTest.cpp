@@ -32,10 +32,10 @@ class RoutineTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _logId = Log::Subscribe([this](const LogEntry& e) { _log.push_back(e); });
+        _logSubscription = Log::Subscribe([this](const LogEntry& e) { _log.push_back(e); });
     }
     void TearDown() override {
-        Log::Unsubscribe(_logId);
+        _logSubscription.Reset();
         GameTest::TearDown();
     }
 
@@ -50,7 +50,7 @@ protected:
     }
 
     std::vector<LogEntry> _log;
-    int _logId = 0;
+    Engine::Subscription _logSubscription;
 };
 
 Routine CoCountFrames(int* counter) {

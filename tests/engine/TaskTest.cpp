@@ -23,12 +23,12 @@ class TaskTest : public Woolvane::Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        _logId = Log::Subscribe([this](const LogEntry& e) {
+        _logSubscription = Log::Subscribe([this](const LogEntry& e) {
             if (e.level == LogLevel::Exception) _exceptions.push_back(e.text);
         });
     }
     void TearDown() override {
-        Log::Unsubscribe(_logId);
+        _logSubscription.Reset();
         GameTest::TearDown();
     }
     static void Frames(int n) {
@@ -36,7 +36,7 @@ protected:
     }
 
     std::vector<std::string> _exceptions;
-    int _logId = 0;
+    Engine::Subscription _logSubscription;
 };
 
 Task<int> AsyncDelayedValue(int value, int frames) {
@@ -448,7 +448,7 @@ TEST_F(TaskTest, ATaskThatDestroysItsOwnerRunsOnToItsNextWaitOnly) {
 
 TEST_F(TaskTest, ATaskBindsToOneLiveOwner) {
     std::vector<std::string> warnings;
-    int id = Log::Subscribe([&](const LogEntry& e) {
+    auto logged = Log::Subscribe([&](const LogEntry& e) {
         if (e.level == LogLevel::Warning) warnings.push_back(e.text);
     });
     Steps steps;
@@ -470,5 +470,5 @@ TEST_F(TaskTest, ATaskBindsToOneLiveOwner) {
     EXPECT_THROW(twice.Result(), std::logic_error);
     Frames(4);
     EXPECT_EQ(steps.finished, 0);
-    Log::Unsubscribe(id);
+    logged.Reset();
 }

@@ -167,7 +167,7 @@ TEST_F(TextTest, StaticLabelIsRenderedOnceAndTheCacheStaysBounded) {
 
 TEST_F(TextTest, MissingFontIsReportedOnceAndDrawsNothing) {
     std::vector<std::string> errors;
-    int id = Log::Subscribe([&](const LogEntry& e) {
+    auto logged = Log::Subscribe([&](const LogEntry& e) {
         if (e.level == LogLevel::Error) errors.push_back(e.text);
     });
     EXPECT_EQ(Fonts::Get("NoSuchFontAnywhere", 20), nullptr);
@@ -176,7 +176,7 @@ TEST_F(TextTest, MissingFontIsReportedOnceAndDrawsNothing) {
     Fonts::Register("Broken", "/nonexistent/woolvane/broken.ttf");
     EXPECT_EQ(Fonts::Get("Broken", 20), nullptr);
     EXPECT_EQ(Fonts::Get(Fonts::Regular, 0), nullptr);
-    Log::Unsubscribe(id);
+    logged.Reset();
     EXPECT_EQ(errors.size(), 4u);
 
     TextStyle style;  // no font

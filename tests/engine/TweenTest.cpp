@@ -646,7 +646,7 @@ TEST_F(TweenTest, WorldMoveUnderAMovedParent) {
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
     std::vector<std::string> errors;
-    int sub = Log::Subscribe([&](const LogEntry& e) {
+    auto logged = Log::Subscribe([&](const LogEntry& e) {
         if (e.level == LogLevel::Exception || e.level == LogLevel::Error) errors.push_back(e.text);
     });
     Log::SetStderr(false);
@@ -656,7 +656,7 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
     Tween badSetter = Tweens::To([] { return 0.f; }, [](float) { throw std::runtime_error("bad setter"); }, 1.f, 1.f);
     Step(0.25, 2);
     Log::SetStderr(true);
-    Log::Unsubscribe(sub);
+    logged.Reset();
     EXPECT_FALSE(bad.IsActive());
     EXPECT_FALSE(badSetter.IsActive());
     EXPECT_TRUE(good.IsActive());

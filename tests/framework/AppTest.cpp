@@ -178,11 +178,11 @@ TEST_F(AppTest, AFailingUnloadIsLoggedAndTheOthersStillUnload) {
     app->Setup();
 
     std::vector<std::string> errors;
-    int id = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+    auto logged = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
         if (e.level != Engine::LogLevel::Info) errors.push_back(e.text);
     });
     Engine::GameObject::Destroy(root);
-    Engine::Log::Unsubscribe(id);
+    logged.Reset();
 
     EXPECT_EQ(log, (Log{"load broken", "load next", "unload broken", "unload next"}));
     ASSERT_FALSE(errors.empty());

@@ -25,7 +25,7 @@ TEST_F(PrefsTest, FloatWritesANonZeroDefaultAndSkipsUnchangedValues) {
         EXPECT_EQ(zero.Value(), 0.0f);
         EXPECT_EQ(volume.Value(), 0.75f);
         int raised = 0;
-        volume.OnChanged().Add([&](float) { ++raised; });
+        auto listening = volume.OnChanged().Subscribe([&](float) { ++raised; });
         volume.SetValue(0.75f);
         volume.Add(0.25f);
         EXPECT_EQ(raised, 1);
@@ -46,7 +46,7 @@ TEST_F(PrefsTest, StringIsWrittenAtConstructionAndComparedByContent) {
     EXPECT_EQ(CommittedRows().at("Absent"), (std::pair<std::string, std::string>{"text", ""}));
 
     std::vector<std::string> seen;
-    stored.OnChanged().Add([&](const std::string& v) { seen.push_back(v); });
+    auto listening = stored.OnChanged().Subscribe([&](const std::string& v) { seen.push_back(v); });
     stored.SetValue(std::string("ke") + "pt");
     stored.SetValue("new");
     EXPECT_EQ(seen, (std::vector<std::string>{"new"}));
@@ -58,7 +58,7 @@ TEST_F(PrefsTest, DoubleIsStoredAsTextAndEverySetRaises) {
         EXPECT_EQ(d.Value(), 0.1);
         EXPECT_EQ(CommittedRows().at("Elapsed"), (std::pair<std::string, std::string>{"text", "0.1"}));
         int raised = 0;
-        d.OnChanged().Add([&](double) { ++raised; });
+        auto listening = d.OnChanged().Subscribe([&](double) { ++raised; });
         d.SetValue(0.1);
         d.Add(1e300);
         EXPECT_EQ(raised, 2) << "no equality test";
@@ -109,7 +109,7 @@ TEST_F(PrefsTest, IntArrayRoundTripsAsJson) {
         EXPECT_TRUE(a.Value().empty());
         EXPECT_FALSE(CommittedRows().contains("Order")) << "an absent array writes nothing";
         std::vector<std::vector<int32_t>> seen;
-        a.OnChanged().Add([&](const std::vector<int32_t>& v) { seen.push_back(v); });
+        auto listening = a.OnChanged().Subscribe([&](const std::vector<int32_t>& v) { seen.push_back(v); });
         a.SetValue({3, 1, 2});
         EXPECT_EQ(CommittedRows().at("Order").second, "{\"Array\":[3,1,2]}");
         a.SetValue({3, 1, 2});

@@ -20,17 +20,14 @@ using PrefsTransactionTest = PrefsFixture;
 // Records every change event of the coins, the undo stock and the daily record, in order.
 struct Events {
     std::vector<std::string> seen;
-    std::vector<int> ids;
+    std::vector<Engine::Subscription> subscriptions;  // ended with the recorder
     Events() {
-        ids.push_back(Saves::HardCurrency().OnChanged().Add([this](int v) { seen.push_back("coins " + std::to_string(v)); }));
-        ids.push_back(
-            Saves::RollbacksCount().OnChanged().Add([this](int v) { seen.push_back("undo " + std::to_string(v)); }));
-        ids.push_back(Saves::DailyBonuses().OnChanged().Add([this](const std::string& v) { seen.push_back("daily " + v); }));
-    }
-    ~Events() {
-        Saves::HardCurrency().OnChanged().Remove(ids[0]);
-        Saves::RollbacksCount().OnChanged().Remove(ids[1]);
-        Saves::DailyBonuses().OnChanged().Remove(ids[2]);
+        subscriptions.push_back(
+            Saves::HardCurrency().OnChanged().Subscribe([this](int v) { seen.push_back("coins " + std::to_string(v)); }));
+        subscriptions.push_back(
+            Saves::RollbacksCount().OnChanged().Subscribe([this](int v) { seen.push_back("undo " + std::to_string(v)); }));
+        subscriptions.push_back(
+            Saves::DailyBonuses().OnChanged().Subscribe([this](const std::string& v) { seen.push_back("daily " + v); }));
     }
 };
 
@@ -121,14 +118,14 @@ TEST_F(PrefsTransactionTest, NestedScopesJoinTheOuterOneAndAFailedInnerOneTakesB
 }
 
 TEST_F(PrefsTransactionTest, AFailingSubscriberStopsOnlyItsOwnEventAndTheCommitStands) {
-    const int id = Saves::HardCurrency().OnChanged().Add([](int) { throw std::runtime_error("subscriber"); });
+    auto failing = Saves::HardCurrency().OnChanged().Subscribe([](int) { throw std::runtime_error("subscriber"); });
     Events events;
     EXPECT_THROW(PrefsTransaction::Run([] {
                      Saves::HardCurrency().Add(1);
                      Saves::RollbacksCount().Add(1);
                  }),
                  std::runtime_error);
-    Saves::HardCurrency().OnChanged().Remove(id);
+    failing.Reset();
     // The coins' later subscribers are stopped, as outside a transaction; the undo stock's event still comes.
     EXPECT_EQ(events.seen, (std::vector<std::string>{"undo 6"}));
     EXPECT_EQ(CommittedRows().at("HardCurrency").second, "1");

@@ -146,7 +146,7 @@ TEST_F(SavesTest, AChangeWritesThroughAndCommitsAndTheSameValueDoesNothing) {
 
     PreferenceStore::SetInt("Pending", 1);
     int raised = 0;
-    Saves::HardCurrency().OnChanged().Add([&](int32_t) { ++raised; });
+    auto listening = Saves::HardCurrency().OnChanged().Subscribe([&](int32_t) { ++raised; });
     Saves::HardCurrency().SetValue(30);
     Saves::ABTutorialType().SetValue("tutor_tap");
     EXPECT_EQ(raised, 0);
@@ -180,14 +180,14 @@ TEST_F(SavesTest, AddGoesBelowZeroButStopsAtTheEndsOfTheRange) {
 TEST_F(SavesTest, OnChangedRunsOldestFirstOverASnapshot) {
     PrefsInt& coins = Saves::HardCurrency();
     std::vector<std::string> calls;
-    int late = 0;
-    int second = 0;
-    coins.OnChanged().Add([&](int32_t v) {
+    Engine::Subscription late;
+    Engine::Subscription second;
+    auto first = coins.OnChanged().Subscribe([&](int32_t v) {
         calls.push_back("first " + std::to_string(v));
-        if (late == 0) late = coins.OnChanged().Add([&](int32_t w) { calls.push_back("late " + std::to_string(w)); });
-        coins.OnChanged().Remove(second);
+        if (!late.Active()) late = coins.OnChanged().Subscribe([&](int32_t w) { calls.push_back("late " + std::to_string(w)); });
+        second.Reset();
     });
-    second = coins.OnChanged().Add([&](int32_t v) { calls.push_back("second " + std::to_string(v)); });
+    second = coins.OnChanged().Subscribe([&](int32_t v) { calls.push_back("second " + std::to_string(v)); });
 
     coins.SetValue(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 5", "second 5"}))
@@ -196,15 +196,15 @@ TEST_F(SavesTest, OnChangedRunsOldestFirstOverASnapshot) {
     coins.SetValue(6);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 6", "late 6"}));
 
-    coins.OnChanged().Remove(12345);  // unknown: nothing
+    second.Reset();  // ended already: nothing
     EXPECT_EQ(coins.OnChanged().Count(), 2u);
 }
 
 TEST_F(SavesTest, AFailingSubscriberStopsTheOthersAfterTheValueWasSaved) {
     PrefsInt& coins = Saves::HardCurrency();
     bool laterCalled = false;
-    coins.OnChanged().Add([](int32_t) { throw std::runtime_error("broken widget"); });
-    coins.OnChanged().Add([&](int32_t) { laterCalled = true; });
+    auto failing = coins.OnChanged().Subscribe([](int32_t) { throw std::runtime_error("broken widget"); });
+    auto later = coins.OnChanged().Subscribe([&](int32_t) { laterCalled = true; });
     EXPECT_THROW(coins.SetValue(9), std::runtime_error);
     EXPECT_FALSE(laterCalled);
     EXPECT_EQ(coins.Value(), 9);

@@ -35,7 +35,7 @@ TEST_F(ServiceLocatorTest, RegisteringAgainReplacesAndUnRegisterCarriesNoIdentit
 
     // a's own unregister removes b's entry, and says so on the debug log.
     std::vector<std::string> debug;
-    int id = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
+    auto logged = Engine::Log::Subscribe([&](const Engine::LogEntry& e) {
         if (e.level == Engine::LogLevel::Debug) debug.push_back(e.text);
     });
     ServiceLocatorExt::UnRegisterService<ILevelSource>(&a);
@@ -48,7 +48,7 @@ TEST_F(ServiceLocatorTest, RegisteringAgainReplacesAndUnRegisterCarriesNoIdentit
     ServiceLocatorExt::UnRegisterService<ILevelSource>(&b);
     EXPECT_FALSE(ServiceLocator::IsRegistered<ILevelSource>());
     EXPECT_EQ(debug.size(), 1u);
-    Engine::Log::Unsubscribe(id);
+    logged.Reset();
 }
 
 TEST_F(ServiceLocatorTest, TheKeyIsTheTypeNamedAtRegistration) {

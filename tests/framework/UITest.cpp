@@ -69,8 +69,9 @@ class UITest : public PanelTest {};
 
 TEST_F(UITest, StackHistoryAndShownPanelFollowEveryOpen) {
     Ids changes;
+    Engine::Subscription listening;
     UI* ui = MakeManager(PanelId::EmptyPanel, kFourPanels, {}, [&](UI* manager) {
-        manager->OnPanelChanged().Add([&](int32_t id) { changes.push_back(id); });
+        listening = manager->OnPanelChanged().Subscribe([&](int32_t id) { changes.push_back(id); });
     });
     ASSERT_EQ(UI::Instance(), ui);
 
@@ -136,13 +137,13 @@ TEST_F(UITest, HistoryLimitKeepsTheLastOpenedNumbers) {
 TEST_F(UITest, OnPanelChangedRunsAfterThePanelShowsAndCanBeRemoved) {
     UI* ui = MakeManager(PanelId::EmptyPanel, {PanelId::EmptyPanel, PanelId::MainPanel});
     std::vector<std::string> seen;
-    int first = ui->OnPanelChanged().Add([&](int32_t id) {
+    auto first = ui->OnPanelChanged().Subscribe([&](int32_t id) {
         seen.push_back("first " + std::to_string(id) + " top " + std::to_string(ui->CurrentPanelId()) + " showing " +
                        std::to_string(Showing().size()));
     });
-    ui->OnPanelChanged().Add([&](int32_t id) { seen.push_back("second " + std::to_string(id)); });
+    auto second = ui->OnPanelChanged().Subscribe([&](int32_t id) { seen.push_back("second " + std::to_string(id)); });
     ui->Open(PanelId::MainPanel);
-    ui->OnPanelChanged().Remove(first);
+    first.Reset();
     ui->Open(PanelId::EmptyPanel);
     EXPECT_EQ(seen, (std::vector<std::string>{"first 7 top 7 showing 1", "second 7", "second 1"}));
 }
@@ -151,7 +152,7 @@ TEST_F(UITest, MissingPanelIsLoggedAndStillAnnounced) {
     LogCapture log;
     Ids changes;
     UI* ui = MakeManager(PanelId::MainPanel, {PanelId::MainPanel});
-    ui->OnPanelChanged().Add([&](int32_t id) { changes.push_back(id); });
+    auto panelListener = ui->OnPanelChanged().Subscribe([&](int32_t id) { changes.push_back(id); });
     ui->Open(PanelId::DailyBonusesPanel);
     EXPECT_EQ(changes, (Ids{13}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, {"cannot open panel 13"}));
@@ -166,7 +167,7 @@ TEST_F(UITest, EveryOpenIsTracedWithTheNumberNameAndWhetherAPanelShowed) {
     ASSERT_TRUE(MessageTrace::Open(dir / "trace.jsonl"));
     Engine::FrameLoop::RunFrame();
     UI* ui = MakeManager(PanelId::EmptyPanel, {PanelId::EmptyPanel, PanelId::MainPanel}, {PanelId::WinPanel});
-    ui->OnPanelChanged().Add([ui](int32_t id) {
+    auto panelListener = ui->OnPanelChanged().Subscribe([ui](int32_t id) {
         if (id == N(PanelId::WinPanel)) ui->Open(PanelId::MainPanel);
     });
     ui->Open(PanelId::WinPanel);
@@ -289,7 +290,7 @@ TEST_F(UITest, DestroyedScenePanelWithoutTemplateOpensNothing) {
     Engine::GameObject::Destroy(PanelsNumbered(PanelId::MainPanel).front()->GetGameObject());
     RunFrames(1);
     int changes = 0;
-    ui->OnPanelChanged().Add([&](int32_t) { ++changes; });
+    auto panelListener = ui->OnPanelChanged().Subscribe([&](int32_t) { ++changes; });
     ui->Open(PanelId::MainPanel);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(ui->StackIds(), (Ids{1}));
@@ -419,8 +420,9 @@ TEST_F(UITest, OnlyTheFirstManagerLivesAndSurvivesSceneLoads) {
     Engine::Handle<UI> firstHandle(first);
 
     Ids secondChanges;
+    Engine::Subscription secondListening;
     UI* second = MakeManager(PanelId::MainPanel, {PanelId::MainPanel}, {}, [&](UI* manager) {
-        manager->OnPanelChanged().Add([&](int32_t id) { secondChanges.push_back(id); });
+        secondListening = manager->OnPanelChanged().Subscribe([&](int32_t id) { secondChanges.push_back(id); });
     });
     Engine::Handle<UI> secondHandle(second);
     EXPECT_FALSE(secondHandle);
@@ -463,7 +465,7 @@ TEST_F(UITest, SamplePanelShowsAndHidesItsOwnObjectAtOnce) {
     EXPECT_TRUE(sampleObject->ActiveSelf());
 
     std::vector<IPanel*> destroyedPanels;
-    sample->OnDestroyInvoke().Add([&](IPanel* panel) { destroyedPanels.push_back(panel); });
+    auto destroyListener = sample->OnDestroyInvoke().Subscribe([&](IPanel* panel) { destroyedPanels.push_back(panel); });
     Engine::GameObject::Destroy(sampleObject);
     EXPECT_EQ(destroyedPanels, std::vector<IPanel*>{sample});
 }

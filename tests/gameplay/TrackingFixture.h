@@ -43,7 +43,7 @@ protected:
         auto* uiObject = Engine::GameObject::Create("UI");
         uiObject->AddComponent<Engine::Canvas>();
         ui = uiObject->AddComponent<UI>();
-        ui->OnPanelChanged().Add([this](int32_t id) { panels.push_back(id); });
+        panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { panels.push_back(id); });
         panels.clear();  // the start panel
 
         Record<Gameplay::GpMessageAllManikinsCompleted>("all completed");
@@ -128,6 +128,7 @@ protected:
     NoMovesTrackingModule* noMoves = nullptr;
     std::vector<std::string> events;
     std::vector<int32_t> panels;
+    Engine::Subscription panelListener;
 };
 
 }  // namespace Woolvane::TestLevel

@@ -54,7 +54,7 @@ protected:
         });
         ui->AddPanelTemplate(PanelId::ChallengeWinPanel, &ChallengesTemplates::BuildWinPanel);
         ui->AddPanelTemplate(PanelId::ChallengeLosePanel, &ChallengesTemplates::BuildLosePanel);
-        ui->OnPanelChanged().Add([this](int32_t id) { opened.push_back(id); });
+        panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { opened.push_back(id); });
         MessageManager<MessageUIChallengeLoseNextActionSelected>::Register(
             MessageDelegate<MessageUIChallengeLoseNextActionSelected>::Bind(
                 this, [this](const MessageUIChallengeLoseNextActionSelected& m) { choices.push_back(m.SelectedActionType); }));
@@ -72,6 +72,7 @@ protected:
     ReadyVideos videos;
     std::vector<int32_t> opened;
     std::vector<UIChallengeLoseActionToSelectType> choices;
+    Engine::Subscription panelListener;
 };
 
 TEST_F(ChallengeScreensTest, TheTimerShowsWholeSecondsAndHoursFromAnHourOn) {

@@ -89,7 +89,7 @@ protected:
                                      return panel->GetGameObject();
                                  });
                          });
-        ui->OnPanelChanged().Add([this](int32_t id) { opened.push_back(id); });
+        panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { opened.push_back(id); });
         session = Engine::GameObject::Create("Session")->AddComponent<GameplaySession>();
         session->Load();
     }
@@ -134,6 +134,7 @@ protected:
     GameplaySession* session = nullptr;
     ChallengesService* service = nullptr;
     std::vector<int32_t> opened;
+    Engine::Subscription panelListener;
 };
 
 TEST_F(ChallengesServiceTest, AChallengeIsLockedBelowItsLevelFailedOnceBegunUntilWonAndThenCompletedForGood) {
@@ -355,8 +356,8 @@ TEST_F(ChallengesServiceTest, AWonChallengesCoinsArePaidOnceWithTheEndOfWhatIsOw
     Saves::HardCurrency().SetValue(100);
     // Every change event comes after the commit: the coins are never seen without the record.
     std::vector<int32_t> owedWhenPaid;
-    const auto subscription =
-        Saves::HardCurrency().OnChanged().Add([&](int32_t) { owedWhenPaid.push_back(Saves::PendingChallengeWinReward().Value()); });
+    auto subscription = Saves::HardCurrency().OnChanged().Subscribe(
+        [&](int32_t) { owedWhenPaid.push_back(Saves::PendingChallengeWinReward().Value()); });
 
     service->RecordWin(1);
     EXPECT_FALSE(service->GrantWin(0, 200)) << "nothing is owed for another challenge";
@@ -379,7 +380,7 @@ TEST_F(ChallengesServiceTest, AWonChallengesCoinsArePaidOnceWithTheEndOfWhatIsOw
     EXPECT_EQ(Saves::HardCurrency().Value(), 350);
     EXPECT_EQ(service->GetLevelState(0), State::Completed);
     EXPECT_EQ(Saves::PendingChallengeWinReward().Value(), -1);
-    Saves::HardCurrency().OnChanged().Remove(subscription);
+    subscription.Reset();
 }
 
 TEST_F(ChallengesServiceTest, LosingFocusPausesOnlyARunningUnpausedTimeChallenge) {

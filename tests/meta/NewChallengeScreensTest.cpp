@@ -48,7 +48,7 @@ protected:
         ui->AddPanelTemplate(PanelId::NewChallengeWinPanel, [](Engine::GameObject* parent) {
             return NewChallengesTemplates::BuildWinPanel(parent, [] { return 1.f; });
         });
-        ui->OnPanelChanged().Add([this](int32_t id) { opened.push_back(id); });
+        panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { opened.push_back(id); });
         NewChallengesConfig config;
         config._repeatPattern = {ChallengeType::QuestionLayers};
         service = Engine::GameObject::Create("NewChallengesService")->AddComponent<NewChallengesService>();
@@ -67,6 +67,7 @@ protected:
     ReadyVideos videos;
     NewChallengesService* service = nullptr;
     std::vector<int32_t> opened;
+    Engine::Subscription panelListener;
 };
 
 TEST_F(NewChallengeScreensTest, TheLadderShowsAWindowOfRungsWithTheActiveOneOnTheMiddlePage) {

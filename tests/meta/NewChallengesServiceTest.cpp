@@ -103,7 +103,7 @@ protected:
                                      return panel->GetGameObject();
                                  });
                          });
-        ui->OnPanelChanged().Add([this](int32_t id) { opened.push_back(id); });
+        panelListener = ui->OnPanelChanged().Subscribe([this](int32_t id) { opened.push_back(id); });
         session = Engine::GameObject::Create("Session")->AddComponent<GameplaySession>();
         session->Load();
     }
@@ -141,6 +141,7 @@ protected:
     GameplaySession* session = nullptr;
     NewChallengesService* service = nullptr;
     std::vector<int32_t> opened;
+    Engine::Subscription panelListener;
 };
 
 TEST_F(NewChallengesServiceTest, RungsFollowThePatternCycleTheMoveLevelsAndGenerateOnceTheQuestionLevelsRunOut) {

@@ -223,13 +223,13 @@ TEST_F(AdvertisingManagerTest, EveryReportReachesTheBoundHubAndRaisesTheFacadesE
     Tarvix::TarvixAdvertising::Create();
     std::vector<std::string> events;
     auto name = [](AdType t) { return Tarvix::ToString(t); };
-    Tarvix::TarvixAdvertising::OnAdLoaded.Add([&](AdType t) { events.push_back("loaded " + name(t)); });
-    Tarvix::TarvixAdvertising::OnAdTryShow.Add([&](AdType t) { events.push_back("try show " + name(t)); });
-    Tarvix::TarvixAdvertising::OnAdOpened.Add([&](AdType t) { events.push_back("opened " + name(t)); });
-    Tarvix::TarvixAdvertising::OnAdShowFailed.Add([&](AdType t) { events.push_back("show failed " + name(t)); });
-    Tarvix::TarvixAdvertising::OnAdClosed.Add([&](AdType t) { events.push_back("closed " + name(t)); });
-    Tarvix::TarvixAdvertising::OnAdClicked.Add([&](AdType t) { events.push_back("clicked " + name(t)); });
-    Tarvix::TarvixAdvertising::OnRewardedVideoAdRewarded.Add([&] { events.push_back("rewarded"); });
+    auto loadedListener = Tarvix::TarvixAdvertising::OnAdLoaded.Subscribe([&](AdType t) { events.push_back("loaded " + name(t)); });
+    auto tryShowListener = Tarvix::TarvixAdvertising::OnAdTryShow.Subscribe([&](AdType t) { events.push_back("try show " + name(t)); });
+    auto openedListener = Tarvix::TarvixAdvertising::OnAdOpened.Subscribe([&](AdType t) { events.push_back("opened " + name(t)); });
+    auto showFailedListener = Tarvix::TarvixAdvertising::OnAdShowFailed.Subscribe([&](AdType t) { events.push_back("show failed " + name(t)); });
+    auto closedListener = Tarvix::TarvixAdvertising::OnAdClosed.Subscribe([&](AdType t) { events.push_back("closed " + name(t)); });
+    auto clickedListener = Tarvix::TarvixAdvertising::OnAdClicked.Subscribe([&](AdType t) { events.push_back("clicked " + name(t)); });
+    auto rewardedListener = Tarvix::TarvixAdvertising::OnRewardedVideoAdRewarded.Subscribe([&] { events.push_back("rewarded"); });
 
     struct Case {
         AdActionKind kind;

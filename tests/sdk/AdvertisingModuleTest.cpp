@@ -38,7 +38,7 @@ TEST_F(AdvertisingModuleTest, TheModuleBindsTheManagerMakesTheFacadeAndTheNetwor
     EXPECT_TRUE(TarvixAdvertising::IsAdAvailable(AdType::Interstitial, "int_win"));
 
     int closed = 0;
-    TarvixAdvertising::OnAdClosed.Add([&](AdType type) { closed += type == AdType::Interstitial; });
+    auto closedListener = TarvixAdvertising::OnAdClosed.Subscribe([&](AdType type) { closed += type == AdType::Interstitial; });
     TarvixAdvertising::ShowInterstitialVideo("int_win");
     EXPECT_TRUE(TarvixAdvertising::IsVideoAdsShowing());
     // Interstitials no longer loaded: the one on screen is not replaced once it closes.

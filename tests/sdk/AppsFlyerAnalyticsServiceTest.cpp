@@ -30,7 +30,7 @@ TEST(AppsFlyerListenerHashTest, IsFnv1a) {
 TEST_F(AppsFlyerAnalyticsServiceTest, ConversionDataGoesOnOncePerPayloadLeavingOutTheDeviceKeys) {
     AppsFlyerListener listener;
     std::vector<Tarvix::AnalyticsProperties> passed;
-    listener.OnConversionData().Add([&](const Tarvix::AnalyticsProperties& data) { passed.push_back(data); });
+    auto conversionListener = listener.OnConversionData().Subscribe([&](const Tarvix::AnalyticsProperties& data) { passed.push_back(data); });
     LogCapture log;
     listener.OnConversionDataSuccess(R"({"media_source": "x", "idfa": "AAA", "af_status": "Organic", "is_first_launch": true})");
     listener.OnConversionDataSuccess(R"({"af_status": "Organic", "media_source": "x", "is_first_launch": false, "advertising_id": "B"})");

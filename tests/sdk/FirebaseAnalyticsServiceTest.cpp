@@ -35,11 +35,11 @@ TEST_F(FirebaseAnalyticsServiceTest, ReadinessIsRaisedWithTheStatusAvailableOrNo
         SCOPED_TRACE(c.script);
         WriteScript("firebase-app", c.script);
         std::vector<DependencyStatus> ready;
-        const int id = FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
+        auto readiness = FirebaseAnalyticsService::OnFirebaseDependenciesReady.Subscribe(
             [&](const Tarvix::FirebaseDependenciesResult& result) { ready.push_back(result.Status); });
         auto service = std::make_shared<FirebaseAnalyticsService>();
         std::optional<InitializationStatus> reported;
-        service->OnServiceInitialized.Add(
+        auto initialized = service->OnServiceInitialized.Subscribe(
             [&](Tarvix::AbstractInitializable&, InitializationStatus status) { reported = status; });
         LogCapture log;
         service->Initialize(false);
@@ -48,7 +48,7 @@ TEST_F(FirebaseAnalyticsServiceTest, ReadinessIsRaisedWithTheStatusAvailableOrNo
         EXPECT_EQ(*reported, c.reported);
         EXPECT_EQ(log.Has(Engine::LogLevel::Error, {"Could not resolve all Firebase dependencies: UnavailableMissing"}),
                   c.reported == InitializationStatus::Failed);
-        FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(id);
+        readiness.Reset();
     }
     EXPECT_EQ(Platform::Firebase::FirebaseApp::LogLevel(), Platform::Firebase::FirebaseLogLevel::Warning)
         << "Firebase logs at the SDK's level (Warning in a release build)";
@@ -59,7 +59,7 @@ TEST_F(FirebaseAnalyticsServiceTest, TheSdksStartEndsWhenFirebaseFails) {
     StoreAccepted();
     BuildSdk();
     bool ready = false;
-    FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add(
+    auto readiness = FirebaseAnalyticsService::OnFirebaseDependenciesReady.Subscribe(
         [&](const Tarvix::FirebaseDependenciesResult& result) { ready = !result.IsAvailable(); });
     StartSdk();
     ASSERT_TRUE(RunUntil([&] { return initialized == 1; }));

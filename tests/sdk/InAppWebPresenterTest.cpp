@@ -38,8 +38,8 @@ TEST_F(InAppWebPresenterTest, ReplacesTheSystemPresenterAndShowsOnePageAtATime) 
     ASSERT_NE(Presenter(), nullptr);
     EXPECT_EQ(GameObject::Find("TarvixSDK")->GetComponent<Tarvix::NativeWebPresenter>(), nullptr);
     int showed = 0, closed = 0;
-    Presenter()->OnShowed.Add([&] { ++showed; });
-    Presenter()->OnClosed.Add([&] { ++closed; });
+    auto showedListener = Presenter()->OnShowed.Subscribe([&] { ++showed; });
+    auto closedListener = Presenter()->OnClosed.Subscribe([&] { ++closed; });
 
     Tarvix::Tarvix::Logger().SetLogLevel(Tarvix::LogLevel::Info);
     LogCapture log;

@@ -353,7 +353,7 @@ TEST_F(OdeeoServiceTest, AnObjectDestroyedBeforeItsUnloadLeavesNoSubscriberBehin
     Engine::GameObject::Destroy(service->GetGameObject());
     EXPECT_EQ(Platform::Odeeo::OdeeoSdk::OnInitializationFinished().Count(), 0u);
     EXPECT_EQ(Platform::Odeeo::OdeeoSdk::OnInitializationFailed().Count(), 0u);
-    EXPECT_EQ(Platform::Odeeo::AdManager::AdUnitCallbacks(TestPlacement).OnShow.Count(), 1u);  // the analytics' guarded one
+    EXPECT_EQ(Platform::Odeeo::AdManager::AdUnitCallbacks(TestPlacement).OnShow.Count(), 0u);  // the analytics' end with it
     Interstitial();
 }
 

@@ -25,12 +25,12 @@ class RemoteConfigServiceTest : public RemoteConfigFixture {
 protected:
     void SetUp() override {
         RemoteConfigFixture::SetUp();
-        RemoteConfigService::OnDefaultConfigSet.Add([this] {
+        defaultsListener = RemoteConfigService::OnDefaultConfigSet.Subscribe([this] {
             events.push_back("defaults");
             onMainThread = onMainThread && Engine::MainThread::IsMainThread();
             modeWhenDefaultsSet = RemoteConfigService::GetString("new_mode");
         });
-        RemoteConfigService::OnInitialized.Add([this] {
+        initializedListener = RemoteConfigService::OnInitialized.Subscribe([this] {
             events.push_back("initialized");
             onMainThread = onMainThread && Engine::MainThread::IsMainThread();
         });
@@ -50,6 +50,9 @@ protected:
     std::vector<std::string> events;
     bool onMainThread = true;
     std::string modeWhenDefaultsSet;
+
+    Engine::Subscription defaultsListener;
+    Engine::Subscription initializedListener;
 };
 
 TEST_F(RemoteConfigServiceTest, SuccessfulRunSetsDefaultsThenActivatesFetchedValuesOnTheMainThread) {
@@ -99,8 +102,8 @@ TEST_F(RemoteConfigServiceTest, FailedFetchKeepsTheDefaultsAndNeverRaisesInitial
         std::filesystem::remove(_dir / "platform/firebase-remote-config.json");
         if (c.server) WriteServer(c.server);
         events.clear();
-        RemoteConfigService::OnDefaultConfigSet.Add([this] { events.push_back("defaults"); });
-        RemoteConfigService::OnInitialized.Add([this] { events.push_back("initialized"); });
+        auto defaultsSet = RemoteConfigService::OnDefaultConfigSet.Subscribe([this] { events.push_back("defaults"); });
+        auto initializedRaised = RemoteConfigService::OnInitialized.Subscribe([this] { events.push_back("initialized"); });
 
         LogCapture log;
         RemoteConfigService::Initialize(kDefaults);

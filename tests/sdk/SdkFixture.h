@@ -31,7 +31,7 @@ protected:
 
     // Starts the SDK and counts its OnInitialized.
     void StartSdk() {
-        Tarvix::Tarvix::OnInitialized.Add([this] { ++initialized; });
+        initializedListener = Tarvix::Tarvix::OnInitialized.Subscribe([this] { ++initialized; });
         Tarvix::Tarvix::StartInitialization();
     }
 
@@ -46,4 +46,5 @@ protected:
     static void StoreAccepted() { Engine::PreferenceStore::SetInt("TarvixGDPR", 1); }
 
     int initialized = 0;
+    Engine::Subscription initializedListener;
 };

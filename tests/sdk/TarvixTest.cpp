@@ -65,7 +65,7 @@ TEST_F(TarvixTest, ModulesStartInTheirTypesOrderOnlyOnceTheEntryPointAsks) {
     Add<ModuleType::PrivacyPolicy>();
     MakeSdkObject();
     int started = 0;
-    Tarvix::Tarvix::OnInitializationStarted.Add([&] { ++started; });
+    auto startedListener = Tarvix::Tarvix::OnInitializationStarted.Subscribe([&] { ++started; });
     RunFrames(5);
     EXPECT_TRUE(journal.lines.empty()) << "the SDK waits for the entry point to subscribe and ask";
     EXPECT_EQ(started, 0);
@@ -81,7 +81,7 @@ TEST_F(TarvixTest, ModulesStartInTheirTypesOrderOnlyOnceTheEntryPointAsks) {
     EXPECT_EQ(started, 1);
 
     int late = 0;
-    Tarvix::Tarvix::OnInitialized.Add([&] { ++late; });
+    auto lateListener = Tarvix::Tarvix::OnInitialized.Subscribe([&] { ++late; });
     RunFrames(5);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(late, 0) << "OnInitialized is one-shot";

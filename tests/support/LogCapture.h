@@ -9,9 +9,8 @@
 class LogCapture {
 public:
     LogCapture() {
-        _id = Engine::Log::Subscribe([this](const Engine::LogEntry& entry) { _lines.push_back(entry); });
+        _subscription = Engine::Log::Subscribe([this](const Engine::LogEntry& entry) { _lines.push_back(entry); });
     }
-    ~LogCapture() { Engine::Log::Unsubscribe(_id); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -28,6 +27,6 @@ public:
     }
 
 private:
-    int _id = 0;
     std::vector<Engine::LogEntry> _lines;
+    Engine::Subscription _subscription;  // ends first, before the lines it fills
 };

@@ -14,17 +14,13 @@ class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
-    // A run-time listener; returns an id for RemoveListener.
-    int AddListener(Listener listener) { return _runtime.Add(std::move(listener)); }
-    void RemoveListener(int id) { _runtime.Remove(id); }
     // A run-time listener for as long as the returned subscription lives.
     [[nodiscard]] Subscription Subscribe(Listener listener) { return _runtime.Subscribe(std::move(listener)); }
     // Drops every run-time listener; persistent ones stay.
     void RemoveAllListeners() { _runtime.Clear(); }
 
-    // A listener that is part of the screen's set-up (survives RemoveAllListeners).
-    int AddPersistentListener(Listener listener) { return _persistent.Add(std::move(listener)); }
-    void RemovePersistentListener(int id) { _persistent.Remove(id); }
+    // A listener that is part of the screen's set-up (survives RemoveAllListeners), for as long as
+    // the returned subscription lives.
     [[nodiscard]] Subscription SubscribePersistent(Listener listener) { return _persistent.Subscribe(std::move(listener)); }
 
     size_t ListenerCount() const { return _runtime.Count(); }

@@ -48,7 +48,7 @@ void UIWidgetDailyBonusesPanel::OnEnable() {
     if (UIWidgetDailyBonusesFX* effects = _effects.Get()) {
         effects->Prepare(bonuses, sprites);
         Engine::Handle<UIWidgetDailyBonusesPanel> self(this);
-        _effectSubscription = effects->OnClaimEffectCompleted().Add([self] {
+        _effectSubscription = effects->OnClaimEffectCompleted().Subscribe([self] {
             if (UIWidgetDailyBonusesPanel* panel = self.Get()) panel->OnClaimEffectCompleted();
         });
     }
@@ -63,9 +63,7 @@ void UIWidgetDailyBonusesPanel::OnEnable() {
 void UIWidgetDailyBonusesPanel::OnDisable() {
     _claimListener.Reset();
     if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
-    if (UIWidgetDailyBonusesFX* effects = _effects.Get(); effects && _effectSubscription)
-        effects->OnClaimEffectCompleted().Remove(*_effectSubscription);
-    _effectSubscription.reset();
+    _effectSubscription.Reset();
 }
 
 void UIWidgetDailyBonusesPanel::Build() {

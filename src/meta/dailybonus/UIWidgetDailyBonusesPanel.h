@@ -10,7 +10,6 @@
 // claim effect is running; it shows the interstitial "int_daily_bonus" (with the loading popup)
 // while its open-panel widget takes the player to the main panel.
 #include <cstdint>
-#include <optional>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -63,7 +62,7 @@ private:
     Engine::Handle<Engine::Button> _backButton;
     Engine::Handle<UIWidgetDailyBonusesFX> _effects;
     Engine::Subscription _claimListener;
-    std::optional<int> _effectSubscription;
+    Engine::Subscription _effectSubscription;
     bool _isClaimClicked = false;
 };
 

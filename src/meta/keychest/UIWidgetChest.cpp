@@ -45,7 +45,7 @@ void UIWidgetChest::SetParts(const Parts& parts) {
     _goIconRollback = parts.goIconRollback;
     _iconRope = parts.iconRope;
     const Engine::Handle<UIWidgetChest> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(parts.button, [self] {
+    _clickListener = UIWidgetButtonWrapper::ListenOnClick(parts.button, [self] {
         if (self) self->OnClicked();
     });
 }

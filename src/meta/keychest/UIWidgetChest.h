@@ -66,6 +66,7 @@ private:
     // What ShowPrize put on the chest: "Money", "Rollback" or "Rope" and the rope skin.
     std::string _prizeKind;
     int32_t _prizeRopeId = -1;
+    Engine::Subscription _clickListener;
 };
 
 // The colour of the yarn ball that stands for a rope skin.

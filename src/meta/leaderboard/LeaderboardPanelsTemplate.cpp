@@ -378,7 +378,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     skipHit->SetColor(Color::Clear());
     auto* skipButton = skipRect->GetGameObject()->AddComponent<Engine::Button>();
     skipButton->SetTargetGraphic(skipHit);
-    WrapButton(skipButton);
+    UIWidgetButtonWrapper* skipWrapper = WrapButton(skipButton);
     Localize(Label(Stretch(skipRect->GetGameObject(), "Label"), "No, thanks", 24, UIStyle::InkSoft, true), "NO_THANKS");
     skipRect->GetGameObject()->SetActive(false);
 
@@ -401,7 +401,7 @@ GameObject* LeaderboardPanelsTemplate::BuildWinLeaderboardPanel(GameObject* pare
     multiplierParts.widgetRoulette = roulette;
     multiplier->SetParts(std::move(multiplierParts));
     multiplier->SetSkipAdDelay(settings.skipAdDelay);
-    UIWidgetButtonWrapper::ListenOnClick(skipButton, UIKnitParts::Call(multiplier, &UIWidgetEarnedMultiplier::OnClickedSkip));
+    OnClick(skipWrapper, Call(multiplier, &UIWidgetEarnedMultiplier::OnClickedSkip));
 
     KnitButton next = PillButton(Place(multiplierObject, "ContinueButton", {0.5f, 1.f}, {0, -208}, {300, 80}),
                                  "Continue", UIStyle::GreenYarn, UIStyle::Wool, 34);

@@ -28,7 +28,7 @@ void UIWidgetWinLeaderboardPanel::SetParts(Parts parts) {
     _buttonCurve = std::move(parts.buttonCurve);
     if (Engine::Button* button = _buttonMain.Get()) {
         Engine::Handle<UIWidgetWinLeaderboardPanel> self(this);
-        UIWidgetButtonWrapper::ListenOnClick(button, [self] {
+        _mainListener = UIWidgetButtonWrapper::ListenOnClick(button, [self] {
             if (UIWidgetWinLeaderboardPanel* panel = self.Get()) panel->OnClickedMain();
         });
     }

@@ -13,6 +13,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
@@ -60,6 +61,7 @@ private:
     Engine::AnimationCurve _buttonCurve;
     std::function<int()> _levelMoney;
     bool _isReadyToBeClosed = false;
+    Engine::Subscription _mainListener;
 };
 
 }  // namespace Woolvane::Leaderboard

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -12,12 +13,14 @@ namespace Woolvane {
 
 void LanguageDropdown::SetOptions(const std::vector<Option>& options) {
     _marks.clear();
+    _optionListeners.clear();
     const Engine::Handle<LanguageDropdown> self(this);
     for (size_t i = 0; i < options.size(); ++i) {
         _marks.emplace_back(options[i].mark);
-        UIWidgetButtonWrapper::ListenOnClick(options[i].button, [self, index = static_cast<int>(i)] {
+        auto choose = [self, index = static_cast<int>(i)] {
             if (LanguageDropdown* dropDown = self.Get()) dropDown->SetValue(index);
-        });
+        };
+        _optionListeners.push_back(UIWidgetButtonWrapper::ListenOnClick(options[i].button, std::move(choose)));
     }
     UpdateMarks();
 }

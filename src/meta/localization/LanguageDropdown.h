@@ -45,6 +45,7 @@ private:
 
     std::vector<Engine::Handle<Engine::GameObject>> _marks;
     Engine::Event<int> _onValueChanged;
+    std::vector<Engine::Subscription> _optionListeners;
 };
 
 }  // namespace Woolvane

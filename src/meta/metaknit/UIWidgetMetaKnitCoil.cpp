@@ -12,10 +12,10 @@ void UIWidgetMetaKnitCoil::Awake() {
     auto* button = GetGameObject()->GetComponent<Engine::Button>();
     if (!button) return;
     Engine::Handle<UIWidgetMetaKnitCoil> self(this);
-    button->OnPointerDownEvent().AddListener([self] {
+    _pointerDown = button->OnPointerDownEvent().Subscribe([self] {
         if (UIWidgetMetaKnitCoil* widget = self.Get()) widget->OnPointerDown();
     });
-    button->OnPointerUpEvent().AddListener([self] {
+    _pointerUp = button->OnPointerUpEvent().Subscribe([self] {
         if (UIWidgetMetaKnitCoil* widget = self.Get()) widget->OnPointerUp();
     });
 }

@@ -199,10 +199,10 @@ void ScriptedAdNetwork::BuildPlaceholder(AdFormat format, const std::string& pla
     UI::Label(UI::Rect(cardObject, "Placement", {0, -124}, {380, 26}, {0.5f, 1.f}), placement, 16, UI::Muted);
     _countdown = UI::Label(UI::Rect(cardObject, "Countdown", {0, 10}, {380, 60}), CountdownText(_remaining), 34,
                            UI::Accent, true);
-    UI::Button(UI::Rect(cardObject, "CloseButton", {0, 36}, {200, 56}, {0.5f, 0.f}), "CLOSE", UI::Ink, UI::Paper,
-               [this, alive = Engine::Handle<Engine::Lifetime>(&_lifetime)] {
-                   if (alive) TapClose();
-               });
+    _closeClick = UI::Button(UI::Rect(cardObject, "CloseButton", {0, 36}, {200, 56}, {0.5f, 0.f}), "CLOSE", UI::Ink,
+                             UI::Paper, [this, alive = Engine::Handle<Engine::Lifetime>(&_lifetime)] {
+                                 if (alive) TapClose();
+                             });
     auto* countdown = root->AddComponent<AdCountdown>();
     countdown->onTick = [this, alive = Engine::Handle<Engine::Lifetime>(&_lifetime)](float dt) {
         if (alive) Tick(dt);

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 
@@ -120,6 +121,7 @@ private:
     Engine::Handle<Engine::GameObject> _placeholder;
     Engine::Handle<Engine::Text> _countdown;
     Engine::Handle<Engine::GameObject> _banner;
+    Engine::Subscription _closeClick;
     Engine::Lifetime _lifetime;  // posted answers are dropped once the network is gone
 };
 

@@ -42,10 +42,11 @@ void ConsentForm::Show(Closed closed) {
               "advertising and to measure how the game is used. You can change your choices at any time in "
               "the settings.",
               17, UI::Muted, false, true);
-    UI::Button(UI::Rect(cardObject, "ConsentButton", {0, 92}, {360, 60}, {0.5f, 0.f}), "Consent", UI::Accent,
-               UI::Paper, [this] { Close("consent"); });
-    UI::Button(UI::Rect(cardObject, "DoNotConsentButton", {0, 22}, {360, 56}, {0.5f, 0.f}), "Do not consent",
-               {0.92f, 0.93f, 0.95f}, UI::Accent, [this] { Close("do_not_consent"); });
+    _consentClick = UI::Button(UI::Rect(cardObject, "ConsentButton", {0, 92}, {360, 60}, {0.5f, 0.f}), "Consent",
+                               UI::Accent, UI::Paper, [this] { Close("consent"); });
+    _doNotConsentClick = UI::Button(UI::Rect(cardObject, "DoNotConsentButton", {0, 22}, {360, 56}, {0.5f, 0.f}),
+                                    "Do not consent", {0.92f, 0.93f, 0.95f}, UI::Accent,
+                                    [this] { Close("do_not_consent"); });
 }
 
 void ConsentForm::Close(const char* choice) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "platform/consent/ConsentPlatform.h"
 
@@ -35,6 +36,8 @@ private:
 
     Engine::Handle<Engine::GameObject> _view;
     Closed _closed;
+    Engine::Subscription _consentClick;
+    Engine::Subscription _doNotConsentClick;
 };
 
 }  // namespace Platform::Consent

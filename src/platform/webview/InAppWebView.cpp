@@ -64,7 +64,7 @@ void InAppWebView::Build() {
     Engine::UIImage* closeHit = UI::Fill(close, UI::Paper);
     auto* button = close->GetGameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(closeHit);
-    button->OnClick().AddPersistentListener([this] { OnDoneTapped(); });
+    _doneListener = button->OnClick().SubscribePersistent([this] { OnDoneTapped(); });
     _doneLabel = UI::Label(UI::Stretch(close->GetGameObject(), "Label"), "CLOSE", 18, UI::Ink, true);
 
     Engine::RectLayout* body = UI::Stretch(pageObject, "Body", 32, 32, 32, ToolbarHeight + 32);

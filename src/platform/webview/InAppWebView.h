@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -67,6 +68,7 @@ private:
     bool _shown = false;
     std::string _url;
     Engine::Lifetime _lifetime;  // answers posted for this view are dropped once it is gone
+    Engine::Subscription _doneListener;
 };
 
 }  // namespace Platform::WebView

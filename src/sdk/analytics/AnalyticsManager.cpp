@@ -44,15 +44,16 @@ void AnalyticsManager::Start(const AnalyticsManagerSettings& settings) {
         services.push_back(service);
         const double from = observer ? observer->CurrentTime() : 0.0;
         std::weak_ptr<AbstractAnalyticsService> weak = service;
-        service->OnServiceInitialized.Add([this, weak, observer, from](AbstractInitializable&, InitializationStatus status) {
+        auto reported = [this, weak, observer, from](AbstractInitializable&, InitializationStatus status) {
             auto alive = weak.lock();
             if (!alive) return;
             if (observer) observer->RecordUnit(alive->ServiceName() + "_init_time", ModuleType::Analytics, from, false);
             if (status == InitializationStatus::Success) _available[alive->ServiceName()] = alive;
-        });
+        };
+        _serviceInitialized.push_back(service->OnServiceInitialized.Subscribe(std::move(reported)));
     }
     _initializer = std::make_unique<ServicesInitializer>();
-    _initializer->OnInitialized.Add([this] { _isInitialized = true; });
+    _initialized = _initializer->OnInitialized.Subscribe([this] { _isInitialized = true; });
     _initializer->Initialize(services, settings.IsTrackingEnabled());
     if (_initializer->IsInitialized()) _isInitialized = true;
 }

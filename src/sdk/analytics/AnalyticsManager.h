@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -65,6 +66,8 @@ private:
     std::unique_ptr<ServicesInitializer> _initializer;
     std::map<std::string, std::shared_ptr<AbstractAnalyticsService>> _available;
     bool _isInitialized = false;
+    std::vector<Engine::Subscription> _serviceInitialized;
+    Engine::Subscription _initialized;
 };
 
 }  // namespace Tarvix

@@ -50,12 +50,9 @@ Engine::Routine AnalyticsModuleInstaller::Initialize() {
     Engine::GameObject* sdkObject = Tarvix::Instance() ? Tarvix::Instance()->GetGameObject() : nullptr;
     settings->SetParent(Engine::GameObject::Create("AnalyticsManager", sdkObject));
 
-    if (std::shared_ptr<IEngineEventsDispatcher> events = container.Resolve<IEngineEventsDispatcher>()) {
-        std::weak_ptr<AnalyticsUserService> user = container.Resolve<AnalyticsUserService>();
-        events->OnPause().Add([user](bool paused) {
-            if (auto alive = user.lock()) alive->OnApplicationPause(paused);
-        });
-    }
+    if (std::shared_ptr<IEngineEventsDispatcher> events = container.Resolve<IEngineEventsDispatcher>())
+        if (std::shared_ptr<AnalyticsUserService> user = container.Resolve<AnalyticsUserService>())
+            user->FollowPause(*events);
 
     manager->Start(*settings);
     // The container keeps the manager; the wait holds it by plain pointer, as a shared one in the

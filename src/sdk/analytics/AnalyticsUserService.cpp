@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "sdk/core/EngineEventsDispatcher.h"
 #include "sdk/core/InitObserver.h"
 #include "sdk/core/Tarvix.h"
 
@@ -78,6 +79,10 @@ void AnalyticsUserService::SendCmpClosed(const CmpInfo& info) {
 
 void AnalyticsUserService::SendTryShowUpdateCmp(int formNumber) {
     ForEach(_users, [&](IAnalyticsUser& x) { x.SendTryShowUpdateCmp(formNumber); });
+}
+
+void AnalyticsUserService::FollowPause(IEngineEventsDispatcher& events) {
+    _pause = events.OnPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void AnalyticsUserService::OnApplicationPause(bool paused) {

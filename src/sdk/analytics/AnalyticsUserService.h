@@ -16,6 +16,7 @@
 
 namespace Tarvix {
 
+class IEngineEventsDispatcher;
 class IInitObserver;
 class InitObserver;
 
@@ -54,6 +55,8 @@ public:
     // The application went to the background (true) or came back (false), as the engine's pause
     // says; coming back reports the seconds of real time spent away.
     void OnApplicationPause(bool paused);
+    // OnApplicationPause on every pause of the engine's events, while this service lives.
+    void FollowPause(IEngineEventsDispatcher& events);
 
     // The facts "application_start" carries.
     static AnalyticsProperties CollectUserInfo();
@@ -70,6 +73,7 @@ private:
     std::vector<std::shared_ptr<IAnalyticsConversion>> _conversions;
     std::vector<Source> _sources;
     std::optional<double> _backgroundSince;
+    Engine::Subscription _pause;
 };
 
 }  // namespace Tarvix

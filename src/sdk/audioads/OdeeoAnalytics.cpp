@@ -41,27 +41,29 @@ void OdeeoAnalytics::OnDestroy() {
     _adInitializedSubscription.Reset();
     _failedSubscription.Reset();
     _finishedSubscription.Reset();
+    _adUnitSubscriptions.clear();
 }
 
 void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
     _placementId = placement;
     auto& callbacks = AdManager::AdUnitCallbacks(placement);
-    // These stay subscribed after this component goes; each reads it through a handle, so a
-    // callback that comes later does nothing.
+    // These end with this component (each placement's set is kept); each still reads it through
+    // a handle.
     Engine::Handle<OdeeoAnalytics> self(this);
-    callbacks.OnAvailabilityChanged.Add([self](bool status, Platform::Odeeo::AdData data) {
+    std::vector<Engine::Subscription>& kept = _adUnitSubscriptions;
+    kept.push_back(callbacks.OnAvailabilityChanged.Subscribe([self](bool status, Platform::Odeeo::AdData data) {
         if (OdeeoAnalytics* a = self.Get())
             a->Send(EVENT_AVAIL_CHANGED, {{KEY_MED, MEDIATION}, {KEY_STATUS, status}, {KEY_ECPM, data.eCPM}});
-    });
+    }));
     if (OdeeoService* service = _odeeoService.Get())
-        service->OnTryShowAd.Add([self] {
+        kept.push_back(service->OnTryShowAd.Subscribe([self] {
             if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_TRY_SHOW, a->AdParameters());
-        });
-    callbacks.OnShow.Add([self] {
+        }));
+    kept.push_back(callbacks.OnShow.Subscribe([self] {
         if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_SHOW, a->AdParameters());
-    });
-    callbacks.OnShowFailed.Add([self](const std::string&, Platform::Odeeo::ShowErrorReason reason,
-                                      const std::string& description) {
+    }));
+    kept.push_back(callbacks.OnShowFailed.Subscribe([self](const std::string&, Platform::Odeeo::ShowErrorReason reason,
+                                                           const std::string& description) {
         OdeeoAnalytics* a = self.Get();
         if (!a) return;
         nlohmann::ordered_json parameters = {{KEY_MED, MEDIATION}, {KEY_NUM, a->_adCounter}};
@@ -71,15 +73,15 @@ void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
         parameters[KEY_PLACEMENT] = rest[KEY_PLACEMENT];
         parameters[KEY_AD_TYPE] = rest[KEY_AD_TYPE];
         a->Send(EVENT_SHOW_ERROR, parameters);
-    });
-    callbacks.OnClose.Add([self](Platform::Odeeo::CloseReason reason) {
+    }));
+    kept.push_back(callbacks.OnClose.Subscribe([self](Platform::Odeeo::CloseReason reason) {
         OdeeoAnalytics* a = self.Get();
         if (!a) return;
         nlohmann::ordered_json parameters = a->AdParameters();
         parameters[KEY_REASON] = Platform::Odeeo::ToString(reason);
         a->Send(EVENT_CLOSE, parameters);
-    });
-    callbacks.OnImpression.Add([self](const Platform::Odeeo::ImpressionData& data) {
+    }));
+    kept.push_back(callbacks.OnImpression.Subscribe([self](const Platform::Odeeo::ImpressionData& data) {
         OdeeoAnalytics* a = self.Get();
         if (!a) return;
         a->ReportRevenue(data.payableAmount);
@@ -90,13 +92,13 @@ void OdeeoAnalytics::OnAdInitialized(const std::string& placement) {
         parameters[KEY_COUNTRY] = data.country;
         parameters[KEY_AD_TYPE] = a->VALUE_AD_TYPE;
         a->Send(EVENT_ILRD, parameters);
-    });
-    callbacks.OnClick.Add([self] {
+    }));
+    kept.push_back(callbacks.OnClick.Subscribe([self] {
         if (OdeeoAnalytics* a = self.Get()) a->Send(EVENT_CLICK, a->AdParameters());
-    });
-    callbacks.OnClose.Add([self](Platform::Odeeo::CloseReason) {
+    }));
+    kept.push_back(callbacks.OnClose.Subscribe([self](Platform::Odeeo::CloseReason) {
         if (OdeeoAnalytics* a = self.Get()) ++a->_adCounter;
-    });
+    }));
 }
 
 // The icon ad's revenue goes to the attribution service's revenue connector and to Firebase, as

@@ -9,6 +9,7 @@
 // Firebase ("ad_impression", "custom_ad_impression").
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,7 @@ private:
     Engine::Subscription _failedSubscription;
     Engine::Subscription _finishedSubscription;
     Engine::Subscription _adInitializedSubscription;
+    std::vector<Engine::Subscription> _adUnitSubscriptions;
 };
 
 }  // namespace Woolvane

@@ -1,10 +1,13 @@
 #pragma once
 // Small components placed on panels: the panel's buttons call their operations, and each sends
 // the button's "screen_action" for the handler's panel through VeltricsEvents. One subclass per
-// panel, one operation per button. They keep nothing between calls.
+// panel, one operation per button. They keep nothing between calls but the clicks bound to them.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -12,7 +15,16 @@
 
 namespace Woolvane {
 
-class PanelAnalyticsHandlerBase : public Engine::Component {
+// The clicks bound to a handler (BindAnalytics): they end with it.
+class AnalyticsClickHolder {
+public:
+    void KeepClick(Engine::Subscription click) { _clicks.push_back(std::move(click)); }
+
+private:
+    std::vector<Engine::Subscription> _clicks;
+};
+
+class PanelAnalyticsHandlerBase : public Engine::Component, public AnalyticsClickHolder {
 public:
     virtual int32_t GetCurrentPanelId() const = 0;
     void RegisterAction(UIScreensAnalyticsActions action);
@@ -81,7 +93,7 @@ public:
 };
 
 // The store's buttons; the store is not a panel, so these go out as the store's actions.
-class StorePanelAnalyticsHandler : public Engine::Component {
+class StorePanelAnalyticsHandler : public Engine::Component, public AnalyticsClickHolder {
 public:
     void OnItemsClicked();
     void OnRopesClicked();
@@ -95,9 +107,9 @@ void BindAnalytics(Engine::GameObject* buttonObject, H* handler, void (H::*opera
     Engine::Button* button = buttonObject ? buttonObject->GetComponent<Engine::Button>() : nullptr;
     if (!button || !handler) return;
     Engine::Handle<H> alive(handler);
-    button->OnClick().AddPersistentListener([alive, operation] {
+    handler->KeepClick(button->OnClick().SubscribePersistent([alive, operation] {
         if (H* h = alive.Get()) (h->*operation)();
-    });
+    }));
 }
 
 }  // namespace Woolvane

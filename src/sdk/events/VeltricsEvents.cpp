@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/Object.h"
+#include "engine/Event.h"
 #include "framework/PanelId.h"
 #include "framework/Saves.h"
 #include "framework/UI.h"
@@ -21,8 +21,8 @@ struct State {
     bool isChallengeStarted = false;
     int32_t ropesAtKnitStart = 0;
     VeltricsEvents::Sources sources;
-    Engine::Handle<UI> subscribedUi;
-    int subscription = 0;
+    // The open-screen reports while it lives (Subscribe to Unsubscribe).
+    Engine::Subscription panelChanged;
 };
 
 State& S() {
@@ -244,15 +244,10 @@ void VeltricsEvents::Subscribe() {
     Unsubscribe();
     UI* ui = UI::Instance();
     if (!ui) return;
-    S().subscribedUi = Engine::Handle<UI>(ui);
-    S().subscription = ui->OnPanelChanged().Add([](int32_t panelId) { NotifyUIOpenScreen(panelId); });
+    S().panelChanged = ui->OnPanelChanged().Subscribe([](int32_t panelId) { NotifyUIOpenScreen(panelId); });
 }
 
-void VeltricsEvents::Unsubscribe() {
-    if (UI* ui = S().subscribedUi.Get()) ui->OnPanelChanged().Remove(S().subscription);
-    S().subscribedUi = {};
-    S().subscription = 0;
-}
+void VeltricsEvents::Unsubscribe() { S().panelChanged.Reset(); }
 
 void VeltricsEvents::SendReportEvent(std::string_view eventName, const Parameters& parameters) {
     std::shared_ptr<Tarvix::IVeltricsService> service =

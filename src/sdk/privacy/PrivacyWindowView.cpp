@@ -63,15 +63,15 @@ void PrivacyWindowView::Hide() { GetGameObject()->SetActive(false); }
 
 void PrivacyWindowView::AddListeners(std::function<void()> accept, std::function<void()> privacyLink,
                                      std::function<void()> termsLink) {
-    if (Engine::Button* button = _acceptButton.Get()) button->OnClick().AddListener(std::move(accept));
-    if (Engine::Button* button = _privacyLinkButton.Get()) button->OnClick().AddListener(std::move(privacyLink));
-    if (Engine::Button* button = _termsLinkButton.Get()) button->OnClick().AddListener(std::move(termsLink));
+    if (Engine::Button* button = _acceptButton.Get())
+        _listeners.push_back(button->OnClick().Subscribe(std::move(accept)));
+    if (Engine::Button* button = _privacyLinkButton.Get())
+        _listeners.push_back(button->OnClick().Subscribe(std::move(privacyLink)));
+    if (Engine::Button* button = _termsLinkButton.Get())
+        _listeners.push_back(button->OnClick().Subscribe(std::move(termsLink)));
 }
 
-void PrivacyWindowView::RemoveListeners() {
-    for (const auto* handle : {&_acceptButton, &_privacyLinkButton, &_termsLinkButton})
-        if (Engine::Button* button = handle->Get()) button->OnClick().RemoveAllListeners();
-}
+void PrivacyWindowView::RemoveListeners() { _listeners.clear(); }
 
 void PrivacyWindowView::DumpFields(nlohmann::json& fields) const {
     if (Engine::RectLayout* popup = _popupRect.Get()) fields["popupSize"] = {popup->SizeDelta().x, popup->SizeDelta().y};

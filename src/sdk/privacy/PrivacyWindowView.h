@@ -6,10 +6,12 @@
 // active layout.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Sprite.h"
 
@@ -75,6 +77,7 @@ private:
     float _heightRelativeToScreen = 0.8f;
     int _maxWidth = 0;
     int _maxHeight = 0;
+    std::vector<Engine::Subscription> _listeners;
 };
 
 }  // namespace Tarvix

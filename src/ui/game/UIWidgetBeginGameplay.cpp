@@ -19,7 +19,7 @@ void UIWidgetBeginGameplay::Awake() {
     }
     const Engine::Handle<UIWidgetBeginGameplay> self(this);
     if (auto* button = GetGameObject()->GetComponent<Engine::Button>())
-        button->OnClick().AddListener([self] {
+        _clickListener = button->OnClick().Subscribe([self] {
             if (self) self->OnClickedBegin();
         });
 }

@@ -12,7 +12,7 @@ void UIWidgetExitGameplay::OnClicked() { ServiceLocator::Resolve<IAppFlow>()->Ex
 
 void UIWidgetExitGameplay::Awake() {
     const Engine::Handle<UIWidgetExitGameplay> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
+    _clickListener = UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
         if (self) self->OnClicked();
     });
 }

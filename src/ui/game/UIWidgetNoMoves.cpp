@@ -15,10 +15,10 @@ namespace Woolvane {
 
 void UIWidgetNoMoves::SetButtons(Engine::Button* restart, Engine::Button* rollback) {
     const Engine::Handle<UIWidgetNoMoves> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(restart, [self] {
+    _restartListener = UIWidgetButtonWrapper::ListenOnClick(restart, [self] {
         if (self) self->OnClickedRestart();
     });
-    UIWidgetButtonWrapper::ListenOnClick(rollback, [self] {
+    _rollbackListener = UIWidgetButtonWrapper::ListenOnClick(rollback, [self] {
         if (self) self->OnClickedRollback();
     });
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 #include "framework/GameplayMessages.h"
@@ -32,6 +33,8 @@ public:
 private:
     void ReturnToLevel();
     void ShowBannerAgain();
+    Engine::Subscription _restartListener;
+    Engine::Subscription _rollbackListener;
 };
 
 }  // namespace Woolvane

@@ -12,7 +12,7 @@ void UIWidgetRestartGameplay::OnClickedRestart() { ServiceLocator::Resolve<IAppF
 
 void UIWidgetRestartGameplay::Awake() {
     const Engine::Handle<UIWidgetRestartGameplay> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
+    _clickListener = UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
         if (self) self->OnClickedRestart();
     });
 }

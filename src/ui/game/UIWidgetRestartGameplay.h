@@ -2,6 +2,7 @@
 // On a button that restarts the running level: a click asks the application flow to begin it
 // again from its start.
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace Woolvane {
 
@@ -10,6 +11,9 @@ public:
     void OnClickedRestart();
     // Listens to the button on the same object.
     void Awake() override;
+
+private:
+    Engine::Subscription _clickListener;
 };
 
 }  // namespace Woolvane

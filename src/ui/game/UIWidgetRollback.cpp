@@ -25,7 +25,7 @@ void UIWidgetRollback::SetParts(const Parts& parts) {
     // On the button itself: the wrapper stays locked while the counter shows.
     if (Engine::Button* button = parts.buttonRollback ? parts.buttonRollback->TargetButton() : nullptr) {
         const Engine::Handle<UIWidgetRollback> self(this);
-        button->OnClick().AddListener([self] {
+        _clickListener = button->OnClick().Subscribe([self] {
             if (self) self->OnClickedRollback();
         });
     }

@@ -13,6 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -65,6 +66,7 @@ private:
     Engine::Color _colorCounterTextActive = Engine::Color::White();
     Engine::Color _colorCounterTextInactive = Engine::Color::White();
     Engine::Handle<UIWidgetAdsAvailability> _widgetAdsAvailability;
+    Engine::Subscription _clickListener;
 };
 
 }  // namespace Woolvane

@@ -37,7 +37,7 @@ void UIWidgetSkipLevel::ShowSkipContent(bool status, bool isInstant) {
 
 void UIWidgetSkipLevel::SetButton(Engine::Button* button) {
     const Engine::Handle<UIWidgetSkipLevel> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(button, [self] {
+    _clickListener = UIWidgetButtonWrapper::ListenOnClick(button, [self] {
         if (self) self->OnClickedSkipLevel();
     });
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@ private:
     Engine::Handle<Engine::GameObject> _trSpotShown;
     Engine::Handle<Engine::GameObject> _trSpotHidden;
     Engine::Handle<UIWidgetAdsAvailability> _widgetAdsAvailability;
+    Engine::Subscription _clickListener;
 };
 
 }  // namespace Woolvane

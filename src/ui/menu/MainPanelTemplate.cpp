@@ -407,8 +407,8 @@ GameObject* MainPanelTemplate::Build(GameObject* parent) {
     GameObject* front = M::SafeArea(content, "SafeAreaFront");
     GameObject* knit = FeatureButton(front, "KnitButton", "KNIT", KnitGlyph::Plus, KnitYarn, {0.f, 0.5f}, {14, 0}, nullptr);
     auto* enterKnit = knit->AddComponent<UIWidgetEnterMetaKnit>();
-    UIWidgetButtonWrapper::ListenOnClick(knit->FindChild("Button")->GetComponent<Engine::Button>(),
-                                         M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
+    M::OnClick(knit->FindChild("Button")->GetComponent<UIWidgetButtonWrapper>(),
+               M::Call(enterKnit, &UIWidgetEnterMetaKnit::OnClicked));
     // The coil's ropes under the knitting button, and a badge on it once the coil is half full.
     RectLayout* ropesValue = M::At(knit, "CurrencyRopes", {0.5f, 0.f}, {0, -38}, {124, 36});
     M::Patch(ropesValue->GetGameObject(), UIStyle::Wool, 2);

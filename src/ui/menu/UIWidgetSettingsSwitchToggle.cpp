@@ -54,14 +54,14 @@ void UIWidgetSettingsSwitchToggle::OnEnable() {
     Setup();
     if (Engine::Toggle* toggle = _toggle.Get()) {
         Engine::Handle<UIWidgetSettingsSwitchToggle> self(this);
-        toggle->OnValueChanged().AddListener([self](bool isOn) {
+        _valueChanged = toggle->OnValueChanged().Subscribe([self](bool isOn) {
             if (UIWidgetSettingsSwitchToggle* widget = self.Get()) widget->OnToggleValueChanged(isOn);
         });
     }
 }
 
 void UIWidgetSettingsSwitchToggle::OnDisable() {
-    if (Engine::Toggle* toggle = _toggle.Get()) toggle->OnValueChanged().RemoveAllListeners();
+    _valueChanged.Reset();
 }
 
 void UIWidgetSettingsSwitchToggle::DoToggleAnimations(bool isOn, float animationTime) {

@@ -7,6 +7,7 @@
 // Set on the scene: the knob (its anchored position when created is the "off" spot; "on" is its
 // mirror about the switch's centre), the toggle, the on and off images and texts.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
@@ -52,6 +53,7 @@ private:
     Engine::Handle<Engine::Text> _enabledText;
     Engine::Handle<Engine::Text> _disabledText;
     Engine::Vector2 handlePos{};
+    Engine::Subscription _valueChanged;
 };
 
 }  // namespace Woolvane

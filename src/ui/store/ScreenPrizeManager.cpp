@@ -8,6 +8,7 @@
 #include "engine/ui/RectLayout.h"
 #include "framework/Saves.h"
 #include "ui/store/BasePrizeItem.h"
+#include "ui/store/NoThanksPrizeButton.h"
 #include "ui/store/PrizeItemSkin.h"
 #include "ui/store/StoreUtility.h"
 #include "ui/store/SuitcaseRewardedButton.h"
@@ -63,9 +64,9 @@ BasePrizeItem* ScreenPrizeManager::Add(BasePrizeItem* suitcase) {
             rect->SetAnchoredPosition(_slots[slot]);
     const Engine::Handle<ScreenPrizeManager> self(this);
     if (SuitcaseRewardedButton* button = suitcase->ButtonRewarded())
-        button->OnClicked().Add([self](BasePrizeItem* pressed) {
+        _chestListeners.push_back(button->OnClicked().Subscribe([self](BasePrizeItem* pressed) {
             if (ScreenPrizeManager* screen = self.Get()) screen->ChestClicked(pressed);
-        });
+        }));
     _chestItems.emplace_back(suitcase);
     suitcase->Hide();
     return suitcase;
@@ -75,6 +76,7 @@ void ScreenPrizeManager::OnEnable() {
     _iteration = 0;
     _hasSkin = false;
     _chestItems.clear();
+    _chestListeners.clear();
     Engine::GameObject* content = _content.Get();
     if (!content || !_itemCoins || !_itemDiamonds) return;
     for (int i = 0; i < 2; ++i) {
@@ -165,9 +167,17 @@ void ScreenPrizeManager::OnDisable() {
     for (const auto& handle : _chestItems)
         if (BasePrizeItem* item = handle.Get()) Engine::GameObject::Destroy(item->GetGameObject());
     _chestItems.clear();
+    _chestListeners.clear();
 }
 
 void ScreenPrizeManager::Close() { GetGameObject()->SetActive(false); }
+
+void ScreenPrizeManager::CloseOnLeaving(NoThanksPrizeButton& leaving) {
+    const Engine::Handle<ScreenPrizeManager> self(this);
+    _leavingListener = leaving.OnOut().Subscribe([self] {
+        if (self) self->Close();
+    });
+}
 
 void ScreenPrizeManager::DumpFields(nlohmann::json& fields) const {
     fields["IterationOpen"] = _iteration;

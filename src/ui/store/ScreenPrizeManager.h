@@ -29,6 +29,7 @@
 namespace Woolvane {
 
 class BasePrizeItem;
+class NoThanksPrizeButton;
 class PrizeItemSkin;
 
 class ScreenPrizeManager : public Engine::Component {
@@ -78,6 +79,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Close();
+    // Closes once the no-thanks button has played its leaving.
+    void CloseOnLeaving(NoThanksPrizeButton& leaving);
     void ChestClicked(BasePrizeItem* pressed);
 
     void DumpFields(nlohmann::json& fields) const override;
@@ -103,6 +106,8 @@ private:
     bool _hasSkin = false;
     ItemSettingsPtr iitemSkin;
     Engine::Event<int> _openSuitCase;
+    std::vector<Engine::Subscription> _chestListeners;
+    Engine::Subscription _leavingListener;
 };
 
 }  // namespace Woolvane

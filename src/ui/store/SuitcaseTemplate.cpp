@@ -170,10 +170,7 @@ GameObject* SuitcaseTemplate::Build(GameObject* parent, std::shared_ptr<const St
     parts.slots = {{-158, 0}, {0, 0}, {158, 0}};
     screen->Setup(parts, {});
     M::OnClick(next.wrapper, M::Call(screen, &ScreenPrizeManager::Close));
-    const Engine::Handle<ScreenPrizeManager> handle(screen);
-    leaving->OnOut().Add([handle] {
-        if (handle) handle->Close();
-    });
+    screen->CloseOnLeaving(*leaving);
     next.object->SetActive(false);
     noThanks.object->SetActive(false);
     return root;

@@ -19,7 +19,7 @@ void UIWidgetOpenStore::OnClicked() {
 
 void UIWidgetOpenStore::Awake() {
     const Engine::Handle<UIWidgetOpenStore> self(this);
-    UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
+    _clickListener = UIWidgetButtonWrapper::ListenOnClick(GetGameObject()->GetComponent<Engine::Button>(), [self] {
         if (self) self->OnClicked();
     });
 }

@@ -3,6 +3,7 @@
 // its own opening). Without a root set, the store screen that the game built is taken; when
 // there is none, a click only says so on the log.
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -17,6 +18,7 @@ public:
 
 private:
     Engine::Handle<Engine::GameObject> _storeRoot;
+    Engine::Subscription _clickListener;
 };
 
 }  // namespace Woolvane

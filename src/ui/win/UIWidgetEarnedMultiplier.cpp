@@ -68,12 +68,12 @@ void UIWidgetEarnedMultiplier::SetParts(Parts parts) {
         // The rewarded button can be pressed only while its video can be shown.
         if (auto* availability = button->GetGameObject()->GetComponent<UIWidgetAdsAvailability>())
             availability->SetupAdsPlacement(RewardedPlacement);
-        button->OnPointerDownEvent().AddPersistentListener([self] {
+        _multiplyDown = button->OnPointerDownEvent().SubscribePersistent([self] {
             if (UIWidgetEarnedMultiplier* m = self.Get()) m->OnPointerDownMultiply();
         });
     }
     if (Engine::Button* button = _buttonMultiplyFree.Get()) {
-        button->OnPointerDownEvent().AddPersistentListener([self] {
+        _multiplyFreeDown = button->OnPointerDownEvent().SubscribePersistent([self] {
             if (UIWidgetEarnedMultiplier* m = self.Get()) m->OnPointerDownMultiplyFree();
         });
     }

@@ -17,6 +17,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -124,6 +125,8 @@ private:
     std::function<float()> _skipAdDelay;
     bool _isMultiplyRunning = false;
     bool _isSkipRequested = false;  // a skip pressed while a multiply ran
+    Engine::Subscription _multiplyDown;
+    Engine::Subscription _multiplyFreeDown;
 };
 
 }  // namespace Woolvane

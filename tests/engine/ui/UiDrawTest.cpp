@@ -152,13 +152,13 @@ TEST_F(UiDrawTest, SpritesDrawTheirTextureTinted) {
 
     // A missing texture is logged once and the image shows its colour.
     int errors = 0;
-    int sub = Log::Subscribe([&](const LogEntry& e) { errors += e.level == LogLevel::Error; });
+    auto logged = Log::Subscribe([&](const LogEntry& e) { errors += e.level == LogLevel::Error; });
     image->SetType(ImageType::Simple);
     image->SetSprite(Sprite::Create("gone", "sprites/gone.png", 4, 4));
     image->SetColor(Green);
     EXPECT_TRUE(Near(Draw(70, 200), Green));
     Frame();
-    Log::Unsubscribe(sub);
+    logged.Reset();
     EXPECT_EQ(errors, 1);
 }
 

@@ -83,9 +83,9 @@ TEST_F(UiWidgetsTest, ButtonClickComesFromThePointer) {
         auto* panel = MakeRect(Root(), "Panel", {0, 0}, {1080, 1920})->GetGameObject();
         Button* button = MakeButton(panel, "Play");
         int clicks = 0, downs = 0, ups = 0;
-        button->OnClick().AddListener([&] { ++clicks; });
-        button->OnPointerDownEvent().AddListener([&] { ++downs; });
-        button->OnPointerUpEvent().AddListener([&] { ++ups; });
+        auto clicked = button->OnClick().Subscribe([&] { ++clicks; });
+        auto pressed = button->OnPointerDownEvent().Subscribe([&] { ++downs; });
+        auto released = button->OnPointerUpEvent().Subscribe([&] { ++ups; });
         c.setUp(button, panel);
         Input::QueuePointerDown(Screen(c.pressAt));
         FrameLoop::RunFrame();
@@ -103,7 +103,7 @@ TEST_F(UiWidgetsTest, ButtonClickComesFromThePointer) {
 TEST_F(UiWidgetsTest, PressAndReleaseInOneFrameIsAClick) {
     Button* button = MakeButton(Root(), "Play");
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto clickListener = button->OnClick().Subscribe([&] { ++clicks; });
     Input::QueuePointerDown(Screen({0, 0}));
     Input::QueuePointerUp(Screen({0, 0}));
     FrameLoop::RunFrame();
@@ -115,7 +115,7 @@ TEST_F(UiWidgetsTest, ClickOnALabelReachesItsButton) {
     auto* label = MakeRect(button->GetGameObject(), "Label", {0, 0}, {200, 60})->GetGameObject()->AddComponent<Text>();
     label->SetText("Play");
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto clickListener = button->OnClick().Subscribe([&] { ++clicks; });
     ASSERT_EQ(EventSystem::RaycastAll(Screen({0, 0})).front(), label->GetGameObject());
     Tap(Screen({0, 0}));
     EXPECT_EQ(clicks, 1);
@@ -124,8 +124,8 @@ TEST_F(UiWidgetsTest, ClickOnALabelReachesItsButton) {
 TEST_F(UiWidgetsTest, RemoveAllListenersKeepsPersistentOnes) {
     Button* button = MakeButton(Root(), "Play");
     std::vector<std::string> calls;
-    button->OnClick().AddPersistentListener([&] { calls.push_back("scene"); });
-    button->OnClick().AddListener([&] { calls.push_back("runtime"); });
+    auto sceneListener = button->OnClick().SubscribePersistent([&] { calls.push_back("scene"); });
+    auto runtimeListener = button->OnClick().Subscribe([&] { calls.push_back("runtime"); });
     Tap(Screen({0, 0}));
     EXPECT_EQ(calls, (std::vector<std::string>{"scene", "runtime"}));
     button->OnClick().RemoveAllListeners();
@@ -137,10 +137,10 @@ TEST_F(UiWidgetsTest, RemoveAllListenersKeepsPersistentOnes) {
 TEST_F(UiWidgetsTest, ThrowingListenerIsLoggedAndInputGoesOn) {
     Button* button = MakeButton(Root(), "Play");
     int clicks = 0;
-    button->OnClick().AddListener([] { throw std::runtime_error("broken handler"); });
+    auto failingListener = button->OnClick().Subscribe([] { throw std::runtime_error("broken handler"); });
     Tap(Screen({0, 0}));
     button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto clickListener = button->OnClick().Subscribe([&] { ++clicks; });
     Tap(Screen({0, 0}));
     EXPECT_EQ(clicks, 1);
 }
@@ -155,9 +155,9 @@ TEST_F(UiWidgetsTest, DragInAScrollViewScrollsInsteadOfClicking) {
     scroll->SetVertical(false);
     Button* button = MakeButton(content->GetGameObject(), "Cell", {-1000, 0});
     int clicks = 0;
-    button->OnClick().AddListener([&] { ++clicks; });
+    auto clickListener = button->OnClick().Subscribe([&] { ++clicks; });
     std::vector<float> positions;
-    scroll->OnValueChanged().AddListener([&](Vector2 p) { positions.push_back(p.x); });
+    auto scrollListener = scroll->OnValueChanged().Subscribe([&](Vector2 p) { positions.push_back(p.x); });
 
     // The strip starts at the view's left edge, so its centre is 1000 right of the screen's: the cell is at the centre.
     Vector2 start = Screen({0, 0});
@@ -203,13 +203,15 @@ TEST_F(UiWidgetsTest, ToggleGroupKeepsOneOn) {
     auto* group = MakeRect(Root(), "Tabs", {0, 0}, {900, 100})->GetGameObject()->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
+    std::vector<Engine::Subscription> listening;
     for (int i = 0; i < 3; ++i) {
         UIImage* image = MakeImage(group->GetGameObject(), "Tab" + std::to_string(i), {-300.f + 300 * i, 0}, {280, 100});
         auto* toggle = image->GetGameObject()->AddComponent<Toggle>();
         UIImage* check = MakeImage(image->GetGameObject(), "Check", {0, 0}, {40, 40});
         toggle->SetCheckGraphic(check);
         toggle->SetGroup(group);
-        toggle->OnValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); });
+        listening.push_back(toggle->OnValueChanged().Subscribe(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); }));
         toggles.push_back(toggle);
     }
     auto states = [&] {
@@ -260,7 +262,7 @@ TEST_F(UiWidgetsTest, SliderClampsAndRounds) {
     slider->SetFillRect(fill);
     slider->SetMaxValue(10);
     std::vector<float> changes;
-    slider->OnValueChanged().AddListener([&](float v) { changes.push_back(v); });
+    auto valueListener = slider->OnValueChanged().Subscribe([&](float v) { changes.push_back(v); });
 
     struct Case {
         float set;
@@ -310,7 +312,7 @@ TEST_F(UiWidgetsTest, NumberFieldTakesTypedKeys) {
     field->SetTextComponent(label);
     field->SetPlaceholder(placeholder);
     std::vector<std::string> ended;
-    field->OnEndEdit().AddListener([&](const std::string& t) { ended.push_back(t); });
+    auto endEditListener = field->OnEndEdit().Subscribe([&](const std::string& t) { ended.push_back(t); });
     EXPECT_TRUE(placeholder->Enabled());
 
     auto type = [](const char* key) {

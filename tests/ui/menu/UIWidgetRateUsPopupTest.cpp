@@ -20,7 +20,7 @@ protected:
         MenuFixture::SetUp();
         BuildMenu();
         popup = Find("Popups/RateUsPopup")->GetComponent<UIWidgetRateUsPopup>();
-        popup->EventStarsCountSelected.Add([this](int32_t count) { reported.push_back(count); });
+        starsListener = popup->EventStarsCountSelected.Subscribe([this](int32_t count) { reported.push_back(count); });
         popup->Show(true);
         RunFrames(1);
     }
@@ -36,6 +36,7 @@ protected:
 
     UIWidgetRateUsPopup* popup = nullptr;
     std::vector<int32_t> reported;
+    Engine::Subscription starsListener;
 };
 
 class UIWidgetRateUsStarRuleTest : public UIWidgetRateUsPopupTest, public ::testing::WithParamInterface<int> {};

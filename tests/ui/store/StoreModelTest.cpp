@@ -59,10 +59,10 @@ protected:
     }
     // The change events of the four selection values, in the order they are raised.
     void RecordSelectionWrites() {
-        Saves::ManikinsSkin().OnChanged().Add([this](int32_t v) { writes.push_back("ManikinsSkin=" + std::to_string(v)); });
-        Saves::SelectedStoreItem().OnChanged().Add([this](const std::string& v) { writes.push_back("SelectedStoreItem=" + v); });
-        Saves::RopeSkin().OnChanged().Add([this](int32_t v) { writes.push_back("RopeSkin=" + std::to_string(v)); });
-        Saves::SelectedStoreRope().OnChanged().Add([this](const std::string& v) { writes.push_back("SelectedStoreRope=" + v); });
+        skinWrites = Saves::ManikinsSkin().OnChanged().Subscribe([this](int32_t v) { writes.push_back("ManikinsSkin=" + std::to_string(v)); });
+        itemWrites = Saves::SelectedStoreItem().OnChanged().Subscribe([this](const std::string& v) { writes.push_back("SelectedStoreItem=" + v); });
+        ropeWrites = Saves::RopeSkin().OnChanged().Subscribe([this](int32_t v) { writes.push_back("RopeSkin=" + std::to_string(v)); });
+        storeRopeWrites = Saves::SelectedStoreRope().OnChanged().Subscribe([this](const std::string& v) { writes.push_back("SelectedStoreRope=" + v); });
     }
     std::string Committed(const std::string& key) {
         auto rows = CommittedRows();
@@ -70,6 +70,10 @@ protected:
         return it == rows.end() ? "<absent>" : it->second.second;
     }
     std::vector<std::string> writes;
+    Engine::Subscription skinWrites;
+    Engine::Subscription itemWrites;
+    Engine::Subscription ropeWrites;
+    Engine::Subscription storeRopeWrites;
 };
 
 TEST_F(StoreModelTest, SelectingAManikinIsRefusedForTheCurrentALockedOrAnUnknownSkin) {
@@ -170,7 +174,7 @@ TEST_F(StoreModelTest, TheGiftBoxUnlocksItsRopeOnceAndReportsIt) {
     ASSERT_NE(StoreManager::LastGift(), nullptr);
     LogCapture log;
     int tabRaised = 0;
-    Saves::StoreNotificationTab1().OnChanged().Add([&](int32_t) { ++tabRaised; });
+    auto tabListener = Saves::StoreNotificationTab1().OnChanged().Subscribe([&](int32_t) { ++tabRaised; });
 
     StoreManager::UnlockLastGift(true);
     StoreManager::UnlockLastGift(true);
