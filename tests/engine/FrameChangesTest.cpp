@@ -128,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                    auto& test = static_cast<FrameChangeKindsTest&>(t);
                    Tweens::LocalMove(test.LayerObject()->GetTransform(), {0.3f, 0.f, 0.f}, 0.f);
                }},
+        Change{"WorldPositionAndRotationSet",
+               [](FrameChangesTest& t) {
+                   Transform& transform = static_cast<FrameChangeKindsTest&>(t).LayerObject()->GetTransform();
+                   transform.SetPosition({0.2f, 0.1f, 0.f});
+                   transform.SetRotation(Quaternion::AngleAxis(20.f, {0, 0, 1}));
+               }},
         Change{"TextChange", [](FrameChangesTest& t) { static_cast<FrameChangeKindsTest&>(t).Label().SetText("Level 4"); }},
         Change{"Activation",
                [](FrameChangesTest& t) {
