@@ -18,6 +18,7 @@ public:
     }
 
     void Draw(const Engine::DrawContext& context) override;
+    bool ReusesDrawing() const override { return true; }  // its colours and the camera's view
     void DumpFields(nlohmann::json& fields) const override;
 
 private:

@@ -27,6 +27,7 @@ double Now() {
 struct LoopState {
     std::unique_ptr<Clock> clock;
     std::array<std::vector<std::pair<int, FrameLoop::Hook>>, static_cast<size_t>(FramePhase::Count)> hooks;
+    std::vector<std::pair<int, FrameLoop::WakeSource>> wakeSources;
     int nextId = 1;
     bool quit = false;
 };
@@ -102,8 +103,16 @@ int FrameLoop::AddHook(FramePhase phase, Hook hook) {
     return id;
 }
 
+int FrameLoop::AddWakeSource(WakeSource source) {
+    int id = L().nextId++;
+    L().wakeSources.emplace_back(id, std::move(source));
+    return id;
+}
+
 void FrameLoop::RemoveHook(int id) {
-    for (auto& list : L().hooks) std::erase_if(list, [id](const auto& p) { return p.first == id; });
+    auto sameId = [id](const auto& p) { return p.first == id; };
+    for (auto& list : L().hooks) std::erase_if(list, sameId);
+    std::erase_if(L().wakeSources, sameId);
 }
 
 void FrameLoop::RunFrame() {
@@ -128,6 +137,7 @@ void FrameLoop::RunFrame() {
     World::FreeDestroyed();
     bool idle = Changes::Count() == changes && Tweens::ActiveCount() == 0;
     double wait = idle ? std::min(MaxIdleSeconds, Routines::SecondsUntilNextWake()) : 0.0;
+    for (const auto& [id, source] : L().wakeSources) wait = std::min(wait, source());
     if (wait > 0.0) clock.EndIdleFrame(wait);
     else clock.EndFrame();
 }
@@ -138,6 +148,7 @@ void FrameLoop::ClearQuit() { L().quit = false; }
 
 void FrameLoop::Reset() {
     for (auto& list : L().hooks) list.clear();
+    L().wakeSources.clear();
     L().clock.reset();
     L().quit = false;
 }

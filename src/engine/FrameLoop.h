@@ -1,8 +1,9 @@
 #pragma once
 // The frame loop: one fixed order of phases each frame, driven by the real clock or
 // by the headless clock's fixed 1/60 s step. A frame in which nothing changed (the scene's change counter did
-// not move, no tween runs) is idle: the real clock then waits for the next input event, the next routine deadline
-// or MaxIdleSeconds, whichever comes first (polling Updates and routines run less often meanwhile).
+// not move, no tween runs) is idle: the real clock then waits for the next input event, the next routine deadline,
+// the next time a wake source needs a frame (a scripted input) or MaxIdleSeconds, whichever comes first (polling
+// Updates and routines run less often meanwhile).
 #include <functional>
 #include <memory>
 
@@ -81,6 +82,10 @@ public:
 
     // Systems hook into a phase; hooks of a phase run in the order added. Returns an id.
     static int AddHook(FramePhase phase, Hook hook);
+    // Something outside the scene that needs a frame at a known time says how many seconds from now (0: the next
+    // frame must not wait). Returns an id for RemoveHook.
+    using WakeSource = std::function<double()>;
+    static int AddWakeSource(WakeSource source);
     static void RemoveHook(int id);
 
     // Runs one frame: main-thread work, time, then every phase in order, then frees

@@ -193,19 +193,37 @@ const FrameRecord::Segment* FrameRecord::FindSegment(std::uint64_t id, std::uint
 
 void FrameRecord::AppendSegment(const FrameRecord& from, const Segment& segment) {
     BeginSegment(segment.id, segment.key);
+    // The segment's data is one run of each array in the record it comes from, from where the segment began, in
+    // the order of its commands: it is copied whole, and the commands' offsets move with it.
+    const Segment& to = _segments.back();
+    std::uint32_t pointsEnd = segment.points, colorsEnd = segment.colors;
+    std::uint32_t verticesEnd = segment.vertices, indicesEnd = segment.indices;
     for (std::uint32_t i = segment.first; i < segment.first + segment.count; ++i) {
         const Command& source = from._commands[i];
-        Command& c = Add(source.op, source.smooth);
-        c = source;
-        c.texture = 0;
+        Command& c = _commands.emplace_back(source);
         if (UsesPoints(c.op)) {
-            AddPoints(c, from.Points(source));
-            if (c.op == Op::Stroke) AddColors(c, from.Colors(source));
+            pointsEnd = std::max(pointsEnd, c.first + c.count);
+            c.first = c.first - segment.points + to.points;
+            if (c.op == Op::Stroke) {
+                colorsEnd = std::max(colorsEnd, c.firstMore + c.moreCount);
+                c.firstMore = c.firstMore - segment.colors + to.colors;
+            }
         } else if (c.op == Op::Mesh) {
-            AddMesh(c, from.Vertices(source), from.Indices(source));
+            verticesEnd = std::max(verticesEnd, c.first + c.count);
+            indicesEnd = std::max(indicesEnd, c.firstMore + c.moreCount);
+            c.first = c.first - segment.vertices + to.vertices;
+            c.firstMore = c.firstMore - segment.indices + to.indices;
         }
+        c.texture = 0;
         if (const Engine::Texture* texture = from.TextureOf(source)) SetTexture(c, *texture);
     }
+    auto copy = [](auto& into, const auto& data, std::uint32_t begin, std::uint32_t end) {
+        into.insert(into.end(), data.begin() + begin, data.begin() + end);
+    };
+    copy(_points, from._points, segment.points, pointsEnd);
+    copy(_colors, from._colors, segment.colors, colorsEnd);
+    copy(_vertices, from._vertices, segment.vertices, verticesEnd);
+    copy(_indices, from._indices, segment.indices, indicesEnd);
     _segments.back().count = segment.count;
     _segments.back().hash = segment.hash;
     _segments.back().clips = segment.clips;

@@ -536,7 +536,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* parent = Parent();
-    _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    Set(_localPosition, parent ? parent->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
@@ -547,7 +547,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* parent = Parent();
-    _localRotation = parent ? parent->Rotation().Inverse() * world : world;
+    Set(_localRotation, parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::LossyScale() const {

@@ -143,6 +143,12 @@ std::vector<ScriptCommand> InputScript::Advance(double now) {
     return forCaller;
 }
 
+double InputScript::SecondsUntilNext(double now) const {
+    if (_pendingRelease) return 0.0;
+    if (_next >= _commands.size()) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, _commands[_next].time - now);
+}
+
 void InputScript::QueueTap(Vector2 position) {
     Input::QueuePointerDown(position);
     _releases.push_back({true, position, {}});

@@ -40,6 +40,9 @@ public:
     // A press now and a release in the next frame (tap-object, once its rectangle is known).
     void QueueTap(Vector2 position);
     bool Finished() const { return _next >= _commands.size() && !_pendingRelease; }
+    // How long the frame loop may wait before the script needs a frame (0 while a release is due,
+    // infinity once it is finished): an idle window must not sleep past a scripted input.
+    double SecondsUntilNext(double now) const;
 
 private:
     std::vector<ScriptCommand> _commands;

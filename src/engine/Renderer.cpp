@@ -156,7 +156,8 @@ void Renderer::EndSegment() { _frame.EndSegment(); }
 
 bool Renderer::ReplaySegment(std::uint64_t id, std::uint64_t key) {
     std::uint64_t k = SegmentKey(key);
-    if (k == 0 || !_presentedOnce) return false;
+    // A frame to be redrawn whole is recorded afresh as well.
+    if (k == 0 || !_presentedOnce || _redraw) return false;
     const FrameRecord::Segment* segment = _presented.FindSegment(id, k);
     if (!segment) return false;
     _frame.AppendSegment(_presented, *segment);

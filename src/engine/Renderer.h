@@ -121,7 +121,8 @@ public:
     void BeginSegment(std::uint64_t id, std::uint64_t key = 0);
     void EndSegment();
     // Appends the presented frame's segment of that id drawn from the same key (and the same clip and smoothing)
-    // as a segment of this frame; false, and nothing done, when there is none.
+    // as a segment of this frame; false, and nothing done, when there is none or the frame is to be redrawn whole
+    // (RedrawNextFrame).
     bool ReplaySegment(std::uint64_t id, std::uint64_t key);
     // What the last frame presented: the rectangles redrawn (nothing: the whole target).
     const std::vector<Rect>& PresentedRegions() const { return _presentedRegions; }

@@ -192,8 +192,11 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Audio::Init(options.headless);
     Web::SetOpenUrlEnabled(!options.headless);
 
-    int scriptHook = 0;
-    if (script) scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script, &setup] { RunScriptCommands(*script, setup); });
+    int scriptHook = 0, scriptWake = 0;
+    if (script) {
+        scriptHook = FrameLoop::AddHook(FramePhase::Events, [&script, &setup] { RunScriptCommands(*script, setup); });
+        scriptWake = FrameLoop::AddWakeSource([&script] { return script->SecondsUntilNext(Time::UnscaledTime()); });
+    }
 
     if (setup.configure && !setup.configure(options)) return 2;
 
@@ -215,6 +218,7 @@ int Runner::Run(const std::vector<std::string>& args, const GameSetup& setup) {
     Application::Quit();
     if (setup.shutdown) setup.shutdown();
     if (scriptHook) FrameLoop::RemoveHook(scriptHook);
+    if (scriptWake) FrameLoop::RemoveHook(scriptWake);
     if (eventsHook) FrameLoop::RemoveHook(eventsHook);
     FrameLoop::RemoveHook(drawHook);
     Graphics::Reset();

@@ -30,6 +30,7 @@ public:
     // A spinner turns with real time: the frames that move it on a dot draw it anew.
     void LateUpdate() override;
     void Draw(Engine::Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return _glyph != KnitGlyph::Spinner; }
     void DumpFields(nlohmann::json& fields) const override;
 
 private:

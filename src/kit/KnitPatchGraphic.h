@@ -37,6 +37,7 @@ public:
     bool IsBlackWhite() const;
 
     void Draw(Engine::Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return true; }
     void DumpFields(nlohmann::json& fields) const override;
 
     // The grey of the same lightness.

@@ -16,6 +16,7 @@ public:
     }
 
     void Draw(Engine::Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return true; }
 
 private:
     float _radius = 34.f;

@@ -92,6 +92,38 @@ TEST_F(FrameLoopTest, HeadlessClockStepsAndTimeScale) {
     Time::SetTimeScale(1.f);
 }
 
+// The headless step, keeping how each frame ended: the wait an idle frame was allowed, or -1 for a beat.
+class RecordingClock final : public Clock {
+public:
+    explicit RecordingClock(std::vector<double>& ends) : _ends(ends) {}
+    double NextDelta() override { return _inner.NextDelta(); }
+    double RealtimeSinceStartup() const override { return _inner.RealtimeSinceStartup(); }
+    void EndFrame() override { _ends.push_back(-1.0); }
+    void EndIdleFrame(double seconds) override { _ends.push_back(seconds); }
+
+private:
+    HeadlessClock _inner;
+    std::vector<double>& _ends;
+};
+
+TEST_F(FrameLoopTest, AnIdleFrameWaitsNoLongerThanItsWakeSourcesAllow) {
+    std::vector<double> ends;
+    FrameLoop::SetClock(std::make_unique<RecordingClock>(ends));
+    FrameLoop::RunFrame();  // nothing changes, nothing is due: the longest idle wait
+    double untilInput = 0.1;
+    int id = FrameLoop::AddWakeSource([&] { return untilInput; });
+    FrameLoop::RunFrame();
+    untilInput = 0.0;  // a release due in the next frame
+    FrameLoop::RunFrame();
+    FrameLoop::RemoveHook(id);
+    FrameLoop::RunFrame();
+    ASSERT_EQ(ends.size(), 4u);
+    EXPECT_DOUBLE_EQ(ends[0], FrameLoop::MaxIdleSeconds);
+    EXPECT_DOUBLE_EQ(ends[1], 0.1);
+    EXPECT_DOUBLE_EQ(ends[2], -1.0);
+    EXPECT_DOUBLE_EQ(ends[3], FrameLoop::MaxIdleSeconds);
+}
+
 TEST_F(FrameLoopTest, WorkPostedFromAnotherThreadRunsAtTheStartOfTheNextFrame) {
     std::thread::id ranOn;
     int ranInFrame = -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +125,20 @@ TEST_F(InputScriptTest, TapPressesInOneFrameAndReleasesInTheNext) {
     EXPECT_TRUE(script.Finished());
     Input::ApplyQueued();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
+}
+
+// A window that idles must wake for the next scripted input: two taps 0.2 s apart must not land
+// in one frame, where the second press would hide the first.
+TEST_F(InputScriptTest, SaysHowLongTheLoopMayWaitBeforeItsNextInput) {
+    auto script = InputScript::Parse("3.0 tap 10 10\n3.2 tap-object Main/Button\n");
+    EXPECT_NEAR(script.SecondsUntilNext(2.9), 0.1, 1e-12);
+    script.Advance(3.0);
+    EXPECT_DOUBLE_EQ(script.SecondsUntilNext(3.0), 0.0);  // its release is due in the next frame
+    script.Advance(3.05);
+    EXPECT_NEAR(script.SecondsUntilNext(3.05), 0.15, 1e-12);
+    EXPECT_DOUBLE_EQ(script.SecondsUntilNext(3.5), 0.0);  // overdue
+    script.Advance(3.5);
+    EXPECT_TRUE(std::isinf(script.SecondsUntilNext(3.5)));
 }
 
 TEST(CommandLineTest, ParsesFlagsAndRejectsUnknownOnes) {

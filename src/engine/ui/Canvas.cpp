@@ -291,7 +291,9 @@ void Canvas::DrawNode(size_t index, const Camera* camera, Renderer& renderer) co
     if (clip) renderer.PushClip(*clip);
     for (size_t i = 0; i < node.graphicCount; ++i)
         if (Graphic* g = _treeGraphics[node.firstGraphic + i].Get(); g && g->IsActiveAndEnabled()) {
-            renderer.BeginSegment(g->DrawSerial());
+            const std::uint64_t key = g->ReusesDrawing() ? g->DrawingKey() : 0;
+            if (key != 0 && renderer.ReplaySegment(g->DrawSerial(), key)) continue;
+            renderer.BeginSegment(g->DrawSerial(), key);
             g->Draw(renderer);
             renderer.EndSegment();
         }

@@ -1,7 +1,11 @@
 #include "engine/ui/Graphic.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/FrameRecord.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,6 +36,32 @@ Engine::Color Graphic::DrawColor() const {
     Engine::Color c = _color;
     if (GetGameObject()) c.a *= _groups.Alpha(*GetGameObject());
     return c;
+}
+
+std::uint64_t Graphic::DrawingKey() const {
+    std::uint64_t key = FrameRecord::Mix(0, _drawVersion);
+    const std::shared_ptr<Engine::Material>& material = GetMaterial();
+    key = FrameRecord::Mix(key, reinterpret_cast<std::uintptr_t>(material.get()));
+    key = FrameRecord::Mix(key, material ? material->Version() : 0);
+    // The values themselves, bit for bit: they come from the transforms, layouts and canvas groups above.
+    auto mixFloats = [&key](std::initializer_list<float> values) {
+        for (float v : values) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            key = FrameRecord::Mix(key, bits);
+        }
+    };
+    const Engine::Color color = DrawColor();
+    mixFloats({color.r, color.g, color.b, color.a});
+    if (const RectLayout* layout = GetRectLayout()) {
+        const Camera* camera = CanvasCamera();
+        key = FrameRecord::Mix(key, reinterpret_cast<std::uintptr_t>(camera));
+        const Rect rect = layout->GetRect();
+        const Affine2D toScreen = layout->LocalToScreen(camera);
+        mixFloats({rect.x, rect.y, rect.width, rect.height, toScreen.a, toScreen.b, toScreen.c, toScreen.d,
+                   toScreen.tx, toScreen.ty});
+    }
+    return key ? key : 1;
 }
 
 const Camera* Graphic::CanvasCamera() const {

@@ -59,6 +59,12 @@ public:
     std::uint64_t DrawVersion() const { return _drawVersion; }
     // The graphic among the drawn ones, from frame to frame (the renderer's segment of its calls).
     std::uint64_t DrawSerial() const { return _drawSerial.Value(); }
+    // Whether Draw reads nothing but the graphic's own inputs (whose setters call DrawingChanged), its colour with
+    // the canvas groups' alpha, its material, its rectangle and where that lies on screen: then its canvas reuses
+    // its calls of the frame before while none of these changed (see DrawingKey).
+    virtual bool ReusesDrawing() const { return false; }
+    // What such a Draw reads, mixed into one word (never 0).
+    std::uint64_t DrawingKey() const;
 
 protected:
     // Tells that what Draw draws changed: each setter of the drawing's own inputs calls it, and a graphic that

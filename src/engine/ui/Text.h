@@ -74,6 +74,7 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
     // Draws the text aligned in the rectangle's screen box, the font at the size the canvas scale gives.
     void Draw(Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return true; }
 
 private:
     // What Draw shows for a box of this many pixels at this scale: the wrapped text and the font's

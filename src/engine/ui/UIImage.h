@@ -83,6 +83,7 @@ public:
     // The sprite's texture (or, without one or when it cannot be loaded, the colour) over the rectangle,
     // cut to the fill. Turned or sheared rectangles are drawn as polygons (without rounded corners).
     void Draw(Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return true; }
 
 private:
     SpritePtr _sprite;

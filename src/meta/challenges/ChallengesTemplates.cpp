@@ -53,7 +53,6 @@ constexpr Color CompletedYarn{0.78f, 0.9f, 0.74f, 1.f};
 constexpr Color Brass{0.98f, 0.78f, 0.33f, 1.f};
 constexpr Color InactiveText{1.f, 1.f, 1.f, 0.6f};
 
-constexpr Vector2 CellSize{140, 150};
 constexpr Vector2 CellSpacing{12, 14};
 constexpr Vector2 PageSize{444, 478};
 constexpr float TopBarHeight = 120.f;
@@ -66,19 +65,6 @@ float EaseOutBack(float t) {
     constexpr float c3 = c1 + 1.f;
     const float u = t - 1.f;
     return 1.f + c3 * u * u * u + c1 * u * u;
-}
-
-// The ribbon across a card's top edge, with its title.
-void Ribbon(GameObject* card, Color yarn, const char* text, const char* term) {
-    GameObject* ribbon = Place(card, "Ribbon", {0.5f, 1.f}, {0, 0}, {380, 86})->GetGameObject();
-    Patch(ribbon, yarn, 3, 0.5f);
-    Localize(Label(Place(ribbon, "Title", {0.5f, 0.5f}, {0, 2}, {340, 64}), text, 40, UIStyle::Wool, true), term);
-}
-
-GameObject* WoolCard(GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* card = Place(parent, "Card", {0.5f, 0.5f}, position, size)->GetGameObject();
-    Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
-    return card;
 }
 
 // A pill that offers something for a rewarded video: the video mark (a spinner in its place
@@ -126,25 +112,6 @@ std::vector<GameObject*> CatIcons(GameObject* content, Color ballYarn) {
     return {cat, ball};
 }
 
-GameObject* BuildPage(GameObject* content) {
-    GameObject* page = GameObject::Create("Page", content);
-    RectLayout::Ensure(*page)->SetSizeDelta(PageSize);
-    auto* grid = page->AddComponent<Engine::GridLayout>();
-    grid->SetCellSize(CellSize);
-    grid->SetSpacing(CellSpacing);
-    grid->SetConstraint(Engine::GridConstraint::FixedColumnCount);
-    grid->SetConstraintCount(3);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    return page;
-}
-
-// A small arrow button of the pages.
-GameObject* PageArrow(GameObject* parent, const char* name, const char* arrow, float x, std::function<void()> onClick) {
-    KnitButton button = PillButton(Place(parent, name, {0.5f, 0.f}, {x, 60}, {84, 64}), arrow, ChallengeYarn,
-                                   UIStyle::Wool, 40, std::move(onClick));
-    return button.object;
-}
-
 // The limit counter's badge: caption and value on a knitted plate that swells near the end.
 UIWidgetChallengeBadgePulse* CounterBadge(GameObject* parent, const char* name, const char* caption, const char* term,
                                           Engine::Text** value) {
@@ -161,6 +128,58 @@ UIWidgetChallengeBadgePulse* CounterBadge(GameObject* parent, const char* name, 
 }
 
 }  // namespace
+
+// ---- the pieces shared with the ladder --------------------------------------------------------
+
+GameObject* WoolCard(GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* card = Place(parent, "Card", {0.5f, 0.5f}, position, size)->GetGameObject();
+    Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
+    return card;
+}
+
+void Ribbon(GameObject* card, Color yarn, const char* text, const char* term) {
+    GameObject* ribbon = Place(card, "Ribbon", {0.5f, 1.f}, {0, 0}, {380, 86})->GetGameObject();
+    Patch(ribbon, yarn, 3, 0.5f);
+    Localize(Label(Place(ribbon, "Title", {0.5f, 0.5f}, {0, 2}, {340, 64}), text, 40, UIStyle::Wool, true), term);
+}
+
+PagedCard BuildPagedCard(GameObject* content, Color yarn, const char* title, const char* term,
+                         GameObject::Factory buildCell) {
+    PagedCard made;
+    made.card = WoolCard(content, {0, -20}, {500, 760});
+    Ribbon(made.card, yarn, title, term);
+
+    RectLayout* viewport = Place(made.card, "Pages", {0.5f, 1.f}, {0, -330}, PageSize);
+    viewport->GetGameObject()->AddComponent<Engine::RectMask>();
+    RectLayout* pagesContent = Rect(viewport->GetGameObject(), "Content", {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0, 0}, {0, 0});
+    auto* pages = pagesContent->GetGameObject()->AddComponent<Engine::GridLayout>();
+    pages->SetCellSize(PageSize);
+    pages->SetConstraint(Engine::GridConstraint::FixedColumnCount);
+    made.pagesContent = pagesContent->GetGameObject();
+    made.counter = Place(made.card, "Dots", {0.5f, 0.f}, {0, 60}, {200, 24})->GetGameObject()->AddComponent<DynamicPagesCounter>();
+    made.grid = viewport->GetGameObject()->AddComponent<UIWidgetGridToFill>();
+    auto buildPage = [](GameObject* parent) {
+        GameObject* page = GameObject::Create("Page", parent);
+        RectLayout::Ensure(*page)->SetSizeDelta(PageSize);
+        auto* grid = page->AddComponent<Engine::GridLayout>();
+        grid->SetCellSize(CellSize);
+        grid->SetSpacing(CellSpacing);
+        grid->SetConstraint(Engine::GridConstraint::FixedColumnCount);
+        grid->SetConstraintCount(3);
+        grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+        return page;
+    };
+    made.grid->Setup(buildPage, std::move(buildCell), pagesContent, nullptr, made.counter);
+
+    auto arrow = [&](const char* name, const char* text, float x) {
+        return PillButton(Place(made.card, name, {0.5f, 0.f}, {x, 60}, {84, 64}), text, yarn, UIStyle::Wool, 40);
+    };
+    made.previous = arrow("PreviousPage", "<", -170);
+    made.next = arrow("NextPage", ">", 170);
+    made.close = IconButton(Place(made.card, "CloseButton", {1.f, 1.f}, {-30, -4}, {68, 68}), KnitGlyph::Close,
+                            UIStyle::Accent, UIStyle::Wool);
+    return made;
+}
 
 // ---- the challenges panel ---------------------------------------------------------------------
 
@@ -227,31 +246,18 @@ GameObject* BuildChallengesPanel(GameObject* parent) {
     const DialogPanel dialog = BuildDialogPanel(parent, ChallengesPanelName, PanelId::ChallengesPanel);
     GameObject* root = dialog.root;
     GameObject* content = dialog.content;
-    GameObject* card = WoolCard(content, {0, -20}, {500, 760});
-    Ribbon(card, ChallengeYarn, "Challenges", "CHALLENGES");
-
-    RectLayout* viewport = Place(card, "Pages", {0.5f, 1.f}, {0, -330}, PageSize);
-    viewport->GetGameObject()->AddComponent<Engine::RectMask>();
-    RectLayout* pagesContent = Rect(viewport->GetGameObject(), "Content", {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0, 0}, {0, 0});
-    auto* pages = pagesContent->GetGameObject()->AddComponent<Engine::GridLayout>();
-    pages->SetCellSize(PageSize);
-    pages->SetConstraint(Engine::GridConstraint::FixedColumnCount);
-    GameObject* dots = Place(card, "Dots", {0.5f, 0.f}, {0, 60}, {200, 24})->GetGameObject();
-    auto* counter = dots->AddComponent<DynamicPagesCounter>();
-    auto* grid = viewport->GetGameObject()->AddComponent<UIWidgetGridToFill>();
-    grid->Setup(&BuildPage, &BuildCell, pagesContent, nullptr, counter);
-
+    const PagedCard paged = BuildPagedCard(content, ChallengeYarn, "Challenges", "CHALLENGES", &BuildCell);
     auto* widget = content->AddComponent<UIWidgetChallengesPanel>();
-    GameObject* previous = PageArrow(card, "PreviousPage", "<", -170, [h = Engine::Handle<UIWidgetChallengesPanel>(widget)] {
-        if (h) h->TurnPage(-1);
+    const Engine::Handle<UIWidgetChallengesPanel> handle(widget);
+    OnClick(paged.previous.wrapper, [handle] {
+        if (handle) handle->TurnPage(-1);
     });
-    GameObject* next = PageArrow(card, "NextPage", ">", 170, [h = Engine::Handle<UIWidgetChallengesPanel>(widget)] {
-        if (h) h->TurnPage(1);
+    OnClick(paged.next.wrapper, [handle] {
+        if (handle) handle->TurnPage(1);
     });
-    widget->SetParts({grid, pagesContent->GetGameObject(), counter, previous, next});
+    widget->SetParts({{paged.grid, paged.pagesContent, paged.counter, paged.previous.object, paged.next.object}});
 
-    KnitButton close = IconButton(Place(card, "CloseButton", {1.f, 1.f}, {-30, -4}, {68, 68}), KnitGlyph::Close,
-                                  UIStyle::Accent, UIStyle::Wool);
+    const KnitButton& close = paged.close;
     close.object->AddComponent<UIWidgetOpenPanel>()->SetPanelId(PanelId::MainPanel);
     OnClick(close.wrapper, Call(widget, &UIWidgetChallengesPanel::OnClickedClose));
     auto* analytics = root->AddComponent<ChallengePanelAnalyticsHandler>();

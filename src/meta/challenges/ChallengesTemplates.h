@@ -21,9 +21,15 @@
 // Each builder puts its panel under the canvas, registered under its panel id, switched off so
 // that its widgets wake with their parts in place.
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "framework/PanelId.h"
 #include "kit/UIKnitParts.h"
 #include "meta/challenges/UIWidgetAdsAvailabilityChallenge.h"
+
+namespace Woolvane {
+class DynamicPagesCounter;
+class UIWidgetGridToFill;
+}  // namespace Woolvane
 
 namespace Woolvane::ChallengesTemplates {
 
@@ -34,6 +40,25 @@ inline constexpr const char* WinPanelName = "ChallengeWinPanel";
 
 Engine::GameObject* BuildChallengesPanel(Engine::GameObject* parent);
 Engine::GameObject* BuildCell(Engine::GameObject* page);
+
+// The pieces the challenge panels and the ladder are made of: the wool card, the ribbon across its
+// top edge, and the paged card of the challenges panel and the ladder panel (the card under its
+// ribbon, nine cells a page made by buildCell behind a mask, the page dots, the page arrows and the
+// close button; the caller wires the buttons).
+inline constexpr Engine::Vector2 CellSize{140, 150};
+Engine::GameObject* WoolCard(Engine::GameObject* parent, Engine::Vector2 position, Engine::Vector2 size);
+void Ribbon(Engine::GameObject* card, Engine::Color yarn, const char* text, const char* term);
+struct PagedCard {
+    Engine::GameObject* card = nullptr;
+    UIWidgetGridToFill* grid = nullptr;
+    Engine::GameObject* pagesContent = nullptr;
+    DynamicPagesCounter* counter = nullptr;
+    UIKnitParts::KnitButton previous;
+    UIKnitParts::KnitButton next;
+    UIKnitParts::KnitButton close;
+};
+PagedCard BuildPagedCard(Engine::GameObject* content, Engine::Color yarn, const char* title, const char* term,
+                         Engine::GameObject::Factory buildCell);
 Engine::GameObject* BuildGamePanel(Engine::GameObject* parent);
 
 // The game panel's frame, shared with the new challenges' game panel: the top bar's exit and

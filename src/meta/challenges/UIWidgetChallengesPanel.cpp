@@ -1,6 +1,5 @@
 #include "meta/challenges/UIWidgetChallengesPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,17 +10,12 @@
 #include "framework/services/IAppFlow.h"
 #include "meta/challenges/ChallengesService.h"
 #include "meta/challenges/UIWidgetChallengeItem.h"
-#include "ui/store/DynamicPagesCounter.h"
 #include "ui/store/UIWidgetGridToFill.h"
 
 namespace Woolvane {
 
 void UIWidgetChallengesPanel::SetParts(const Parts& parts) {
-    _gridToFill = parts.gridToFill;
-    _pagesContent = parts.pagesContent;
-    _pagesCounter = parts.pagesCounter;
-    _previousPage = parts.previousPage;
-    _nextPage = parts.nextPage;
+    _pages.SetParts(parts.pages);
 }
 
 void UIWidgetChallengesPanel::OnEnable() {
@@ -37,11 +31,11 @@ void UIWidgetChallengesPanel::OnEnable() {
 void UIWidgetChallengesPanel::OnDisable() {
     _progressSubscription.Reset();
     MessageExt::UnRegisterHandler<Localization::MessageLanguageChanged>(this);
-    if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
+    _pages.Clear();
 }
 
 void UIWidgetChallengesPanel::Fill() {
-    UIWidgetGridToFill* grid = _gridToFill.Get();
+    UIWidgetGridToFill* grid = _pages.Grid();
     const auto* service = ServiceLocator::TryResolve<ChallengesService>();
     if (!grid || !service) return;
     const auto& list = service->ChallengesList();
@@ -53,28 +47,15 @@ void UIWidgetChallengesPanel::Fill() {
             cell->GetGameObject()->SetName("Cell_" + std::to_string(index));
             cell->Setup({index, service->GetLevelState(index), list[i].RequiredMinLevelIndex});
         }
-    if (Engine::GameObject* content = _pagesContent.Get())
-        for (int p = 0; p < content->ChildCount(); ++p) content->Child(p)->SetName("Page_" + std::to_string(p));
-    ShowPage(service->GetFirstAvailableLevelIndex() / UIWidgetGridToFill::ItemsPerPageCount);
+    _pages.NameAndShow(service->GetFirstAvailableLevelIndex() / UIWidgetGridToFill::ItemsPerPageCount);
 }
 
 void UIWidgetChallengesPanel::Refill() {
-    if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
+    _pages.Clear();
     Fill();
 }
 
-void UIWidgetChallengesPanel::TurnPage(int delta) { ShowPage(_currentPage + delta); }
-
-void UIWidgetChallengesPanel::ShowPage(int page) {
-    const UIWidgetGridToFill* grid = _gridToFill.Get();
-    const int pages = grid ? grid->PagesCount() : 0;
-    _currentPage = std::clamp(page, 0, std::max(pages - 1, 0));
-    if (Engine::GameObject* content = _pagesContent.Get())
-        for (int i = 0; i < content->ChildCount(); ++i) content->Child(i)->SetActive(i == _currentPage);
-    if (DynamicPagesCounter* counter = _pagesCounter.Get()) counter->SetCurrent(_currentPage);
-    if (Engine::GameObject* previous = _previousPage.Get()) previous->SetActive(_currentPage > 0);
-    if (Engine::GameObject* next = _nextPage.Get()) next->SetActive(_currentPage + 1 < pages);
-}
+void UIWidgetChallengesPanel::TurnPage(int delta) { _pages.Turn(delta); }
 
 void UIWidgetChallengesPanel::OnClickedClose() {
     // The open-panel widget on the same button changes the panel; the advertisement runs on.
@@ -84,8 +65,8 @@ void UIWidgetChallengesPanel::OnClickedClose() {
 void UIWidgetChallengesPanel::Handle(const Localization::MessageLanguageChanged&) { Refill(); }
 
 void UIWidgetChallengesPanel::DumpFields(nlohmann::json& fields) const {
-    fields["Page"] = _currentPage;
-    fields["PagesCount"] = _gridToFill ? _gridToFill->PagesCount() : 0;
+    fields["Page"] = _pages.Current();
+    fields["PagesCount"] = _pages.Count();
 }
 
 }  // namespace Woolvane

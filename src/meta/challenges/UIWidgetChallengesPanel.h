@@ -16,31 +16,25 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/FeatureMessages.h"
+#include "meta/challenges/CardPages.h"
 #include "framework/IMessageHandler.h"
 #include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
-
-class DynamicPagesCounter;
-class UIWidgetGridToFill;
 
 class UIWidgetChallengesPanel : public Engine::Component, public IMessageHandler<Localization::MessageLanguageChanged> {
 public:
     static constexpr const char* PlacementInterExit = VideoAdsService::PlacementInterChallengesListExit;
 
     struct Parts {
-        UIWidgetGridToFill* gridToFill = nullptr;
-        Engine::GameObject* pagesContent = nullptr;  // the grid's content: its pages
-        DynamicPagesCounter* pagesCounter = nullptr;
-        Engine::GameObject* previousPage = nullptr;
-        Engine::GameObject* nextPage = nullptr;
+        CardPages::Parts pages;
     };
     void SetParts(const Parts& parts);
 
     void Fill();
     void Refill();
     void TurnPage(int delta);
-    int CurrentPage() const { return _currentPage; }
+    int CurrentPage() const { return _pages.Current(); }
     void OnClickedClose();
 
     void Handle(const Localization::MessageLanguageChanged& message) override;
@@ -49,15 +43,9 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
-    void ShowPage(int page);
 
-    Engine::Handle<UIWidgetGridToFill> _gridToFill;
-    Engine::Handle<Engine::GameObject> _pagesContent;
-    Engine::Handle<DynamicPagesCounter> _pagesCounter;
-    Engine::Handle<Engine::GameObject> _previousPage;
-    Engine::Handle<Engine::GameObject> _nextPage;
+    CardPages _pages;
     Engine::Subscription _progressSubscription;
-    int _currentPage = 0;
 };
 
 }  // namespace Woolvane

@@ -8,6 +8,7 @@ namespace Woolvane {
 class KnitNeedleRenderer : public Engine::RenderComponent {
 public:
     void Draw(const Engine::DrawContext& context) override;
+    bool ReusesDrawing() const override { return true; }
 };
 
 }  // namespace Woolvane

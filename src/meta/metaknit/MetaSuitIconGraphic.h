@@ -17,6 +17,7 @@ public:
     }
 
     void Draw(Engine::Renderer& renderer) const override;
+    bool ReusesDrawing() const override { return true; }
 
 private:
     std::string _sprite;

@@ -43,42 +43,9 @@ constexpr Color ActiveYarn{1.f, 0.9f, 0.7f, 1.f};
 constexpr Color CompletedYarn{0.78f, 0.9f, 0.74f, 1.f};
 constexpr Color TimerInk{0.72f, 0.3f, 0.26f, 1.f};
 
-constexpr Vector2 CellSize{140, 150};
-constexpr Vector2 CellSpacing{12, 14};
-constexpr Vector2 PageSize{444, 478};
 
 Engine::AnimationCurve PopCurve() {
     return Engine::AnimationCurve({{0.f, 0.f, 0.f, 3.2f}, {0.7f, 1.1f, 0.f, 0.f}, {1.f, 1.f, 0.f, 0.f}});
-}
-
-void Ribbon(GameObject* card, Color yarn, const char* text, const char* term) {
-    GameObject* ribbon = Place(card, "Ribbon", {0.5f, 1.f}, {0, 0}, {380, 86})->GetGameObject();
-    Patch(ribbon, yarn, 3, 0.5f);
-    Localize(Label(Place(ribbon, "Title", {0.5f, 0.5f}, {0, 2}, {340, 64}), text, 40, UIStyle::Wool, true), term);
-}
-
-GameObject* WoolCard(GameObject* parent, Vector2 position, Vector2 size) {
-    GameObject* card = Place(parent, "Card", {0.5f, 0.5f}, position, size)->GetGameObject();
-    Patch(card, UIStyle::Wool, 18, 0.08f)->SetRimShare(0.016f);
-    return card;
-}
-
-GameObject* BuildPage(GameObject* content) {
-    GameObject* page = GameObject::Create("Page", content);
-    RectLayout::Ensure(*page)->SetSizeDelta(PageSize);
-    auto* grid = page->AddComponent<Engine::GridLayout>();
-    grid->SetCellSize(CellSize);
-    grid->SetSpacing(CellSpacing);
-    grid->SetConstraint(Engine::GridConstraint::FixedColumnCount);
-    grid->SetConstraintCount(3);
-    grid->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    return page;
-}
-
-GameObject* PageArrow(GameObject* parent, const char* name, const char* arrow, float x, std::function<void()> onClick) {
-    return PillButton(Place(parent, name, {0.5f, 0.f}, {x, 60}, {84, 64}), arrow, LadderYarn, UIStyle::Wool, 40,
-                      std::move(onClick))
-        .object;
 }
 
 // A content of the cell on its own yarn.
@@ -94,7 +61,7 @@ GameObject* Content(GameObject* cell, const char* name, Color yarn) {
 
 GameObject* BuildCell(GameObject* page) {
     GameObject* cell = GameObject::Create("Cell", page);
-    RectLayout::Ensure(*cell)->SetSizeDelta(CellSize);
+    RectLayout::Ensure(*cell)->SetSizeDelta(ChallengesTemplates::CellSize);
     UIWidgetNewChallengeItem::Parts parts;
 
     GameObject* locked = Content(cell, "ContentLocked", LockedYarn);
@@ -151,33 +118,20 @@ GameObject* BuildLadderPanel(GameObject* parent) {
     const DialogPanel dialog = BuildDialogPanel(parent, LadderPanelName, PanelId::NewChallengesPanel);
     GameObject* root = dialog.root;
     GameObject* content = dialog.content;
-    GameObject* card = WoolCard(content, {0, -20}, {500, 760});
-    Ribbon(card, LadderYarn, "Ladder", "NEW_CHALLENGE_TITLE");
-
-    RectLayout* viewport = Place(card, "Pages", {0.5f, 1.f}, {0, -330}, PageSize);
-    viewport->GetGameObject()->AddComponent<Engine::RectMask>();
-    RectLayout* pagesContent = Rect(viewport->GetGameObject(), "Content", {0.f, 0.f}, {0.f, 1.f}, {0.f, 0.5f}, {0, 0}, {0, 0});
-    auto* pages = pagesContent->GetGameObject()->AddComponent<Engine::GridLayout>();
-    pages->SetCellSize(PageSize);
-    pages->SetConstraint(Engine::GridConstraint::FixedColumnCount);
-    GameObject* dots = Place(card, "Dots", {0.5f, 0.f}, {0, 60}, {200, 24})->GetGameObject();
-    auto* counter = dots->AddComponent<DynamicPagesCounter>();
-    auto* grid = viewport->GetGameObject()->AddComponent<UIWidgetGridToFill>();
-    grid->Setup(&BuildPage, &BuildCell, pagesContent, nullptr, counter);
-
+    const ChallengesTemplates::PagedCard paged =
+        ChallengesTemplates::BuildPagedCard(content, LadderYarn, "Ladder", "NEW_CHALLENGE_TITLE", &BuildCell);
     auto* widget = content->AddComponent<UIWidgetNewChallengesPanel>();
     const Engine::Handle<UIWidgetNewChallengesPanel> handle(widget);
-    GameObject* previous = PageArrow(card, "PreviousPage", "<", -170, [handle] {
+    OnClick(paged.previous.wrapper, [handle] {
         if (handle) handle->TurnPage(-1);
     });
-    GameObject* next = PageArrow(card, "NextPage", ">", 170, [handle] {
+    OnClick(paged.next.wrapper, [handle] {
         if (handle) handle->TurnPage(1);
     });
-    widget->SetParts({grid, pagesContent->GetGameObject(), counter, previous, next,
+    widget->SetParts({{paged.grid, paged.pagesContent, paged.counter, paged.previous.object, paged.next.object},
                       {"NEW_CHALLENGE_DONE_0", "NEW_CHALLENGE_DONE_1", "NEW_CHALLENGE_DONE_2"}});
 
-    KnitButton close = IconButton(Place(card, "CloseButton", {1.f, 1.f}, {-30, -4}, {68, 68}), KnitGlyph::Close,
-                                  UIStyle::Accent, UIStyle::Wool);
+    const KnitButton& close = paged.close;
     close.object->AddComponent<UIWidgetOpenPanel>()->SetPanelId(PanelId::MainPanel);
     OnClick(close.wrapper, Call(widget, &UIWidgetNewChallengesPanel::OnClickedClose));
 
@@ -221,7 +175,7 @@ GameObject* BuildWinPanel(GameObject* parent, std::function<float()> skipAdDelay
     Blocker(root, "Backdrop", UIStyle::Backdrop);
     GameObject* safe = SafeArea(root, "SafeArea");
     constexpr Vector2 CardSize{510, 860};
-    GameObject* card = WoolCard(safe, {0, -32}, CardSize);
+    GameObject* card = ChallengesTemplates::WoolCard(safe, {0, -32}, CardSize);
     const Leaderboard::LeaderboardPanelsTemplate::Climb climb = Leaderboard::LeaderboardPanelsTemplate::BuildClimb(card);
 
     constexpr float ButtonsTop = Leaderboard::LeaderboardPanelsTemplate::EarnedBottom + 20;

@@ -11,7 +11,6 @@
 #include "framework/services/IAppFlow.h"
 #include "meta/newchallenges/NewChallengesService.h"
 #include "meta/newchallenges/UIWidgetNewChallengeItem.h"
-#include "ui/store/DynamicPagesCounter.h"
 #include "ui/store/UIWidgetGridToFill.h"
 
 namespace Woolvane {
@@ -32,11 +31,7 @@ UIWidgetNewChallengesPanel::Window UIWidgetNewChallengesPanel::Calculate(int32_t
 }
 
 void UIWidgetNewChallengesPanel::SetParts(const Parts& parts) {
-    _gridToFill = parts.gridToFill;
-    _pagesContent = parts.pagesContent;
-    _pagesCounter = parts.pagesCounter;
-    _previousPage = parts.previousPage;
-    _nextPage = parts.nextPage;
+    _pages.SetParts(parts.pages);
     _localizedSuccessTexts = parts.localizedSuccessTexts;
 }
 
@@ -50,11 +45,11 @@ void UIWidgetNewChallengesPanel::OnEnable() {
 void UIWidgetNewChallengesPanel::OnDisable() {
     MessageExt::UnRegisterHandler<Localization::MessageLanguageChanged>(this);
     MessageExt::UnRegisterHandler<NewChallenges::MessageDebugNewChallengesUpdated>(this);
-    if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
+    _pages.Clear();
 }
 
 void UIWidgetNewChallengesPanel::Fill() {
-    UIWidgetGridToFill* grid = _gridToFill.Get();
+    UIWidgetGridToFill* grid = _pages.Grid();
     const auto* service = ServiceLocator::TryResolve<NewChallengesService>();
     if (!grid || !service) return;
     const ActiveLevelParams active = service->GetActiveLevel();
@@ -73,28 +68,15 @@ void UIWidgetNewChallengesPanel::Fill() {
                 cell->SetSuccessText(_localizedSuccessTexts[static_cast<size_t>(rung) % _localizedSuccessTexts.size()]);
             if (state == NewChallengeLevelState::Active) cell->HandleNextActiveTime(active.NextActiveTime);
         }
-    if (Engine::GameObject* content = _pagesContent.Get())
-        for (int p = 0; p < content->ChildCount(); ++p) content->Child(p)->SetName("Page_" + std::to_string(p));
-    ShowPage(focus / ItemsPerPageCount);
+    _pages.NameAndShow(focus / ItemsPerPageCount);
 }
 
 void UIWidgetNewChallengesPanel::Refill() {
-    if (UIWidgetGridToFill* grid = _gridToFill.Get()) grid->Clear();
+    _pages.Clear();
     Fill();
 }
 
-void UIWidgetNewChallengesPanel::TurnPage(int delta) { ShowPage(_currentPage + delta); }
-
-void UIWidgetNewChallengesPanel::ShowPage(int page) {
-    const UIWidgetGridToFill* grid = _gridToFill.Get();
-    const int pages = grid ? grid->PagesCount() : 0;
-    _currentPage = std::clamp(page, 0, std::max(pages - 1, 0));
-    if (Engine::GameObject* content = _pagesContent.Get())
-        for (int i = 0; i < content->ChildCount(); ++i) content->Child(i)->SetActive(i == _currentPage);
-    if (DynamicPagesCounter* counter = _pagesCounter.Get()) counter->SetCurrent(_currentPage);
-    if (Engine::GameObject* previous = _previousPage.Get()) previous->SetActive(_currentPage > 0);
-    if (Engine::GameObject* next = _nextPage.Get()) next->SetActive(_currentPage + 1 < pages);
-}
+void UIWidgetNewChallengesPanel::TurnPage(int delta) { _pages.Turn(delta); }
 
 void UIWidgetNewChallengesPanel::OnClickedClose() {
     // The open-panel widget on the same button changes the panel; the advertisement runs on.
@@ -105,7 +87,7 @@ void UIWidgetNewChallengesPanel::Handle(const Localization::MessageLanguageChang
 void UIWidgetNewChallengesPanel::Handle(const NewChallenges::MessageDebugNewChallengesUpdated&) { Refill(); }
 
 void UIWidgetNewChallengesPanel::DumpFields(nlohmann::json& fields) const {
-    fields["Page"] = _currentPage;
+    fields["Page"] = _pages.Current();
     fields["IndexFrom"] = _window.indexFrom;
     fields["IndexTo"] = _window.indexTo;
 }

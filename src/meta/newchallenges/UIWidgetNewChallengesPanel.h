@@ -14,13 +14,11 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "framework/FeatureMessages.h"
+#include "meta/challenges/CardPages.h"
 #include "framework/IMessageHandler.h"
 #include "sdk/VideoAdsService.h"
 
 namespace Woolvane {
-
-class DynamicPagesCounter;
-class UIWidgetGridToFill;
 
 class UIWidgetNewChallengesPanel : public Engine::Component,
                                    public IMessageHandler<Localization::MessageLanguageChanged>,
@@ -39,11 +37,7 @@ public:
     static Window Calculate(int32_t activeIndex, int32_t itemsPerPageCount = ItemsPerPageCount);
 
     struct Parts {
-        UIWidgetGridToFill* gridToFill = nullptr;
-        Engine::GameObject* pagesContent = nullptr;
-        DynamicPagesCounter* pagesCounter = nullptr;
-        Engine::GameObject* previousPage = nullptr;
-        Engine::GameObject* nextPage = nullptr;
+        CardPages::Parts pages;
         std::vector<const char*> localizedSuccessTexts;
     };
     void SetParts(const Parts& parts);
@@ -51,7 +45,7 @@ public:
     void Fill();
     void Refill();
     void TurnPage(int delta);
-    int CurrentPage() const { return _currentPage; }
+    int CurrentPage() const { return _pages.Current(); }
     void OnClickedClose();
 
     void Handle(const Localization::MessageLanguageChanged& message) override;
@@ -61,16 +55,10 @@ public:
     void DumpFields(nlohmann::json& fields) const override;
 
 private:
-    void ShowPage(int page);
 
-    Engine::Handle<UIWidgetGridToFill> _gridToFill;
-    Engine::Handle<Engine::GameObject> _pagesContent;
-    Engine::Handle<DynamicPagesCounter> _pagesCounter;
-    Engine::Handle<Engine::GameObject> _previousPage;
-    Engine::Handle<Engine::GameObject> _nextPage;
+    CardPages _pages;
     std::vector<const char*> _localizedSuccessTexts;
     Window _window;
-    int _currentPage = 0;
 };
 
 }  // namespace Woolvane
