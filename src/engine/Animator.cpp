@@ -153,14 +153,15 @@ float Animator::NormalizedTime() const {
     return s.duration > 0.f ? std::clamp(_time / s.duration, 0.f, 1.f) : 1.f;
 }
 
-int Animator::AddEventListener(const std::string& eventName, std::function<void()> listener) {
-    int id = ++_nextListenerId;
-    _listeners.push_back({id, eventName, std::move(listener)});
-    return id;
-}
-
-void Animator::RemoveEventListener(int id) {
-    std::erase_if(_listeners, [id](const Listener& l) { return l.id == id; });
+Subscription Animator::SubscribeEvent(std::string eventName, std::function<void()> listener) {
+    return _named.Subscribe([eventName = std::move(eventName), listener = std::move(listener)](const std::string& name) {
+        if (name != eventName) return;
+        try {
+            listener();
+        } catch (...) {
+            Log::CurrentException("animator event \"" + name + "\"");
+        }
+    });
 }
 
 void Animator::OnEnable() {
@@ -225,16 +226,7 @@ void Animator::Raise(const std::string& name) {
     } catch (...) {
         Log::CurrentException("animator event \"" + name + "\"");
     }
-    std::vector<std::function<void()>> due;
-    for (const Listener& l : _listeners)
-        if (l.eventName == name) due.push_back(l.fn);
-    for (auto& fn : due) {
-        try {
-            fn();
-        } catch (...) {
-            Log::CurrentException("animator event \"" + name + "\"");
-        }
-    }
+    _named.Invoke(name);
 }
 
 }  // namespace Engine

@@ -53,9 +53,9 @@ public:
 
     // Every event raised, by name.
     Event<const std::string&>& OnAnimationEvent() { return _onEvent; }
-    // A listener for one event name; returns an id for RemoveEventListener.
-    int AddEventListener(const std::string& eventName, std::function<void()> listener);
-    void RemoveEventListener(int id);
+    // A listener for one event name, while the returned subscription lives (one that throws is logged, and the
+    // others still hear the event).
+    [[nodiscard]] Subscription SubscribeEvent(std::string eventName, std::function<void()> listener);
 
     void OnEnable() override;
     void LateUpdate() override;
@@ -79,11 +79,6 @@ private:
         std::string trigger;
         std::string to;
     };
-    struct Listener {
-        int id;
-        std::string eventName;
-        std::function<void()> fn;
-    };
 
     int FindState(const std::string& name) const;
     void Enter(int state, float time);
@@ -96,14 +91,13 @@ private:
     std::vector<State> _states;
     std::vector<Transition> _transitions;
     std::vector<std::string> _triggers;
-    std::vector<Listener> _listeners;
     Event<const std::string&> _onEvent;
+    Event<const std::string&> _named;  // the listeners of one name
     int _default = -1;
     int _current = -1;
     float _time = 0.f;
     bool _fresh = true;     // entered and not yet advanced: events at time 0 are still due
     unsigned _changes = 0;  // bumps on every jump so that an advance notices listeners' jumps
-    int _nextListenerId = 0;
 };
 
 }  // namespace Engine

@@ -111,7 +111,7 @@ TEST_F(AnimatorTest, EventsAtTimesAndTheEndEventThenTheNextState) {
 TEST_F(AnimatorTest, NonLoopingStateWithoutNextHoldsItsEnd) {
     int ends = 0;
     animator->AddEvent("Hold", 10.f, "HoldEnd");  // past the duration: the end event
-    animator->AddEventListener("HoldEnd", [&] { ++ends; });
+    auto listener = animator->SubscribeEvent("HoldEnd", [&] { ++ends; });
     animator->Play("Hold");
     Frames(60);
     EXPECT_EQ(animator->CurrentState(), "Hold");
@@ -121,10 +121,10 @@ TEST_F(AnimatorTest, NonLoopingStateWithoutNextHoldsItsEnd) {
 
 TEST_F(AnimatorTest, EventListenersByNameAndTheirErrors) {
     std::vector<std::string> seen;
-    int mid = animator->AddEventListener("Mid", [&] { seen.push_back("mid"); });
-    animator->AddEventListener("End", [&] { seen.push_back("end-1"); });
-    animator->AddEventListener("End", [] { throw std::runtime_error("listener failed"); });
-    animator->AddEventListener("End", [&] { seen.push_back("end-3"); });
+    Subscription mid = animator->SubscribeEvent("Mid", [&] { seen.push_back("mid"); });
+    Subscription ends[] = {animator->SubscribeEvent("End", [&] { seen.push_back("end-1"); }),
+                           animator->SubscribeEvent("End", [] { throw std::runtime_error("listener failed"); }),
+                           animator->SubscribeEvent("End", [&] { seen.push_back("end-3"); })};
     std::vector<std::string> errors;
     auto logged = Log::Subscribe([&](const LogEntry& e) {
         if (e.level == LogLevel::Exception) errors.push_back(e.text);
@@ -132,7 +132,7 @@ TEST_F(AnimatorTest, EventListenersByNameAndTheirErrors) {
     Log::SetStderr(false);
     animator->Play("Play");
     animator->Advance(0.3f);
-    animator->RemoveEventListener(mid);
+    mid.Reset();
     animator->Play("Play");
     animator->Advance(0.6f);
     Log::SetStderr(true);
@@ -145,7 +145,7 @@ TEST_F(AnimatorTest, EventListenersByNameAndTheirErrors) {
 TEST_F(AnimatorTest, EndEventSwitchingTheAnimatorOffStopsIt) {
     // The manikin pattern: switch on, trigger, and switch off again from the end event.
     animator->SetEnabled(false);
-    animator->AddEventListener("End", [this] { animator->SetEnabled(false); });
+    auto listener = animator->SubscribeEvent("End", [this] { animator->SetEnabled(false); });
     animator->SetEnabled(true);
     animator->SetTrigger("Play");
     Frames(40);

@@ -74,10 +74,8 @@ void Manikin::Setup(std::span<const int32_t> colors, const IColorPalette* palett
     _animator = FindAnimator();
     if (Engine::Animator* animator = _animator.Get()) {
         animator->SetEnabled(false);
-        if (_animatorListenerId < 0) {
-            _animatorListenerId =
-                animator->AddEventListener(EventAnimCompleteFXFinished, [this] { AnimCompleteFXFinished(); });
-        }
+        if (!_animatorListener.Active())
+            _animatorListener = animator->SubscribeEvent(EventAnimCompleteFXFinished, [this] { AnimCompleteFXFinished(); });
     }
 
     if (Engine::Transform* view = TrView()) {
@@ -309,10 +307,7 @@ Engine::Animator* Manikin::FindAnimator() const {
 }
 
 void Manikin::OnDestroy() {
-    if (Engine::Animator* animator = _animator.Get(); animator && _animatorListenerId >= 0) {
-        animator->RemoveEventListener(_animatorListenerId);
-    }
-    _animatorListenerId = -1;
+    _animatorListener.Reset();
 }
 
 void Manikin::DumpFields(nlohmann::json& fields) const {

@@ -15,6 +15,7 @@
 
 #include "engine/Collider.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/Math.h"
@@ -185,7 +186,7 @@ private:
     Engine::Vector3 _initialTrViewPosition{};
     Engine::Vector3 _initialTrViewScale{1, 1, 1};
     Engine::Handle<Engine::Animator> _animator;
-    int _animatorListenerId = -1;
+    Engine::Subscription _animatorListener;
     bool _isIgnoreAnimationEvents = false;
     std::vector<ManikinPartRef<IManikinBaseLayer>> _manikinBaseLayers;
     std::vector<Engine::Handle<Engine::GameObject>> _trExtraWidgetByLayerSpots;

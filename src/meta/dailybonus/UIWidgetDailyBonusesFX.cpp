@@ -69,7 +69,7 @@ void UIWidgetDailyBonusesFX::Setup(Engine::Animator* animator,
     animator->AddAnyStateTransition("Play_3", "Play_3");
     animator->AddEvent("Play_1", PlayOneSeconds, EndEvent);
     animator->AddEvent("Play_3", PlayThreeSeconds, EndEvent);
-    _endListener = animator->AddEventListener(EndEvent, [self] {
+    _endListener = animator->SubscribeEvent(EndEvent, [self] {
         if (UIWidgetDailyBonusesFX* fx = self.Get()) fx->OnEffectEnded();
     });
     SampleElements(0, 0.f);
@@ -131,7 +131,7 @@ void UIWidgetDailyBonusesFX::OnEffectEnded() {
 }
 
 void UIWidgetDailyBonusesFX::OnDestroy() {
-    if (Engine::Animator* animator = _animator.Get()) animator->RemoveEventListener(_endListener);
+    _endListener.Reset();
 }
 
 void UIWidgetDailyBonusesFX::DumpFields(nlohmann::json& fields) const {

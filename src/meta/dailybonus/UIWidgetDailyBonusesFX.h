@@ -13,6 +13,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIImage.h"
@@ -70,7 +71,7 @@ private:
     std::vector<Engine::Handle<UIWidgetDailyBonusesFXAnimationElement>> _animationElements;
     Engine::Handle<Engine::UIImage> _background;
     SnapshotEvent<> _onClaimEffectCompleted;
-    int _endListener = 0;
+    Engine::Subscription _endListener;
     bool _isPlaying = false;
 };
 

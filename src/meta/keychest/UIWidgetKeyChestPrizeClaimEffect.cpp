@@ -17,7 +17,7 @@ void UIWidgetKeyChestPrizeClaimEffect::SetParts(const Parts& parts) {
     if (Engine::Graphic* background = _background.Get()) background->SetRaycastTarget(false);
     if (Engine::Animator* animator = _animator.Get()) {
         const Engine::Handle<UIWidgetKeyChestPrizeClaimEffect> self(this);
-        _listener = animator->AddEventListener(EventComplete, [self] {
+        _listener = animator->SubscribeEvent(EventComplete, [self] {
             if (self) self->AnimationOnEffectComplete();
         });
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Animator.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -51,7 +52,7 @@ private:
     Engine::Handle<Engine::GameObject> _stepBackIcon;
     std::function<void()> _onComplete;
     Engine::RoutineHandle _routine;
-    int _listener = -1;
+    Engine::Subscription _listener;
 };
 
 }  // namespace Woolvane

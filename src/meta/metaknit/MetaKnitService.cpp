@@ -107,20 +107,18 @@ void MetaKnitService::Load() {
                                                                                    : Engine::Material("Woolvane/Rope"));
     if (Engine::Animator* animator = anim.Get()) {
         Engine::Handle<MetaKnitService> self(this);
-        _changeClothesListener = animator->AddEventListener(std::string(ChangeClothesEvent), [self] {
+        _changeClothesListener = animator->SubscribeEvent(std::string(ChangeClothesEvent), [self] {
             if (MetaKnitService* service = self.Get()) service->ChangeClothes();
         });
-        _completeSwitchListener = animator->AddEventListener(std::string(CompleteSwitchEvent), [self] {
+        _completeSwitchListener = animator->SubscribeEvent(std::string(CompleteSwitchEvent), [self] {
             if (MetaKnitService* service = self.Get()) service->CompleteSwitchAnimation();
         });
     }
 }
 
 void MetaKnitService::UnLoad() {
-    if (Engine::Animator* animator = anim.Get()) {
-        animator->RemoveEventListener(_changeClothesListener);
-        animator->RemoveEventListener(_completeSwitchListener);
-    }
+    _changeClothesListener.Reset();
+    _completeSwitchListener.Reset();
     ServiceLocator::UnRegister<IMetaKnitService>();
     ServiceLocator::UnRegister<MetaKnitService>();
 }

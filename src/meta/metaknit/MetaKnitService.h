@@ -163,8 +163,8 @@ private:
     bool _tutorialAnalytics = false;
     Engine::RoutineHandle _knitRoutine;
     Engine::RoutineHandle _ropeRoutine;
-    int _changeClothesListener = 0;
-    int _completeSwitchListener = 0;
+    Engine::Subscription _changeClothesListener;
+    Engine::Subscription _completeSwitchListener;
     Engine::Lifetime _lifetime;
 };
 
