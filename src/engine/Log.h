@@ -9,14 +9,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/EnumNames.h"
 
 namespace Engine {
 
 // Debug lines reach subscribers and the log file; stderr shows Info and above unless asked.
 enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-const char* ToString(LogLevel level);
+// ToString gives the level's name in lower case ("warning"); "info" for a number that names none.
 
 struct LogEntry {
     LogLevel level;
@@ -70,3 +73,15 @@ public:
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::LogLevel> {
+    static constexpr const char* unknown = "info";
+    static constexpr std::pair<Engine::LogLevel, const char*> rows[] = {
+        {Engine::LogLevel::Debug, "debug"},
+        {Engine::LogLevel::Info, "info"},
+        {Engine::LogLevel::Warning, "warning"},
+        {Engine::LogLevel::Error, "error"},
+        {Engine::LogLevel::Exception, "exception"},
+    };
+};

@@ -6,8 +6,11 @@
 // house (home), and the menu's icons: a gear (settings), a speaker (sound), a buzzing phone
 // (vibration), a play triangle, a star, a cross (close) and two bars (pause). Details cut out of
 // the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
+#include <utility>
+
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace Woolvane {
@@ -38,6 +41,37 @@ private:
     int _spinnerHead = -1;  // the spinner's leading dot as last drawn
 };
 
-const char* ToString(KnitGlyph glyph);
+// ToString gives the glyph's name ("Video"), "?" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::KnitGlyph> {
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<Woolvane::KnitGlyph, const char*> rows[] = {
+        {Woolvane::KnitGlyph::Video, "Video"},
+        {Woolvane::KnitGlyph::Padlock, "Padlock"},
+        {Woolvane::KnitGlyph::Plus, "Plus"},
+        {Woolvane::KnitGlyph::Spinner, "Spinner"},
+        {Woolvane::KnitGlyph::Undo, "Undo"},
+        {Woolvane::KnitGlyph::Skip, "Skip"},
+        {Woolvane::KnitGlyph::Restart, "Restart"},
+        {Woolvane::KnitGlyph::Store, "Store"},
+        {Woolvane::KnitGlyph::Home, "Home"},
+        {Woolvane::KnitGlyph::Settings, "Settings"},
+        {Woolvane::KnitGlyph::Sound, "Sound"},
+        {Woolvane::KnitGlyph::Vibration, "Vibration"},
+        {Woolvane::KnitGlyph::Play, "Play"},
+        {Woolvane::KnitGlyph::Star, "Star"},
+        {Woolvane::KnitGlyph::Close, "Close"},
+        {Woolvane::KnitGlyph::Pause, "Pause"},
+        {Woolvane::KnitGlyph::Check, "Check"},
+        {Woolvane::KnitGlyph::Coin, "Coin"},
+        {Woolvane::KnitGlyph::Yarn, "Yarn"},
+        {Woolvane::KnitGlyph::Manikin, "Manikin"},
+        {Woolvane::KnitGlyph::Signal, "Signal"},
+        {Woolvane::KnitGlyph::Globe, "Globe"},
+    };
+};

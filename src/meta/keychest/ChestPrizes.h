@@ -19,14 +19,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
 enum class ChestPrizeType : int32_t { Money = 0, Rollback = 1, Rope = 2 };
 
-const char* ToString(ChestPrizeType type);
+// ToString gives the member's name ("Money"), "?" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct PrizeWeight {
     int32_t Weight = 0;
@@ -80,3 +84,13 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::ChestPrizeType> {
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<Woolvane::ChestPrizeType, const char*> rows[] = {
+        {Woolvane::ChestPrizeType::Money, "Money"},
+        {Woolvane::ChestPrizeType::Rollback, "Rollback"},
+        {Woolvane::ChestPrizeType::Rope, "Rope"},
+    };
+};

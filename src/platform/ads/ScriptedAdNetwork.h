@@ -22,7 +22,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/EnumNames.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
 
@@ -36,8 +38,10 @@ namespace Platform::Ads {
 enum class AdFormat { Rewarded, Interstitial, Banner, InGame };
 enum class CloseResult { Success, Skip, Error };
 
-const char* ToString(AdFormat format);
-const char* ToString(CloseResult result);
+// ToString gives the names the scripts and sinks use: "rewarded", "interstitial", "banner",
+// "in_game"; "success", "skip", "error"; "" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct FormatScript {
     static constexpr double DefaultCloseAfter = 1.0;
@@ -124,3 +128,24 @@ private:
 };
 
 }  // namespace Platform::Ads
+
+template <>
+struct Engine::EnumNames<Platform::Ads::CloseResult> {
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<Platform::Ads::CloseResult, const char*> rows[] = {
+        {Platform::Ads::CloseResult::Success, "success"},
+        {Platform::Ads::CloseResult::Skip, "skip"},
+        {Platform::Ads::CloseResult::Error, "error"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Ads::AdFormat> {
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<Platform::Ads::AdFormat, const char*> rows[] = {
+        {Platform::Ads::AdFormat::Rewarded, "rewarded"},
+        {Platform::Ads::AdFormat::Interstitial, "interstitial"},
+        {Platform::Ads::AdFormat::Banner, "banner"},
+        {Platform::Ads::AdFormat::InGame, "in_game"},
+    };
+};

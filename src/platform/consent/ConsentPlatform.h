@@ -23,12 +23,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::Consent {
 
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 
-const char* ToString(ConsentStatus status);
+// ToString gives the member's name; "Unknown" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct FormError {
     int ErrorCode = 0;
@@ -69,3 +74,14 @@ private:
 };
 
 }  // namespace Platform::Consent
+
+template <>
+struct Engine::EnumNames<Platform::Consent::ConsentStatus> {
+    static constexpr const char* unknown = "Unknown";
+    static constexpr std::pair<Platform::Consent::ConsentStatus, const char*> rows[] = {
+        {Platform::Consent::ConsentStatus::Unknown, "Unknown"},
+        {Platform::Consent::ConsentStatus::NotRequired, "NotRequired"},
+        {Platform::Consent::ConsentStatus::Required, "Required"},
+        {Platform::Consent::ConsentStatus::Obtained, "Obtained"},
+    };
+};

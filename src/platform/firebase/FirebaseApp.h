@@ -10,6 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::Firebase {
 
@@ -26,9 +29,9 @@ enum class DependencyStatus {
 
 enum class FirebaseLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
 
-const char* ToString(DependencyStatus status);
-std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text);
-const char* ToString(FirebaseLogLevel level);
+// ToString gives the member's name; "UnavailableOther" and "Info" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class FirebaseApp {
 public:
@@ -44,3 +47,31 @@ public:
 };
 
 }  // namespace Platform::Firebase
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::DependencyStatus> {
+    static constexpr const char* unknown = "UnavailableOther";
+    static constexpr std::pair<Platform::Firebase::DependencyStatus, const char*> rows[] = {
+        {Platform::Firebase::DependencyStatus::Available, "Available"},
+        {Platform::Firebase::DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+        {Platform::Firebase::DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+        {Platform::Firebase::DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+        {Platform::Firebase::DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+        {Platform::Firebase::DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {Platform::Firebase::DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+        {Platform::Firebase::DependencyStatus::UnavailableOther, "UnavailableOther"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::FirebaseLogLevel> {
+    static constexpr const char* unknown = "Info";
+    static constexpr std::pair<Platform::Firebase::FirebaseLogLevel, const char*> rows[] = {
+        {Platform::Firebase::FirebaseLogLevel::Verbose, "Verbose"},
+        {Platform::Firebase::FirebaseLogLevel::Debug, "Debug"},
+        {Platform::Firebase::FirebaseLogLevel::Info, "Info"},
+        {Platform::Firebase::FirebaseLogLevel::Warning, "Warning"},
+        {Platform::Firebase::FirebaseLogLevel::Error, "Error"},
+        {Platform::Firebase::FirebaseLogLevel::Assert, "Assert"},
+    };
+};

@@ -11,8 +11,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "platform/haptics/HapticPreset.h"
 
 namespace Platform::Haptics {
@@ -51,3 +54,16 @@ public:
 };
 
 }  // namespace Platform::Haptics
+
+// The calls' names in the sink: "preset", "vibrate", "pattern", "cancel"; "unknown" for a number
+// that names none.
+template <>
+struct Engine::EnumNames<Platform::Haptics::HapticsCall::Kind> {
+    static constexpr std::string_view unknown = "unknown";
+    static constexpr std::pair<Platform::Haptics::HapticsCall::Kind, std::string_view> rows[] = {
+        {Platform::Haptics::HapticsCall::Kind::Preset, "preset"},
+        {Platform::Haptics::HapticsCall::Kind::Vibrate, "vibrate"},
+        {Platform::Haptics::HapticsCall::Kind::Pattern, "pattern"},
+        {Platform::Haptics::HapticsCall::Kind::Cancel, "cancel"},
+    };
+};

@@ -26,8 +26,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 
 namespace Platform::Odeeo {
@@ -37,9 +39,10 @@ enum class LogLevel { None, Error, Info, Debug };
 enum class CloseReason { Completed, UserClose, Removed };
 enum class ShowErrorReason { NoAd, NotInitialized, AlreadyShowing };
 
-const char* ToString(LogLevel level);
-const char* ToString(CloseReason reason);
-const char* ToString(ShowErrorReason reason);
+// ToString gives the member's name; for a number that names none the first member's ("None",
+// "Completed", "NoAd").
+using Engine::ToString;
+using Engine::TryParse;
 
 struct AdData {
     double eCPM = 0;
@@ -97,3 +100,34 @@ public:
 };
 
 }  // namespace Platform::Odeeo
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::LogLevel> {
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<Platform::Odeeo::LogLevel, const char*> rows[] = {
+        {Platform::Odeeo::LogLevel::None, "None"},
+        {Platform::Odeeo::LogLevel::Error, "Error"},
+        {Platform::Odeeo::LogLevel::Info, "Info"},
+        {Platform::Odeeo::LogLevel::Debug, "Debug"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::CloseReason> {
+    static constexpr const char* unknown = "Completed";
+    static constexpr std::pair<Platform::Odeeo::CloseReason, const char*> rows[] = {
+        {Platform::Odeeo::CloseReason::Completed, "Completed"},
+        {Platform::Odeeo::CloseReason::UserClose, "UserClose"},
+        {Platform::Odeeo::CloseReason::Removed, "Removed"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::ShowErrorReason> {
+    static constexpr const char* unknown = "NoAd";
+    static constexpr std::pair<Platform::Odeeo::ShowErrorReason, const char*> rows[] = {
+        {Platform::Odeeo::ShowErrorReason::NoAd, "NoAd"},
+        {Platform::Odeeo::ShowErrorReason::NotInitialized, "NotInitialized"},
+        {Platform::Odeeo::ShowErrorReason::AlreadyShowing, "AlreadyShowing"},
+    };
+};

@@ -4,14 +4,19 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/EnumNames.h"
 
 namespace Tarvix {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 255 };
 
-const char* ToString(LogLevel level);
+// ToString gives the level's name ("Warning"); "None" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 // Colours for log lines.
 struct LogColor {
@@ -48,3 +53,14 @@ public:
 };
 
 }  // namespace Tarvix
+
+template <>
+struct Engine::EnumNames<Tarvix::LogLevel> {
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<Tarvix::LogLevel, const char*> rows[] = {
+        {Tarvix::LogLevel::Info, "Info"},
+        {Tarvix::LogLevel::Warning, "Warning"},
+        {Tarvix::LogLevel::Error, "Error"},
+        {Tarvix::LogLevel::None, "None"},
+    };
+};

@@ -1,11 +1,27 @@
 #pragma once
 // The SDK's modules, in the order in which they initialise.
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Tarvix {
 
 enum class ModuleType { PrivacyPolicy = 0, Att = 1, Analytics = 2, Advertising = 3, WebPresenter = 4 };
 
-// "PrivacyPolicy", "Att", ...
-const char* ToString(ModuleType type);
+// ToString: "PrivacyPolicy", "Att", ...; "PrivacyPolicy" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Tarvix
+
+template <>
+struct Engine::EnumNames<Tarvix::ModuleType> {
+    static constexpr const char* unknown = "PrivacyPolicy";
+    static constexpr std::pair<Tarvix::ModuleType, const char*> rows[] = {
+        {Tarvix::ModuleType::PrivacyPolicy, "PrivacyPolicy"},
+        {Tarvix::ModuleType::Att, "Att"},
+        {Tarvix::ModuleType::Analytics, "Analytics"},
+        {Tarvix::ModuleType::Advertising, "Advertising"},
+        {Tarvix::ModuleType::WebPresenter, "WebPresenter"},
+    };
+};
