@@ -31,20 +31,12 @@ float EaseEvaluate(Ease ease, float t);
 
 template <>
 struct Engine::EnumNames<Engine::Ease> {
+    using Ease = Engine::Ease;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Engine::Ease, const char*> rows[] = {
-        {Engine::Ease::Linear, "Linear"},
-        {Engine::Ease::InQuad, "InQuad"},
-        {Engine::Ease::OutQuad, "OutQuad"},
-        {Engine::Ease::InOutQuad, "InOutQuad"},
-        {Engine::Ease::InCubic, "InCubic"},
-        {Engine::Ease::OutCubic, "OutCubic"},
-        {Engine::Ease::InOutCubic, "InOutCubic"},
-        {Engine::Ease::InSine, "InSine"},
-        {Engine::Ease::OutSine, "OutSine"},
-        {Engine::Ease::InOutSine, "InOutSine"},
-        {Engine::Ease::InBack, "InBack"},
-        {Engine::Ease::OutBack, "OutBack"},
-        {Engine::Ease::InOutBack, "InOutBack"},
+    static constexpr std::pair<Ease, const char*> rows[] = {
+        {Ease::Linear, "Linear"}, {Ease::InQuad, "InQuad"}, {Ease::OutQuad, "OutQuad"}, {Ease::InOutQuad, "InOutQuad"},
+        {Ease::InCubic, "InCubic"}, {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"},
+        {Ease::InSine, "InSine"}, {Ease::OutSine, "OutSine"}, {Ease::InOutSine, "InOutSine"}, {Ease::InBack, "InBack"},
+        {Ease::OutBack, "OutBack"}, {Ease::InOutBack, "InOutBack"},
     };
 };

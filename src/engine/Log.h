@@ -76,12 +76,10 @@ public:
 
 template <>
 struct Engine::EnumNames<Engine::LogLevel> {
+    using LogLevel = Engine::LogLevel;
     static constexpr const char* unknown = "info";
-    static constexpr std::pair<Engine::LogLevel, const char*> rows[] = {
-        {Engine::LogLevel::Debug, "debug"},
-        {Engine::LogLevel::Info, "info"},
-        {Engine::LogLevel::Warning, "warning"},
-        {Engine::LogLevel::Error, "error"},
-        {Engine::LogLevel::Exception, "exception"},
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::Debug, "debug"}, {LogLevel::Info, "info"}, {LogLevel::Warning, "warning"},
+        {LogLevel::Error, "error"}, {LogLevel::Exception, "exception"},
     };
 };

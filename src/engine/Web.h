@@ -82,13 +82,10 @@ public:
 
 template <>
 struct Engine::EnumNames<Engine::WebError> {
+    using WebError = Engine::WebError;
     static constexpr const char* unknown = "transfer";
-    static constexpr std::pair<Engine::WebError, const char*> rows[] = {
-        {Engine::WebError::None, "none"},
-        {Engine::WebError::BadRequest, "bad request"},
-        {Engine::WebError::Connection, "connection"},
-        {Engine::WebError::Timeout, "timeout"},
-        {Engine::WebError::Http, "http"},
-        {Engine::WebError::Transfer, "transfer"},
+    static constexpr std::pair<WebError, const char*> rows[] = {
+        {WebError::None, "none"}, {WebError::BadRequest, "bad request"}, {WebError::Connection, "connection"},
+        {WebError::Timeout, "timeout"}, {WebError::Http, "http"}, {WebError::Transfer, "transfer"},
     };
 };

@@ -49,10 +49,10 @@ struct MessageUIChallengeLoseNextActionSelected {
 
 template <>
 struct Engine::EnumNames<Woolvane::UIMessages::UIChallengeLoseActionToSelectType> {
+    using UIChallengeLoseActionToSelectType = Woolvane::UIMessages::UIChallengeLoseActionToSelectType;
     static constexpr const char* unknown = nullptr;
-    static constexpr std::pair<Woolvane::UIMessages::UIChallengeLoseActionToSelectType, const char*> rows[] = {
-        {Woolvane::UIMessages::UIChallengeLoseActionToSelectType::None, "None"},
-        {Woolvane::UIMessages::UIChallengeLoseActionToSelectType::Exit, "Exit"},
-        {Woolvane::UIMessages::UIChallengeLoseActionToSelectType::ContinueWithBonus, "ContinueWithBonus"},
+    static constexpr std::pair<UIChallengeLoseActionToSelectType, const char*> rows[] = {
+        {UIChallengeLoseActionToSelectType::None, "None"}, {UIChallengeLoseActionToSelectType::Exit, "Exit"},
+        {UIChallengeLoseActionToSelectType::ContinueWithBonus, "ContinueWithBonus"},
     };
 };

@@ -49,29 +49,15 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::KnitGlyph> {
+    using KnitGlyph = Woolvane::KnitGlyph;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Woolvane::KnitGlyph, const char*> rows[] = {
-        {Woolvane::KnitGlyph::Video, "Video"},
-        {Woolvane::KnitGlyph::Padlock, "Padlock"},
-        {Woolvane::KnitGlyph::Plus, "Plus"},
-        {Woolvane::KnitGlyph::Spinner, "Spinner"},
-        {Woolvane::KnitGlyph::Undo, "Undo"},
-        {Woolvane::KnitGlyph::Skip, "Skip"},
-        {Woolvane::KnitGlyph::Restart, "Restart"},
-        {Woolvane::KnitGlyph::Store, "Store"},
-        {Woolvane::KnitGlyph::Home, "Home"},
-        {Woolvane::KnitGlyph::Settings, "Settings"},
-        {Woolvane::KnitGlyph::Sound, "Sound"},
-        {Woolvane::KnitGlyph::Vibration, "Vibration"},
-        {Woolvane::KnitGlyph::Play, "Play"},
-        {Woolvane::KnitGlyph::Star, "Star"},
-        {Woolvane::KnitGlyph::Close, "Close"},
-        {Woolvane::KnitGlyph::Pause, "Pause"},
-        {Woolvane::KnitGlyph::Check, "Check"},
-        {Woolvane::KnitGlyph::Coin, "Coin"},
-        {Woolvane::KnitGlyph::Yarn, "Yarn"},
-        {Woolvane::KnitGlyph::Manikin, "Manikin"},
-        {Woolvane::KnitGlyph::Signal, "Signal"},
-        {Woolvane::KnitGlyph::Globe, "Globe"},
+    static constexpr std::pair<KnitGlyph, const char*> rows[] = {
+        {KnitGlyph::Video, "Video"}, {KnitGlyph::Padlock, "Padlock"}, {KnitGlyph::Plus, "Plus"},
+        {KnitGlyph::Spinner, "Spinner"}, {KnitGlyph::Undo, "Undo"}, {KnitGlyph::Skip, "Skip"},
+        {KnitGlyph::Restart, "Restart"}, {KnitGlyph::Store, "Store"}, {KnitGlyph::Home, "Home"},
+        {KnitGlyph::Settings, "Settings"}, {KnitGlyph::Sound, "Sound"}, {KnitGlyph::Vibration, "Vibration"},
+        {KnitGlyph::Play, "Play"}, {KnitGlyph::Star, "Star"}, {KnitGlyph::Close, "Close"}, {KnitGlyph::Pause, "Pause"},
+        {KnitGlyph::Check, "Check"}, {KnitGlyph::Coin, "Coin"}, {KnitGlyph::Yarn, "Yarn"},
+        {KnitGlyph::Manikin, "Manikin"}, {KnitGlyph::Signal, "Signal"}, {KnitGlyph::Globe, "Globe"},
     };
 };

@@ -180,10 +180,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Engine::RenderMode> {
+    using RenderMode = Engine::RenderMode;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Engine::RenderMode, const char*> rows[] = {
-        {Engine::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-        {Engine::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
-        {Engine::RenderMode::WorldSpace, "WorldSpace"},
+    static constexpr std::pair<RenderMode, const char*> rows[] = {
+        {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        {RenderMode::WorldSpace, "WorldSpace"},
     };
 };

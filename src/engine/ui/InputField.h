@@ -78,10 +78,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Engine::ContentType> {
+    using ContentType = Engine::ContentType;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Engine::ContentType, const char*> rows[] = {
-        {Engine::ContentType::Standard, "Standard"},
-        {Engine::ContentType::IntegerNumber, "IntegerNumber"},
-        {Engine::ContentType::DecimalNumber, "DecimalNumber"},
+    static constexpr std::pair<ContentType, const char*> rows[] = {
+        {ContentType::Standard, "Standard"}, {ContentType::IntegerNumber, "IntegerNumber"},
+        {ContentType::DecimalNumber, "DecimalNumber"},
     };
 };

@@ -101,10 +101,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Engine::FillMethod> {
+    using FillMethod = Engine::FillMethod;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Engine::FillMethod, const char*> rows[] = {
-        {Engine::FillMethod::Horizontal, "Horizontal"},
-        {Engine::FillMethod::Vertical, "Vertical"},
-        {Engine::FillMethod::Radial360, "Radial360"},
+    static constexpr std::pair<FillMethod, const char*> rows[] = {
+        {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
+        {FillMethod::Radial360, "Radial360"},
     };
 };

@@ -26,14 +26,12 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::VibrationConfigType> {
+    using VibrationConfigType = Woolvane::VibrationConfigType;
     static constexpr std::string_view unknown = "";
-    static constexpr std::pair<Woolvane::VibrationConfigType, std::string_view> rows[] = {
-        {Woolvane::VibrationConfigType::Easy, "Easy"},
-        {Woolvane::VibrationConfigType::Mistake, "Mistake"},
-        {Woolvane::VibrationConfigType::LightImpact, "LightImpact"},
-        {Woolvane::VibrationConfigType::Complete, "Complete"},
-        {Woolvane::VibrationConfigType::ShortComplete, "ShortComplete"},
-        {Woolvane::VibrationConfigType::NormalImpact, "NormalImpact"},
-        {Woolvane::VibrationConfigType::FastImpact, "FastImpact"},
+    static constexpr std::pair<VibrationConfigType, std::string_view> rows[] = {
+        {VibrationConfigType::Easy, "Easy"}, {VibrationConfigType::Mistake, "Mistake"},
+        {VibrationConfigType::LightImpact, "LightImpact"}, {VibrationConfigType::Complete, "Complete"},
+        {VibrationConfigType::ShortComplete, "ShortComplete"}, {VibrationConfigType::NormalImpact, "NormalImpact"},
+        {VibrationConfigType::FastImpact, "FastImpact"},
     };
 };

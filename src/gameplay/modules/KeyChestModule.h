@@ -74,10 +74,9 @@ private:
 
 template <>
 struct Engine::EnumNames<Woolvane::KeyChestState> {
+    using KeyChestState = Woolvane::KeyChestState;
     static constexpr const char* unknown = "None";
-    static constexpr std::pair<Woolvane::KeyChestState, const char*> rows[] = {
-        {Woolvane::KeyChestState::None, "None"},
-        {Woolvane::KeyChestState::Hidden, "Hidden"},
-        {Woolvane::KeyChestState::Found, "Found"},
+    static constexpr std::pair<KeyChestState, const char*> rows[] = {
+        {KeyChestState::None, "None"}, {KeyChestState::Hidden, "Hidden"}, {KeyChestState::Found, "Found"},
     };
 };

@@ -122,11 +122,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Woolvane::ChallengeLevelState> {
+    using ChallengeLevelState = Woolvane::ChallengeLevelState;
     static constexpr const char* unknown = "Locked";
-    static constexpr std::pair<Woolvane::ChallengeLevelState, const char*> rows[] = {
-        {Woolvane::ChallengeLevelState::Locked, "Locked"},
-        {Woolvane::ChallengeLevelState::Available, "Available"},
-        {Woolvane::ChallengeLevelState::Failed, "Failed"},
-        {Woolvane::ChallengeLevelState::Completed, "Completed"},
+    static constexpr std::pair<ChallengeLevelState, const char*> rows[] = {
+        {ChallengeLevelState::Locked, "Locked"}, {ChallengeLevelState::Available, "Available"},
+        {ChallengeLevelState::Failed, "Failed"}, {ChallengeLevelState::Completed, "Completed"},
     };
 };

@@ -16,10 +16,11 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::GameplayBackgroundType> {
+    using GameplayBackgroundType = Woolvane::GameplayBackgroundType;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Woolvane::GameplayBackgroundType, const char*> rows[] = {
-        {Woolvane::GameplayBackgroundType::GameplayBack1, "GameplayBack1"},
-        {Woolvane::GameplayBackgroundType::GameplayBack2, "GameplayBack2"},
-        {Woolvane::GameplayBackgroundType::GameplayBack3, "GameplayBack3"},
+    static constexpr std::pair<GameplayBackgroundType, const char*> rows[] = {
+        {GameplayBackgroundType::GameplayBack1, "GameplayBack1"},
+        {GameplayBackgroundType::GameplayBack2, "GameplayBack2"},
+        {GameplayBackgroundType::GameplayBack3, "GameplayBack3"},
     };
 };

@@ -78,10 +78,10 @@ void ShowBonusIcon(KnitGlyphGraphic* icon, const DailyBonusSpritesConfig& sprite
 
 template <>
 struct Engine::EnumNames<Woolvane::DailyBonusCellState> {
+    using DailyBonusCellState = Woolvane::DailyBonusCellState;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Woolvane::DailyBonusCellState, const char*> rows[] = {
-        {Woolvane::DailyBonusCellState::Available, "Available"},
-        {Woolvane::DailyBonusCellState::Claimed, "Claimed"},
-        {Woolvane::DailyBonusCellState::Unavailable, "Unavailable"},
+    static constexpr std::pair<DailyBonusCellState, const char*> rows[] = {
+        {DailyBonusCellState::Available, "Available"}, {DailyBonusCellState::Claimed, "Claimed"},
+        {DailyBonusCellState::Unavailable, "Unavailable"},
     };
 };

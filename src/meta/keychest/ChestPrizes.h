@@ -87,10 +87,9 @@ private:
 
 template <>
 struct Engine::EnumNames<Woolvane::ChestPrizeType> {
+    using ChestPrizeType = Woolvane::ChestPrizeType;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Woolvane::ChestPrizeType, const char*> rows[] = {
-        {Woolvane::ChestPrizeType::Money, "Money"},
-        {Woolvane::ChestPrizeType::Rollback, "Rollback"},
-        {Woolvane::ChestPrizeType::Rope, "Rope"},
+    static constexpr std::pair<ChestPrizeType, const char*> rows[] = {
+        {ChestPrizeType::Money, "Money"}, {ChestPrizeType::Rollback, "Rollback"}, {ChestPrizeType::Rope, "Rope"},
     };
 };

@@ -43,11 +43,10 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::KeyChestPicture> {
+    using KeyChestPicture = Woolvane::KeyChestPicture;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Woolvane::KeyChestPicture, const char*> rows[] = {
-        {Woolvane::KeyChestPicture::Chest, "Chest"},
-        {Woolvane::KeyChestPicture::Key, "Key"},
-        {Woolvane::KeyChestPicture::Coin, "Coin"},
-        {Woolvane::KeyChestPicture::Yarn, "Yarn"},
+    static constexpr std::pair<KeyChestPicture, const char*> rows[] = {
+        {KeyChestPicture::Chest, "Chest"}, {KeyChestPicture::Key, "Key"}, {KeyChestPicture::Coin, "Coin"},
+        {KeyChestPicture::Yarn, "Yarn"},
     };
 };

@@ -117,12 +117,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Woolvane::SuitState> {
+    using SuitState = Woolvane::SuitState;
     static constexpr const char* unknown = "?";
-    static constexpr std::pair<Woolvane::SuitState, const char*> rows[] = {
-        {Woolvane::SuitState::None, "None"},
-        {Woolvane::SuitState::Current, "Current"},
-        {Woolvane::SuitState::Completed, "Completed"},
-        {Woolvane::SuitState::Locked, "Locked"},
-        {Woolvane::SuitState::NoSuit, "NoSuit"},
+    static constexpr std::pair<SuitState, const char*> rows[] = {
+        {SuitState::None, "None"}, {SuitState::Current, "Current"}, {SuitState::Completed, "Completed"},
+        {SuitState::Locked, "Locked"}, {SuitState::NoSuit, "NoSuit"},
     };
 };

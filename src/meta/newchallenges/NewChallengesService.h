@@ -119,10 +119,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Woolvane::NewChallengeLevelState> {
+    using NewChallengeLevelState = Woolvane::NewChallengeLevelState;
     static constexpr const char* unknown = "Locked";
-    static constexpr std::pair<Woolvane::NewChallengeLevelState, const char*> rows[] = {
-        {Woolvane::NewChallengeLevelState::Locked, "Locked"},
-        {Woolvane::NewChallengeLevelState::Active, "Active"},
-        {Woolvane::NewChallengeLevelState::Completed, "Completed"},
+    static constexpr std::pair<NewChallengeLevelState, const char*> rows[] = {
+        {NewChallengeLevelState::Locked, "Locked"}, {NewChallengeLevelState::Active, "Active"},
+        {NewChallengeLevelState::Completed, "Completed"},
     };
 };

@@ -131,21 +131,19 @@ private:
 
 template <>
 struct Engine::EnumNames<Platform::Ads::CloseResult> {
+    using CloseResult = Platform::Ads::CloseResult;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Platform::Ads::CloseResult, const char*> rows[] = {
-        {Platform::Ads::CloseResult::Success, "success"},
-        {Platform::Ads::CloseResult::Skip, "skip"},
-        {Platform::Ads::CloseResult::Error, "error"},
+    static constexpr std::pair<CloseResult, const char*> rows[] = {
+        {CloseResult::Success, "success"}, {CloseResult::Skip, "skip"}, {CloseResult::Error, "error"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Platform::Ads::AdFormat> {
+    using AdFormat = Platform::Ads::AdFormat;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Platform::Ads::AdFormat, const char*> rows[] = {
-        {Platform::Ads::AdFormat::Rewarded, "rewarded"},
-        {Platform::Ads::AdFormat::Interstitial, "interstitial"},
-        {Platform::Ads::AdFormat::Banner, "banner"},
-        {Platform::Ads::AdFormat::InGame, "in_game"},
+    static constexpr std::pair<AdFormat, const char*> rows[] = {
+        {AdFormat::Rewarded, "rewarded"}, {AdFormat::Interstitial, "interstitial"}, {AdFormat::Banner, "banner"},
+        {AdFormat::InGame, "in_game"},
     };
 };

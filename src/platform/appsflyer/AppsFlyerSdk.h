@@ -62,10 +62,10 @@ public:
 
 template <>
 struct Engine::EnumNames<Platform::AppsFlyer::MediationNetwork> {
+    using MediationNetwork = Platform::AppsFlyer::MediationNetwork;
     static constexpr const char* unknown = "Custom";
-    static constexpr std::pair<Platform::AppsFlyer::MediationNetwork, const char*> rows[] = {
-        {Platform::AppsFlyer::MediationNetwork::IronSource, "IronSource"},
-        {Platform::AppsFlyer::MediationNetwork::ApplovinMax, "ApplovinMax"},
-        {Platform::AppsFlyer::MediationNetwork::Custom, "Custom"},
+    static constexpr std::pair<MediationNetwork, const char*> rows[] = {
+        {MediationNetwork::IronSource, "IronSource"}, {MediationNetwork::ApplovinMax, "ApplovinMax"},
+        {MediationNetwork::Custom, "Custom"},
     };
 };

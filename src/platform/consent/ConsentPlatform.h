@@ -77,11 +77,10 @@ private:
 
 template <>
 struct Engine::EnumNames<Platform::Consent::ConsentStatus> {
+    using ConsentStatus = Platform::Consent::ConsentStatus;
     static constexpr const char* unknown = "Unknown";
-    static constexpr std::pair<Platform::Consent::ConsentStatus, const char*> rows[] = {
-        {Platform::Consent::ConsentStatus::Unknown, "Unknown"},
-        {Platform::Consent::ConsentStatus::NotRequired, "NotRequired"},
-        {Platform::Consent::ConsentStatus::Required, "Required"},
-        {Platform::Consent::ConsentStatus::Obtained, "Obtained"},
+    static constexpr std::pair<ConsentStatus, const char*> rows[] = {
+        {ConsentStatus::Unknown, "Unknown"}, {ConsentStatus::NotRequired, "NotRequired"},
+        {ConsentStatus::Required, "Required"}, {ConsentStatus::Obtained, "Obtained"},
     };
 };

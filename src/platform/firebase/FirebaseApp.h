@@ -50,28 +50,26 @@ public:
 
 template <>
 struct Engine::EnumNames<Platform::Firebase::DependencyStatus> {
+    using DependencyStatus = Platform::Firebase::DependencyStatus;
     static constexpr const char* unknown = "UnavailableOther";
-    static constexpr std::pair<Platform::Firebase::DependencyStatus, const char*> rows[] = {
-        {Platform::Firebase::DependencyStatus::Available, "Available"},
-        {Platform::Firebase::DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
-        {Platform::Firebase::DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
-        {Platform::Firebase::DependencyStatus::UnavailableMissing, "UnavailableMissing"},
-        {Platform::Firebase::DependencyStatus::UnavailablePermission, "UnavailablePermission"},
-        {Platform::Firebase::DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
-        {Platform::Firebase::DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
-        {Platform::Firebase::DependencyStatus::UnavailableOther, "UnavailableOther"},
+    static constexpr std::pair<DependencyStatus, const char*> rows[] = {
+        {DependencyStatus::Available, "Available"}, {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+        {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+        {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+        {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+        {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+        {DependencyStatus::UnavailableOther, "UnavailableOther"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Platform::Firebase::FirebaseLogLevel> {
+    using FirebaseLogLevel = Platform::Firebase::FirebaseLogLevel;
     static constexpr const char* unknown = "Info";
-    static constexpr std::pair<Platform::Firebase::FirebaseLogLevel, const char*> rows[] = {
-        {Platform::Firebase::FirebaseLogLevel::Verbose, "Verbose"},
-        {Platform::Firebase::FirebaseLogLevel::Debug, "Debug"},
-        {Platform::Firebase::FirebaseLogLevel::Info, "Info"},
-        {Platform::Firebase::FirebaseLogLevel::Warning, "Warning"},
-        {Platform::Firebase::FirebaseLogLevel::Error, "Error"},
-        {Platform::Firebase::FirebaseLogLevel::Assert, "Assert"},
+    static constexpr std::pair<FirebaseLogLevel, const char*> rows[] = {
+        {FirebaseLogLevel::Verbose, "Verbose"}, {FirebaseLogLevel::Debug, "Debug"}, {FirebaseLogLevel::Info, "Info"},
+        {FirebaseLogLevel::Warning, "Warning"}, {FirebaseLogLevel::Error, "Error"},
+        {FirebaseLogLevel::Assert, "Assert"},
     };
 };

@@ -115,20 +115,20 @@ private:
 
 template <>
 struct Engine::EnumNames<Platform::Firebase::LastFetchStatus> {
+    using LastFetchStatus = Platform::Firebase::LastFetchStatus;
     static constexpr const char* unknown = "Pending";
-    static constexpr std::pair<Platform::Firebase::LastFetchStatus, const char*> rows[] = {
-        {Platform::Firebase::LastFetchStatus::Success, "Success"},
-        {Platform::Firebase::LastFetchStatus::Failure, "Failure"},
-        {Platform::Firebase::LastFetchStatus::Pending, "Pending"},
+    static constexpr std::pair<LastFetchStatus, const char*> rows[] = {
+        {LastFetchStatus::Success, "Success"}, {LastFetchStatus::Failure, "Failure"},
+        {LastFetchStatus::Pending, "Pending"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Platform::Firebase::FetchFailureReason> {
+    using FetchFailureReason = Platform::Firebase::FetchFailureReason;
     static constexpr const char* unknown = "Invalid";
-    static constexpr std::pair<Platform::Firebase::FetchFailureReason, const char*> rows[] = {
-        {Platform::Firebase::FetchFailureReason::Invalid, "Invalid"},
-        {Platform::Firebase::FetchFailureReason::Throttled, "Throttled"},
-        {Platform::Firebase::FetchFailureReason::Error, "Error"},
+    static constexpr std::pair<FetchFailureReason, const char*> rows[] = {
+        {FetchFailureReason::Invalid, "Invalid"}, {FetchFailureReason::Throttled, "Throttled"},
+        {FetchFailureReason::Error, "Error"},
     };
 };

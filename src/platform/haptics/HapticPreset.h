@@ -28,15 +28,12 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Platform::Haptics::HapticPreset> {
+    using HapticPreset = Platform::Haptics::HapticPreset;
     static constexpr std::string_view unknown = "unknown";
-    static constexpr std::pair<Platform::Haptics::HapticPreset, std::string_view> rows[] = {
-        {Platform::Haptics::HapticPreset::Selection, "selection"},
-        {Platform::Haptics::HapticPreset::Success, "success"},
-        {Platform::Haptics::HapticPreset::Warning, "warning"},
-        {Platform::Haptics::HapticPreset::Failure, "failure"},
-        {Platform::Haptics::HapticPreset::LightImpact, "light_impact"},
-        {Platform::Haptics::HapticPreset::MediumImpact, "medium_impact"},
-        {Platform::Haptics::HapticPreset::HeavyImpact, "heavy_impact"},
-        {Platform::Haptics::HapticPreset::None, "none"},
+    static constexpr std::pair<HapticPreset, std::string_view> rows[] = {
+        {HapticPreset::Selection, "selection"}, {HapticPreset::Success, "success"}, {HapticPreset::Warning, "warning"},
+        {HapticPreset::Failure, "failure"}, {HapticPreset::LightImpact, "light_impact"},
+        {HapticPreset::MediumImpact, "medium_impact"}, {HapticPreset::HeavyImpact, "heavy_impact"},
+        {HapticPreset::None, "none"},
     };
 };

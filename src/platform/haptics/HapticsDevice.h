@@ -59,11 +59,9 @@ public:
 // that names none.
 template <>
 struct Engine::EnumNames<Platform::Haptics::HapticsCall::Kind> {
+    using Kind = Platform::Haptics::HapticsCall::Kind;
     static constexpr std::string_view unknown = "unknown";
-    static constexpr std::pair<Platform::Haptics::HapticsCall::Kind, std::string_view> rows[] = {
-        {Platform::Haptics::HapticsCall::Kind::Preset, "preset"},
-        {Platform::Haptics::HapticsCall::Kind::Vibrate, "vibrate"},
-        {Platform::Haptics::HapticsCall::Kind::Pattern, "pattern"},
-        {Platform::Haptics::HapticsCall::Kind::Cancel, "cancel"},
+    static constexpr std::pair<Kind, std::string_view> rows[] = {
+        {Kind::Preset, "preset"}, {Kind::Vibrate, "vibrate"}, {Kind::Pattern, "pattern"}, {Kind::Cancel, "cancel"},
     };
 };

@@ -103,31 +103,28 @@ public:
 
 template <>
 struct Engine::EnumNames<Platform::Odeeo::LogLevel> {
+    using LogLevel = Platform::Odeeo::LogLevel;
     static constexpr const char* unknown = "None";
-    static constexpr std::pair<Platform::Odeeo::LogLevel, const char*> rows[] = {
-        {Platform::Odeeo::LogLevel::None, "None"},
-        {Platform::Odeeo::LogLevel::Error, "Error"},
-        {Platform::Odeeo::LogLevel::Info, "Info"},
-        {Platform::Odeeo::LogLevel::Debug, "Debug"},
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::None, "None"}, {LogLevel::Error, "Error"}, {LogLevel::Info, "Info"}, {LogLevel::Debug, "Debug"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Platform::Odeeo::CloseReason> {
+    using CloseReason = Platform::Odeeo::CloseReason;
     static constexpr const char* unknown = "Completed";
-    static constexpr std::pair<Platform::Odeeo::CloseReason, const char*> rows[] = {
-        {Platform::Odeeo::CloseReason::Completed, "Completed"},
-        {Platform::Odeeo::CloseReason::UserClose, "UserClose"},
-        {Platform::Odeeo::CloseReason::Removed, "Removed"},
+    static constexpr std::pair<CloseReason, const char*> rows[] = {
+        {CloseReason::Completed, "Completed"}, {CloseReason::UserClose, "UserClose"}, {CloseReason::Removed, "Removed"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Platform::Odeeo::ShowErrorReason> {
+    using ShowErrorReason = Platform::Odeeo::ShowErrorReason;
     static constexpr const char* unknown = "NoAd";
-    static constexpr std::pair<Platform::Odeeo::ShowErrorReason, const char*> rows[] = {
-        {Platform::Odeeo::ShowErrorReason::NoAd, "NoAd"},
-        {Platform::Odeeo::ShowErrorReason::NotInitialized, "NotInitialized"},
-        {Platform::Odeeo::ShowErrorReason::AlreadyShowing, "AlreadyShowing"},
+    static constexpr std::pair<ShowErrorReason, const char*> rows[] = {
+        {ShowErrorReason::NoAd, "NoAd"}, {ShowErrorReason::NotInitialized, "NotInitialized"},
+        {ShowErrorReason::AlreadyShowing, "AlreadyShowing"},
     };
 };

@@ -77,25 +77,21 @@ struct AdAction final : IMediationAdActionParams {
 
 template <>
 struct Engine::EnumNames<Tarvix::AdType> {
+    using AdType = Tarvix::AdType;
     static constexpr const char* unknown = nullptr;
-    static constexpr std::pair<Tarvix::AdType, const char*> rows[] = {
-        {Tarvix::AdType::None, "None"},
-        {Tarvix::AdType::RewardedVideo, "RewardedVideo"},
-        {Tarvix::AdType::Interstitial, "Interstitial"},
-        {Tarvix::AdType::Banner, "Banner"},
-        {Tarvix::AdType::InGameAds, "InGameAds"},
+    static constexpr std::pair<AdType, const char*> rows[] = {
+        {AdType::None, "None"}, {AdType::RewardedVideo, "RewardedVideo"}, {AdType::Interstitial, "Interstitial"},
+        {AdType::Banner, "Banner"}, {AdType::InGameAds, "InGameAds"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Tarvix::AdActionResultType> {
+    using AdActionResultType = Tarvix::AdActionResultType;
     static constexpr const char* unknown = "Unknown";
-    static constexpr std::pair<Tarvix::AdActionResultType, const char*> rows[] = {
-        {Tarvix::AdActionResultType::Unknown, "Unknown"},
-        {Tarvix::AdActionResultType::Error, "Error"},
-        {Tarvix::AdActionResultType::Success, "Success"},
-        {Tarvix::AdActionResultType::Skip, "Skip"},
-        {Tarvix::AdActionResultType::NoInternet, "NoInternet"},
-        {Tarvix::AdActionResultType::NotAvailable, "NotAvailable"},
+    static constexpr std::pair<AdActionResultType, const char*> rows[] = {
+        {AdActionResultType::Unknown, "Unknown"}, {AdActionResultType::Error, "Error"},
+        {AdActionResultType::Success, "Success"}, {AdActionResultType::Skip, "Skip"},
+        {AdActionResultType::NoInternet, "NoInternet"}, {AdActionResultType::NotAvailable, "NotAvailable"},
     };
 };

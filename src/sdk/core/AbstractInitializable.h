@@ -34,11 +34,10 @@ protected:
 
 template <>
 struct Engine::EnumNames<Tarvix::InitializationStatus> {
+    using InitializationStatus = Tarvix::InitializationStatus;
     static constexpr const char* unknown = "None";
-    static constexpr std::pair<Tarvix::InitializationStatus, const char*> rows[] = {
-        {Tarvix::InitializationStatus::None, "None"},
-        {Tarvix::InitializationStatus::Success, "Success"},
-        {Tarvix::InitializationStatus::Failed, "Failed"},
-        {Tarvix::InitializationStatus::Warning, "Warning"},
+    static constexpr std::pair<InitializationStatus, const char*> rows[] = {
+        {InitializationStatus::None, "None"}, {InitializationStatus::Success, "Success"},
+        {InitializationStatus::Failed, "Failed"}, {InitializationStatus::Warning, "Warning"},
     };
 };

@@ -56,11 +56,9 @@ public:
 
 template <>
 struct Engine::EnumNames<Tarvix::LogLevel> {
+    using LogLevel = Tarvix::LogLevel;
     static constexpr const char* unknown = "None";
-    static constexpr std::pair<Tarvix::LogLevel, const char*> rows[] = {
-        {Tarvix::LogLevel::Info, "Info"},
-        {Tarvix::LogLevel::Warning, "Warning"},
-        {Tarvix::LogLevel::Error, "Error"},
-        {Tarvix::LogLevel::None, "None"},
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::Info, "Info"}, {LogLevel::Warning, "Warning"}, {LogLevel::Error, "Error"}, {LogLevel::None, "None"},
     };
 };

@@ -16,12 +16,10 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Tarvix::ModuleType> {
+    using ModuleType = Tarvix::ModuleType;
     static constexpr const char* unknown = "PrivacyPolicy";
-    static constexpr std::pair<Tarvix::ModuleType, const char*> rows[] = {
-        {Tarvix::ModuleType::PrivacyPolicy, "PrivacyPolicy"},
-        {Tarvix::ModuleType::Att, "Att"},
-        {Tarvix::ModuleType::Analytics, "Analytics"},
-        {Tarvix::ModuleType::Advertising, "Advertising"},
-        {Tarvix::ModuleType::WebPresenter, "WebPresenter"},
+    static constexpr std::pair<ModuleType, const char*> rows[] = {
+        {ModuleType::PrivacyPolicy, "PrivacyPolicy"}, {ModuleType::Att, "Att"}, {ModuleType::Analytics, "Analytics"},
+        {ModuleType::Advertising, "Advertising"}, {ModuleType::WebPresenter, "WebPresenter"},
     };
 };
