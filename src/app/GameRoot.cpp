@@ -159,10 +159,8 @@ void BuildBackgrounds(GameObject* root) {
     };
     auto* gameplay = GameObject::Create("Gameplay", backgrounds);
     std::vector<BackgroundReferencesService::GoByGameplayBackgroundType> list;
-    const std::pair<GameplayBackgroundType, const char*> kinds[] = {{GameplayBackgroundType::GameplayBack1, "GameplayBack1"},
-                                                                    {GameplayBackgroundType::GameplayBack2, "GameplayBack2"},
-                                                                    {GameplayBackgroundType::GameplayBack3, "GameplayBack3"}};
-    for (const auto& [type, name] : kinds) list.push_back({type, make(gameplay, name)});
+    for (const auto& [type, name] : Engine::EnumNames<GameplayBackgroundType>::rows)
+        list.push_back({type, make(gameplay, name)});
     GameObject* carousel = make(backgrounds, "Carousel");
     carousel->SetActive(false);
     references->SetGoGameplayBackgroundsParent(gameplay);

@@ -43,23 +43,4 @@ float EaseEvaluate(Ease ease, float t) {
     return t;
 }
 
-const char* ToString(Ease ease) {
-    switch (ease) {
-        case Ease::Linear: return "Linear";
-        case Ease::InQuad: return "InQuad";
-        case Ease::OutQuad: return "OutQuad";
-        case Ease::InOutQuad: return "InOutQuad";
-        case Ease::InCubic: return "InCubic";
-        case Ease::OutCubic: return "OutCubic";
-        case Ease::InOutCubic: return "InOutCubic";
-        case Ease::InSine: return "InSine";
-        case Ease::OutSine: return "OutSine";
-        case Ease::InOutSine: return "InOutSine";
-        case Ease::InBack: return "InBack";
-        case Ease::OutBack: return "OutBack";
-        case Ease::InOutBack: return "InOutBack";
-    }
-    return "?";
-}
-
 }  // namespace Engine

@@ -3,9 +3,14 @@
 // gets its names by specialising EnumNames next to its definition:
 //
 //   template <> struct Engine::EnumNames<Woolvane::RopeType> {
+//       using RopeType = Woolvane::RopeType;
 //       static constexpr std::string_view unknown = "";  // ToString of a value not in the table
-//       static constexpr std::pair<Woolvane::RopeType, std::string_view> rows[] = {{Woolvane::RopeType::Knit, "Knit"}, ...};
+//       static constexpr std::pair<RopeType, std::string_view> rows[] = {
+//           {RopeType::Knit, "Knit"}, {RopeType::Cylinder, "Cylinder"}, ...
+//       };
 //   };
+//
+// The rows stand several to a line (up to 120 columns), so that a table reads as one table.
 //
 // ToString gives the table's own type of name (std::string_view, or const char* where a caller
 // wants a C string or null).

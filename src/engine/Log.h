@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 
 namespace Engine {
@@ -18,7 +20,7 @@ namespace Engine {
 // Debug lines reach subscribers and the log file; stderr shows Info and above unless asked.
 enum class LogLevel { Debug, Info, Warning, Error, Exception };
 
-const char* ToString(LogLevel level);
+// ToString gives the level's name in lower case ("warning"); "info" for a number that names none.
 
 struct LogEntry {
     LogLevel level;
@@ -71,3 +73,13 @@ public:
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::LogLevel> {
+    using LogLevel = Engine::LogLevel;
+    static constexpr const char* unknown = "info";
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::Debug, "debug"}, {LogLevel::Info, "info"}, {LogLevel::Warning, "warning"},
+        {LogLevel::Error, "error"}, {LogLevel::Exception, "exception"},
+    };
+};

@@ -279,18 +279,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-const char* ToString(WebError error) {
-    switch (error) {
-        case WebError::None: return "none";
-        case WebError::BadRequest: return "bad request";
-        case WebError::Connection: return "connection";
-        case WebError::Timeout: return "timeout";
-        case WebError::Http: return "http";
-        case WebError::Transfer: return "transfer";
-    }
-    return "transfer";
-}
-
 WebRequestHandle Web::Get(const std::string& url, double timeoutSeconds, Callback callback) {
     WebState& s = State();
     WebRequestHandle handle{s.nextId++};

@@ -12,7 +12,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/EnumNames.h"
 
 namespace Engine {
 
@@ -25,7 +28,7 @@ enum class WebError {
     Transfer,    // anything else that broke the transfer
 };
 
-const char* ToString(WebError error);
+// ToString gives the error's name in lower case ("bad request"); "transfer" for a number that names none.
 
 struct WebResult {
     bool ok = false;
@@ -76,3 +79,13 @@ public:
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::WebError> {
+    using WebError = Engine::WebError;
+    static constexpr const char* unknown = "transfer";
+    static constexpr std::pair<WebError, const char*> rows[] = {
+        {WebError::None, "none"}, {WebError::BadRequest, "bad request"}, {WebError::Connection, "connection"},
+        {WebError::Timeout, "timeout"}, {WebError::Http, "http"}, {WebError::Transfer, "transfer"},
+    };
+};

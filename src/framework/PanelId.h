@@ -39,26 +39,17 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::PanelId> {
+    using PanelId = Woolvane::PanelId;
     static constexpr const char* unknown = nullptr;
-    static constexpr std::pair<Woolvane::PanelId, const char*> rows[] = {
-        {Woolvane::PanelId::EmptyPanel, "EmptyPanel"},
-        {Woolvane::PanelId::GamePanel, "GamePanel"},
-        {Woolvane::PanelId::LoadingPanel, "LoadingPanel"},
-        {Woolvane::PanelId::WinPanel, "WinPanel"},
-        {Woolvane::PanelId::LosePanel, "LosePanel"},
-        {Woolvane::PanelId::NoMovesPanel, "NoMovesPanel"},
-        {Woolvane::PanelId::MainPanel, "MainPanel"},
-        {Woolvane::PanelId::MetaKnitPanel, "MetaKnitPanel"},
-        {Woolvane::PanelId::ChallengesPanel, "ChallengesPanel"},
-        {Woolvane::PanelId::GameChallengePanel, "GameChallengePanel"},
-        {Woolvane::PanelId::ChallengeWinPanel, "ChallengeWinPanel"},
-        {Woolvane::PanelId::ChallengeLosePanel, "ChallengeLosePanel"},
-        {Woolvane::PanelId::DailyBonusesPanel, "DailyBonusesPanel"},
-        {Woolvane::PanelId::KeyChestPanel, "KeyChestPanel"},
-        {Woolvane::PanelId::LeaderboardPanel, "LeaderboardPanel"},
-        {Woolvane::PanelId::WinLeaderboardPanel, "WinLeaderboardPanel"},
-        {Woolvane::PanelId::NewChallengesPanel, "NewChallengesPanel"},
-        {Woolvane::PanelId::GameNewChallengePanel, "GameNewChallengePanel"},
-        {Woolvane::PanelId::NewChallengeWinPanel, "NewChallengeWinPanel"},
+    static constexpr std::pair<PanelId, const char*> rows[] = {
+        {PanelId::EmptyPanel, "EmptyPanel"}, {PanelId::GamePanel, "GamePanel"}, {PanelId::LoadingPanel, "LoadingPanel"},
+        {PanelId::WinPanel, "WinPanel"}, {PanelId::LosePanel, "LosePanel"}, {PanelId::NoMovesPanel, "NoMovesPanel"},
+        {PanelId::MainPanel, "MainPanel"}, {PanelId::MetaKnitPanel, "MetaKnitPanel"},
+        {PanelId::ChallengesPanel, "ChallengesPanel"}, {PanelId::GameChallengePanel, "GameChallengePanel"},
+        {PanelId::ChallengeWinPanel, "ChallengeWinPanel"}, {PanelId::ChallengeLosePanel, "ChallengeLosePanel"},
+        {PanelId::DailyBonusesPanel, "DailyBonusesPanel"}, {PanelId::KeyChestPanel, "KeyChestPanel"},
+        {PanelId::LeaderboardPanel, "LeaderboardPanel"}, {PanelId::WinLeaderboardPanel, "WinLeaderboardPanel"},
+        {PanelId::NewChallengesPanel, "NewChallengesPanel"}, {PanelId::GameNewChallengePanel, "GameNewChallengePanel"},
+        {PanelId::NewChallengeWinPanel, "NewChallengeWinPanel"},
     };
 };

@@ -20,9 +20,9 @@ using Engine::TryParse;
 // "Items", "Ropes"; "" for a number that names neither.
 template <>
 struct Engine::EnumNames<Woolvane::StoreType> {
+    using StoreType = Woolvane::StoreType;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Woolvane::StoreType, const char*> rows[] = {
-        {Woolvane::StoreType::Items, "Items"},
-        {Woolvane::StoreType::Ropes, "Ropes"},
+    static constexpr std::pair<StoreType, const char*> rows[] = {
+        {StoreType::Items, "Items"}, {StoreType::Ropes, "Ropes"},
     };
 };

@@ -4,15 +4,6 @@
 
 namespace Woolvane::UIMessages {
 
-const char* ToString(UIChallengeLoseActionToSelectType value) {
-    switch (value) {
-        case UIChallengeLoseActionToSelectType::None: return "None";
-        case UIChallengeLoseActionToSelectType::Exit: return "Exit";
-        case UIChallengeLoseActionToSelectType::ContinueWithBonus: return "ContinueWithBonus";
-    }
-    return nullptr;
-}
-
 void MessageUIChallengeLoseNextActionSelected::ToJson(nlohmann::ordered_json& fields) const {
     // The name when the value is one of the enumeration's, else the number.
     if (const char* name = ToString(SelectedActionType)) {

@@ -4,8 +4,11 @@
 // They live in Woolvane::UIMessages rather than Woolvane::UI: the panel manager is the class
 // Woolvane::UI, and a namespace cannot share its name.
 #include <cstdint>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/EnumNames.h"
 
 namespace Woolvane::UIMessages {
 
@@ -15,7 +18,9 @@ enum class UIChallengeLoseActionToSelectType : int32_t {
     ContinueWithBonus = 2,
 };
 
-const char* ToString(UIChallengeLoseActionToSelectType value);
+// ToString gives the member's name, or null for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct MessageUIWinPanelIsReadyToBeClosed {
     static constexpr bool IsMessage = true;
@@ -41,3 +46,13 @@ struct MessageUIChallengeLoseNextActionSelected {
 };
 
 }  // namespace Woolvane::UIMessages
+
+template <>
+struct Engine::EnumNames<Woolvane::UIMessages::UIChallengeLoseActionToSelectType> {
+    using UIChallengeLoseActionToSelectType = Woolvane::UIMessages::UIChallengeLoseActionToSelectType;
+    static constexpr const char* unknown = nullptr;
+    static constexpr std::pair<UIChallengeLoseActionToSelectType, const char*> rows[] = {
+        {UIChallengeLoseActionToSelectType::None, "None"}, {UIChallengeLoseActionToSelectType::Exit, "Exit"},
+        {UIChallengeLoseActionToSelectType::ContinueWithBonus, "ContinueWithBonus"},
+    };
+};

@@ -40,34 +40,6 @@ std::vector<Vector2> ArrowHead(Vector2 tip, Vector2 direction, float length, flo
 
 }  // namespace
 
-const char* ToString(KnitGlyph glyph) {
-    switch (glyph) {
-        case KnitGlyph::Video: return "Video";
-        case KnitGlyph::Padlock: return "Padlock";
-        case KnitGlyph::Plus: return "Plus";
-        case KnitGlyph::Spinner: return "Spinner";
-        case KnitGlyph::Undo: return "Undo";
-        case KnitGlyph::Skip: return "Skip";
-        case KnitGlyph::Restart: return "Restart";
-        case KnitGlyph::Store: return "Store";
-        case KnitGlyph::Home: return "Home";
-        case KnitGlyph::Settings: return "Settings";
-        case KnitGlyph::Sound: return "Sound";
-        case KnitGlyph::Vibration: return "Vibration";
-        case KnitGlyph::Play: return "Play";
-        case KnitGlyph::Star: return "Star";
-        case KnitGlyph::Close: return "Close";
-        case KnitGlyph::Pause: return "Pause";
-        case KnitGlyph::Check: return "Check";
-        case KnitGlyph::Coin: return "Coin";
-        case KnitGlyph::Yarn: return "Yarn";
-        case KnitGlyph::Manikin: return "Manikin";
-        case KnitGlyph::Signal: return "Signal";
-        case KnitGlyph::Globe: return "Globe";
-    }
-    return "?";
-}
-
 void KnitGlyphGraphic::LateUpdate() {
     if (_glyph != KnitGlyph::Spinner) return;
     const int head = static_cast<int>(Engine::Time::RealtimeSinceStartup() * SpinnerStepsPerSecond) % SpinnerDots;

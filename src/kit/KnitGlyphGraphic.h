@@ -6,8 +6,11 @@
 // house (home), and the menu's icons: a gear (settings), a speaker (sound), a buzzing phone
 // (vibration), a play triangle, a star, a cross (close) and two bars (pause). Details cut out of
 // the shape take the accent colour. A material with the keyword "BLACK_WHITE" draws it in greys.
+#include <utility>
+
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace Woolvane {
@@ -39,6 +42,23 @@ private:
     int _spinnerHead = -1;  // the spinner's leading dot as last drawn
 };
 
-const char* ToString(KnitGlyph glyph);
+// ToString gives the glyph's name ("Video"), "?" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::KnitGlyph> {
+    using KnitGlyph = Woolvane::KnitGlyph;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<KnitGlyph, const char*> rows[] = {
+        {KnitGlyph::Video, "Video"}, {KnitGlyph::Padlock, "Padlock"}, {KnitGlyph::Plus, "Plus"},
+        {KnitGlyph::Spinner, "Spinner"}, {KnitGlyph::Undo, "Undo"}, {KnitGlyph::Skip, "Skip"},
+        {KnitGlyph::Restart, "Restart"}, {KnitGlyph::Store, "Store"}, {KnitGlyph::Home, "Home"},
+        {KnitGlyph::Settings, "Settings"}, {KnitGlyph::Sound, "Sound"}, {KnitGlyph::Vibration, "Vibration"},
+        {KnitGlyph::Play, "Play"}, {KnitGlyph::Star, "Star"}, {KnitGlyph::Close, "Close"}, {KnitGlyph::Pause, "Pause"},
+        {KnitGlyph::Check, "Check"}, {KnitGlyph::Coin, "Coin"}, {KnitGlyph::Yarn, "Yarn"},
+        {KnitGlyph::Manikin, "Manikin"}, {KnitGlyph::Signal, "Signal"}, {KnitGlyph::Globe, "Globe"},
+    };
+};

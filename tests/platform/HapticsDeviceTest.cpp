@@ -114,10 +114,13 @@ TEST_F(HapticsDeviceTest, UnwritableSinkWarnsOnceAndKeepsCallsInMemory) {
 TEST_F(HapticsDeviceTest, PresetNamesReadBack) {
     for (int i = 0; i <= 7; ++i) {
         auto preset = static_cast<HapticPreset>(i);
-        EXPECT_EQ(Platform::Haptics::ParseHapticPreset(Platform::Haptics::ToString(preset)), preset) << i;
+        HapticPreset parsed = HapticPreset::None;
+        EXPECT_TRUE(Platform::Haptics::TryParse(Platform::Haptics::ToString(preset), parsed)) << i;
+        EXPECT_EQ(parsed, preset) << i;
     }
-    EXPECT_FALSE(Platform::Haptics::ParseHapticPreset("rumble").has_value());
-    EXPECT_FALSE(Platform::Haptics::ParseHapticPreset("LightImpact").has_value());
+    HapticPreset parsed = HapticPreset::None;
+    EXPECT_FALSE(Platform::Haptics::TryParse("rumble", parsed));
+    EXPECT_FALSE(Platform::Haptics::TryParse("LightImpact", parsed));
 }
 
 }  // namespace

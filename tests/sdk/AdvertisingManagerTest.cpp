@@ -53,7 +53,7 @@ public:
     std::string PlacementFor(AdType) const override { return "p"; }
     bool HasShownBanner() const override { return hasShownBanner; }
     void Show(AdType type, std::string placement, std::function<void()> b, Tarvix::AdResultAction a) override {
-        calls.push_back("Show " + Tarvix::ToString(type) + " " + placement);
+        calls.push_back("Show " + Tarvix::AdTypeText(type) + " " + placement);
         before = std::move(b);
         after = std::move(a);
     }
@@ -62,7 +62,7 @@ public:
         bannerShown = hasShownBanner = true;
     }
     void Hide(AdType type, Tarvix::AdResultAction callback) override {
-        calls.push_back("Hide " + Tarvix::ToString(type));
+        calls.push_back("Hide " + Tarvix::AdTypeText(type));
         if (type == AdType::Banner) bannerShown = false;
         if (callback) callback(AdActionResultType::Success);
     }
@@ -222,7 +222,7 @@ TEST_F(AdvertisingManagerTest, EveryReportReachesTheBoundHubAndRaisesTheFacadesE
     Tarvix::Tarvix::ServiceLocator().Bind<Tarvix::IAdvertisingManager>().FromInstance(manager);
     Tarvix::TarvixAdvertising::Create();
     std::vector<std::string> events;
-    auto name = [](AdType t) { return Tarvix::ToString(t); };
+    auto name = [](AdType t) { return Tarvix::AdTypeText(t); };
     auto loadedListener = Tarvix::TarvixAdvertising::OnAdLoaded.Subscribe([&](AdType t) { events.push_back("loaded " + name(t)); });
     auto tryShowListener = Tarvix::TarvixAdvertising::OnAdTryShow.Subscribe([&](AdType t) { events.push_back("try show " + name(t)); });
     auto openedListener = Tarvix::TarvixAdvertising::OnAdOpened.Subscribe([&](AdType t) { events.push_back("opened " + name(t)); });

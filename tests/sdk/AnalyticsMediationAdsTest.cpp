@@ -36,7 +36,7 @@ AdAction Action(AdType type, std::string placement = "level_end", std::string me
     action.placement = std::move(placement);
     action.mediationName = std::move(mediation);
     action.adNetworkName = "Network";
-    action.adTypeName = Tarvix::ToString(type);
+    action.adTypeName = Tarvix::AdTypeText(type);
     return action;
 }
 
@@ -192,7 +192,7 @@ TEST_F(CountingAdapterTest, ANeededEventIsNotRepeatedWithinItsWindowForTheSameMe
         int window;
     };
     for (const Case& c : {Case{AdType::Interstitial, 15}, Case{AdType::RewardedVideo, 60}}) {
-        SCOPED_TRACE(Tarvix::ToString(c.type));
+        SCOPED_TRACE(Tarvix::AdTypeText(c.type));
         service->sent.clear();
         Tarvix::AnalyticsMediationAdsWithCounters adapter(service, c.type);
         const std::string name = c.type == AdType::Interstitial ? "ad_inter_needed" : "ad_reward_needed";

@@ -30,9 +30,9 @@ public:
     bool IsAdTypeAvailable(AdType, std::string_view) const override { return true; }
     std::string GetPlacementForAdType(AdType) const override { return {}; }
     void TryShowAdByModule(AdType type, std::string placement, Tarvix::AdResultAction) override {
-        calls.push_back("show " + Tarvix::ToString(type) + " " + placement);
+        calls.push_back("show " + Tarvix::AdTypeText(type) + " " + placement);
     }
-    void TryHideAdByModule(AdType type, Tarvix::AdResultAction) override { calls.push_back("hide " + Tarvix::ToString(type)); }
+    void TryHideAdByModule(AdType type, Tarvix::AdResultAction) override { calls.push_back("hide " + Tarvix::AdTypeText(type)); }
     void LockAd(AdType, std::string) override {}
     void UnlockAd(AdType, std::string_view) override {}
     void ValidateIntegration() override {}

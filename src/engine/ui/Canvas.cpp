@@ -84,15 +84,6 @@ DrawerIds& Drawers() {
 
 }  // namespace
 
-const char* ToString(RenderMode mode) {
-    switch (mode) {
-        case RenderMode::ScreenSpaceOverlay: return "ScreenSpaceOverlay";
-        case RenderMode::ScreenSpaceCamera: return "ScreenSpaceCamera";
-        case RenderMode::WorldSpace: return "WorldSpace";
-    }
-    return "?";
-}
-
 namespace {
 
 // The enabled canvases on active objects, in the order they were enabled: the root canvases

@@ -23,6 +23,7 @@
 // controllers (aspect-ratio fitters, grid layouts) are kept as they are enabled and run in hierarchy order when
 // anything in the scene changed since they last ran.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +31,7 @@
 #include "engine/Camera.h"
 #include "engine/Changes.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -172,7 +174,16 @@ private:
     int _sortingLayer = 0;
 };
 
-// Returns a string name of a render mode ("ScreenSpaceOverlay").
-const char* ToString(RenderMode mode);
+// ToString gives a render mode's name ("ScreenSpaceOverlay"), "?" for a number that names none.
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::RenderMode> {
+    using RenderMode = Engine::RenderMode;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<RenderMode, const char*> rows[] = {
+        {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"}, {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+        {RenderMode::WorldSpace, "WorldSpace"},
+    };
+};

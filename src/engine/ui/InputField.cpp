@@ -32,15 +32,6 @@ void PopCharacter(std::string& s) {
     if (!s.empty()) s.pop_back();
 }
 
-const char* ToString(ContentType t) {
-    switch (t) {
-        case ContentType::Standard: return "Standard";
-        case ContentType::IntegerNumber: return "IntegerNumber";
-        case ContentType::DecimalNumber: return "DecimalNumber";
-    }
-    return "?";
-}
-
 }  // namespace
 
 bool InputField::Accepts(ContentType type, std::string_view text, char ch) {

@@ -6,9 +6,11 @@
 // The text is shown through the text component (the placeholder graphic while the text is empty).
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/EnumNames.h"
 #include "engine/Object.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Selectable.h"
@@ -20,6 +22,7 @@ class Graphic;
 class Text;
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
+// ToString gives a content type's name ("IntegerNumber"), "?" for a number that names none.
 
 class InputField : public Cloneable<InputField, Selectable>, public IPointerClickHandler, public IDeselectHandler {
 public:
@@ -72,3 +75,13 @@ private:
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::ContentType> {
+    using ContentType = Engine::ContentType;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<ContentType, const char*> rows[] = {
+        {ContentType::Standard, "Standard"}, {ContentType::IntegerNumber, "IntegerNumber"},
+        {ContentType::DecimalNumber, "DecimalNumber"},
+    };
+};

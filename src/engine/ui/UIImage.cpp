@@ -13,15 +13,6 @@
 namespace Engine {
 namespace {
 
-const char* ToString(FillMethod m) {
-    switch (m) {
-        case FillMethod::Horizontal: return "Horizontal";
-        case FillMethod::Vertical: return "Vertical";
-        case FillMethod::Radial360: return "Radial360";
-    }
-    return "?";
-}
-
 // Where the ray from the rectangle's centre at the angle (radians) leaves the rectangle.
 Vector2 EdgePoint(const Rect& r, float angle) {
     Vector2 c = r.Center();

@@ -3,10 +3,12 @@
 // corners) tinted by the colour. A filled image shows only the part given by its fill amount: a strip
 // growing from one edge (Horizontal, Vertical) or a sector sweeping round the centre (Radial360).
 // (Named UIImage: Engine::Image is the renderer's copy of pixels.)
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -14,6 +16,7 @@ namespace Engine {
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
+// ToString gives a fill method's name ("Radial360"), "?" for a number that names none.
 // Fill origins by method; FillOrigin() holds the number.
 enum class OriginHorizontal { Left = 0, Right = 1 };
 enum class OriginVertical { Bottom = 0, Top = 1 };
@@ -96,3 +99,13 @@ private:
 };
 
 }  // namespace Engine
+
+template <>
+struct Engine::EnumNames<Engine::FillMethod> {
+    using FillMethod = Engine::FillMethod;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<FillMethod, const char*> rows[] = {
+        {FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"},
+        {FillMethod::Radial360, "Radial360"},
+    };
+};

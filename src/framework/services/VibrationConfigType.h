@@ -2,6 +2,9 @@
 // The kinds of vibration the game asks for; each is also the index of its configuration in the
 // vibration manager's list.
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
@@ -15,18 +18,20 @@ enum class VibrationConfigType {
     FastImpact = 6,
 };
 
-// The member's name: "Easy", "Mistake", ... ("" for a value outside the enumeration).
-constexpr std::string_view ToString(VibrationConfigType type) {
-    switch (type) {
-        case VibrationConfigType::Easy: return "Easy";
-        case VibrationConfigType::Mistake: return "Mistake";
-        case VibrationConfigType::LightImpact: return "LightImpact";
-        case VibrationConfigType::Complete: return "Complete";
-        case VibrationConfigType::ShortComplete: return "ShortComplete";
-        case VibrationConfigType::NormalImpact: return "NormalImpact";
-        case VibrationConfigType::FastImpact: return "FastImpact";
-    }
-    return "";
-}
+// ToString gives the member's name: "Easy", "Mistake", ... ("" for a value outside the enumeration).
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::VibrationConfigType> {
+    using VibrationConfigType = Woolvane::VibrationConfigType;
+    static constexpr std::string_view unknown = "";
+    static constexpr std::pair<VibrationConfigType, std::string_view> rows[] = {
+        {VibrationConfigType::Easy, "Easy"}, {VibrationConfigType::Mistake, "Mistake"},
+        {VibrationConfigType::LightImpact, "LightImpact"}, {VibrationConfigType::Complete, "Complete"},
+        {VibrationConfigType::ShortComplete, "ShortComplete"}, {VibrationConfigType::NormalImpact, "NormalImpact"},
+        {VibrationConfigType::FastImpact, "FastImpact"},
+    };
+};

@@ -31,20 +31,13 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::ManikinType> {
+    using ManikinType = Woolvane::ManikinType;
     static constexpr std::string_view unknown = "";
-    static constexpr std::pair<Woolvane::ManikinType, std::string_view> rows[] = {
-        {Woolvane::ManikinType::None, "None"},
-        {Woolvane::ManikinType::Cap, "Cap"},
-        {Woolvane::ManikinType::Mitten, "Mitten"},
-        {Woolvane::ManikinType::Pants, "Pants"},
-        {Woolvane::ManikinType::Shirt, "Shirt"},
-        {Woolvane::ManikinType::Pillow, "Pillow"},
-        {Woolvane::ManikinType::Skirt, "Skirt"},
-        {Woolvane::ManikinType::Sock, "Sock"},
-        {Woolvane::ManikinType::Bag, "Bag"},
-        {Woolvane::ManikinType::Bear, "Bear"},
-        {Woolvane::ManikinType::Bra, "Bra"},
-        {Woolvane::ManikinType::Hat, "Hat"},
-        {Woolvane::ManikinType::Dress, "Dress"},
+    static constexpr std::pair<ManikinType, std::string_view> rows[] = {
+        {ManikinType::None, "None"}, {ManikinType::Cap, "Cap"}, {ManikinType::Mitten, "Mitten"},
+        {ManikinType::Pants, "Pants"}, {ManikinType::Shirt, "Shirt"}, {ManikinType::Pillow, "Pillow"},
+        {ManikinType::Skirt, "Skirt"}, {ManikinType::Sock, "Sock"}, {ManikinType::Bag, "Bag"},
+        {ManikinType::Bear, "Bear"}, {ManikinType::Bra, "Bra"}, {ManikinType::Hat, "Hat"},
+        {ManikinType::Dress, "Dress"},
     };
 };

@@ -29,16 +29,11 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::RopeType> {
+    using RopeType = Woolvane::RopeType;
     static constexpr std::string_view unknown = "";
-    static constexpr std::pair<Woolvane::RopeType, std::string_view> rows[] = {
-        {Woolvane::RopeType::Knit, "Knit"},
-        {Woolvane::RopeType::Cylinder, "Cylinder"},
-        {Woolvane::RopeType::Dots, "Dots"},
-        {Woolvane::RopeType::Rope, "Rope"},
-        {Woolvane::RopeType::NewDots, "NewDots"},
-        {Woolvane::RopeType::Buttons, "Buttons"},
-        {Woolvane::RopeType::Capsule, "Capsule"},
-        {Woolvane::RopeType::Chain, "Chain"},
-        {Woolvane::RopeType::Dino, "Dino"},
+    static constexpr std::pair<RopeType, std::string_view> rows[] = {
+        {RopeType::Knit, "Knit"}, {RopeType::Cylinder, "Cylinder"}, {RopeType::Dots, "Dots"}, {RopeType::Rope, "Rope"},
+        {RopeType::NewDots, "NewDots"}, {RopeType::Buttons, "Buttons"}, {RopeType::Capsule, "Capsule"},
+        {RopeType::Chain, "Chain"}, {RopeType::Dino, "Dino"},
     };
 };

@@ -26,15 +26,6 @@ using Gameplay::GpMessageManikinTransitionStarted;
 
 void LogKeyChest(const std::string& text) { LogUtility::Log(LogStream::KeyChest, text); }
 
-const char* StateName(KeyChestState state) {
-    switch (state) {
-        case KeyChestState::None: return "None";
-        case KeyChestState::Hidden: return "Hidden";
-        case KeyChestState::Found: return "Found";
-    }
-    return "None";
-}
-
 }  // namespace
 
 bool KeyChestModule::IsKeyLevel(int32_t levelIndex) {
@@ -133,7 +124,7 @@ void KeyChestModule::Handle(const std::shared_ptr<GpMessageManikinTransitionStar
 }
 
 void KeyChestModule::DumpFields(nlohmann::json& fields) const {
-    fields["CurrentKeyChestState"] = StateName(_currentKeyChestState);
+    fields["CurrentKeyChestState"] = ToString(_currentKeyChestState);
     fields["ManikinIndex"] = _hiddenKeyData.ManikinIndex;
     fields["LayerIndex"] = _hiddenKeyData.LayerIndex;
 }

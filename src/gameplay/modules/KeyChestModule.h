@@ -12,7 +12,9 @@
 // hidden. Registered as the service KeyChestModule between begin and end.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
+#include "engine/EnumNames.h"
 #include "framework/GameplayMessages.h"
 #include "framework/GameplayModule.h"
 #include "framework/IMessageHandler.h"
@@ -21,6 +23,10 @@
 namespace Woolvane {
 
 enum class KeyChestState { None = 0, Hidden = 1, Found = 2 };
+
+// ToString gives the state's name ("Hidden"); "None" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct HiddenKeyData {
     int32_t ManikinIndex = -1;  // in the level builder's live list
@@ -65,3 +71,12 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::KeyChestState> {
+    using KeyChestState = Woolvane::KeyChestState;
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<KeyChestState, const char*> rows[] = {
+        {KeyChestState::None, "None"}, {KeyChestState::Hidden, "Hidden"}, {KeyChestState::Found, "Found"},
+    };
+};

@@ -58,16 +58,6 @@ GameplayChallengeContext* RunningChallenge() {
 
 }  // namespace
 
-const char* ToString(ChallengeLevelState state) {
-    switch (state) {
-        case ChallengeLevelState::Locked: return "Locked";
-        case ChallengeLevelState::Available: return "Available";
-        case ChallengeLevelState::Failed: return "Failed";
-        case ChallengeLevelState::Completed: return "Completed";
-    }
-    return "Locked";
-}
-
 // ---- loading and the record --------------------------------------------------------------------
 
 void ChallengesService::Load() {

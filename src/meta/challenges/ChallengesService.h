@@ -31,11 +31,13 @@
 // its session's end only.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Task.h"
 #include "framework/GameplayMessages.h"
 #include "framework/ILoadableAppService.h"
@@ -50,7 +52,9 @@ namespace Woolvane {
 
 enum class ChallengeLevelState : int32_t { Locked = 0, Available = 1, Failed = 2, Completed = 3 };
 
-const char* ToString(ChallengeLevelState state);
+// ToString gives the state's name ("Failed"); "Locked" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class ChallengesService : public Engine::Component,
                           public virtual IService,
@@ -115,3 +119,13 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::ChallengeLevelState> {
+    using ChallengeLevelState = Woolvane::ChallengeLevelState;
+    static constexpr const char* unknown = "Locked";
+    static constexpr std::pair<ChallengeLevelState, const char*> rows[] = {
+        {ChallengeLevelState::Locked, "Locked"}, {ChallengeLevelState::Available, "Available"},
+        {ChallengeLevelState::Failed, "Failed"}, {ChallengeLevelState::Completed, "Completed"},
+    };
+};

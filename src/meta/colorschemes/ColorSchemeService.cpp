@@ -28,15 +28,15 @@ ColorSchemeService::ColorScheme SchemeFromJson(const nlohmann::json& value, cons
     const nlohmann::json& entry = Assets::AsObject(value, where, path);
     const std::string background = Assets::Require<std::string>(entry, "BackgroundType", path);
     const std::string groupName = Assets::Require<std::string>(entry, "ColorPaletteGroup", path);
-    auto backgroundType = ParseGameplayBackgroundType(background);
-    if (!backgroundType) {
+    GameplayBackgroundType backgroundType = GameplayBackgroundType::GameplayBack1;
+    if (!TryParse(background, backgroundType)) {
         throw Engine::AssetError(path, "field \"BackgroundType\": unknown background \"" + background + "\"");
     }
     auto group = groups.find(groupName);
     if (group == groups.end()) {
         throw Engine::AssetError(path, "field \"ColorPaletteGroup\": unknown palette group \"" + groupName + "\"");
     }
-    return {*backgroundType, group->second};
+    return {backgroundType, group->second};
 }
 
 BackgroundReferencesService* BackgroundReferences() { return ServiceLocator::TryResolve<BackgroundReferencesService>(); }

@@ -1,17 +1,26 @@
 #pragma once
-#include <optional>
-#include <string_view>
+// The gameplay backgrounds; a colour scheme names its background by the member's name.
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
 enum class GameplayBackgroundType { GameplayBack1 = 0, GameplayBack2 = 1, GameplayBack3 = 2 };
 
-// "GameplayBack1" .. "GameplayBack3"; nothing for any other text.
-inline std::optional<GameplayBackgroundType> ParseGameplayBackgroundType(std::string_view text) {
-    if (text == "GameplayBack1") return GameplayBackgroundType::GameplayBack1;
-    if (text == "GameplayBack2") return GameplayBackgroundType::GameplayBack2;
-    if (text == "GameplayBack3") return GameplayBackgroundType::GameplayBack3;
-    return std::nullopt;
-}
+// "GameplayBack1" .. "GameplayBack3"; TryParse takes nothing else.
+using Engine::ToString;
+using Engine::TryParse;
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::GameplayBackgroundType> {
+    using GameplayBackgroundType = Woolvane::GameplayBackgroundType;
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<GameplayBackgroundType, const char*> rows[] = {
+        {GameplayBackgroundType::GameplayBack1, "GameplayBack1"},
+        {GameplayBackgroundType::GameplayBack2, "GameplayBack2"},
+        {GameplayBackgroundType::GameplayBack3, "GameplayBack3"},
+    };
+};

@@ -8,15 +8,6 @@
 
 namespace Woolvane {
 
-const char* ToString(DailyBonusCellState state) {
-    switch (state) {
-        case DailyBonusCellState::Available: return "Available";
-        case DailyBonusCellState::Claimed: return "Claimed";
-        case DailyBonusCellState::Unavailable: return "Unavailable";
-    }
-    return "";
-}
-
 void ShowBonusIcon(KnitGlyphGraphic* icon, const DailyBonusSpritesConfig& sprites, DailyBonusesType type) {
     if (!icon) return;
     const DailyBonusIconDescription* description = sprites.IconOf(type);

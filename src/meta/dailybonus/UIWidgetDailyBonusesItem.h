@@ -5,10 +5,12 @@
 // language change writes the day text again.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "framework/DailyBonusesSaveData.h"
@@ -22,7 +24,9 @@
 namespace Woolvane {
 
 enum class DailyBonusCellState { Available, Claimed, Unavailable };
-const char* ToString(DailyBonusCellState state);
+// ToString gives the state's name ("Claimed"), "" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class UIWidgetDailyBonusesItem : public Engine::Component,
                                  public IUIWidgetGridItem,
@@ -71,3 +75,13 @@ private:
 void ShowBonusIcon(KnitGlyphGraphic* icon, const DailyBonusSpritesConfig& sprites, DailyBonusesType type);
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::DailyBonusCellState> {
+    using DailyBonusCellState = Woolvane::DailyBonusCellState;
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<DailyBonusCellState, const char*> rows[] = {
+        {DailyBonusCellState::Available, "Available"}, {DailyBonusCellState::Claimed, "Claimed"},
+        {DailyBonusCellState::Unavailable, "Unavailable"},
+    };
+};

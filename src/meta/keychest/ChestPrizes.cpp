@@ -9,15 +9,6 @@
 
 namespace Woolvane {
 
-const char* ToString(ChestPrizeType type) {
-    switch (type) {
-        case ChestPrizeType::Money: return "Money";
-        case ChestPrizeType::Rollback: return "Rollback";
-        case ChestPrizeType::Rope: return "Rope";
-    }
-    return "?";
-}
-
 std::string PrizeWeight::ToString() const {
     std::string text = std::to_string(Weight);
     text += ", ";

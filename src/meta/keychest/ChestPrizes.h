@@ -19,14 +19,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 
 namespace Woolvane {
 
 enum class ChestPrizeType : int32_t { Money = 0, Rollback = 1, Rope = 2 };
 
-const char* ToString(ChestPrizeType type);
+// ToString gives the member's name ("Money"), "?" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct PrizeWeight {
     int32_t Weight = 0;
@@ -80,3 +84,12 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::ChestPrizeType> {
+    using ChestPrizeType = Woolvane::ChestPrizeType;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<ChestPrizeType, const char*> rows[] = {
+        {ChestPrizeType::Money, "Money"}, {ChestPrizeType::Rollback, "Rollback"}, {ChestPrizeType::Rope, "Rope"},
+    };
+};

@@ -28,16 +28,6 @@ Color Scaled(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace
 
-const char* ToString(KeyChestPicture picture) {
-    switch (picture) {
-        case KeyChestPicture::Chest: return "Chest";
-        case KeyChestPicture::Key: return "Key";
-        case KeyChestPicture::Coin: return "Coin";
-        case KeyChestPicture::Yarn: return "Yarn";
-    }
-    return "?";
-}
-
 void KeyChestGraphic::Draw(Engine::Renderer& renderer) const {
     const Engine::RectLayout* layout = GetRectLayout();
     if (!layout) return;

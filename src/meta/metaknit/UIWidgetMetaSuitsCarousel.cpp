@@ -55,17 +55,6 @@ Engine::Camera* MainCamera() {
 
 }  // namespace
 
-const char* ToString(SuitState state) {
-    switch (state) {
-        case SuitState::None: return "None";
-        case SuitState::Current: return "Current";
-        case SuitState::Completed: return "Completed";
-        case SuitState::Locked: return "Locked";
-        case SuitState::NoSuit: return "NoSuit";
-    }
-    return "?";
-}
-
 void UIWidgetMetaSuitsCarousel::SetParts(Parts parts) {
     _prefabNoSuit = std::move(parts.prefabNoSuit);
     _prefabLock = std::move(parts.prefabLock);

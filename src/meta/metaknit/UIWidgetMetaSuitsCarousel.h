@@ -15,11 +15,13 @@
 // Enabled, it puts the main camera at (0, 0, -1) with an orthographic size that fits the suits'
 // width to the screen. Disabled, it unsubscribes, stops a slide and destroys what it shows.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -32,7 +34,9 @@ namespace Woolvane {
 class UIWidgetButtonWrapper;
 
 enum class SuitState : int32_t { None = 0, Current = 1, Completed = 2, Locked = 3, NoSuit = 4 };
-const char* ToString(SuitState state);
+// ToString gives the state's name ("Current"), "?" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class UIWidgetMetaSuitsCarousel : public Engine::Component {
 public:
@@ -110,3 +114,13 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::SuitState> {
+    using SuitState = Woolvane::SuitState;
+    static constexpr const char* unknown = "?";
+    static constexpr std::pair<SuitState, const char*> rows[] = {
+        {SuitState::None, "None"}, {SuitState::Current, "Current"}, {SuitState::Completed, "Completed"},
+        {SuitState::Locked, "Locked"}, {SuitState::NoSuit, "NoSuit"},
+    };
+};

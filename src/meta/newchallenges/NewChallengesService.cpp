@@ -58,15 +58,6 @@ GameplayChallengeContext* RunningRung() {
 
 }  // namespace
 
-const char* ToString(NewChallengeLevelState state) {
-    switch (state) {
-        case NewChallengeLevelState::Locked: return "Locked";
-        case NewChallengeLevelState::Active: return "Active";
-        case NewChallengeLevelState::Completed: return "Completed";
-    }
-    return "Locked";
-}
-
 void NewChallengesService::SetConfigs(NewChallengesConfig newChallenge, NewChallengesConfig together) {
     _challengesConfigNewChallenge = std::move(newChallenge);
     _challengesConfigTogether = std::move(together);

@@ -27,10 +27,12 @@
 // from Load to UnLoad. The win and failure handlers are registered from a rung's begin to its
 // session's end only.
 #include <cstdint>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "framework/GameplayMessages.h"
@@ -45,7 +47,9 @@ namespace Woolvane {
 
 enum class NewChallengeLevelState : int32_t { Locked = 0, Active = 1, Completed = 2 };
 
-const char* ToString(NewChallengeLevelState state);
+// ToString gives the state's name ("Active"); "Locked" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct ActiveLevelParams {
     int32_t LevelIndex = 0;
@@ -112,3 +116,13 @@ private:
 };
 
 }  // namespace Woolvane
+
+template <>
+struct Engine::EnumNames<Woolvane::NewChallengeLevelState> {
+    using NewChallengeLevelState = Woolvane::NewChallengeLevelState;
+    static constexpr const char* unknown = "Locked";
+    static constexpr std::pair<NewChallengeLevelState, const char*> rows[] = {
+        {NewChallengeLevelState::Locked, "Locked"}, {NewChallengeLevelState::Active, "Active"},
+        {NewChallengeLevelState::Completed, "Completed"},
+    };
+};

@@ -23,10 +23,10 @@ constexpr double kTimeTolerance = 1e-4;
 
 HapticPreset PresetField(const nlohmann::json& json, std::string_view field, std::string_view file) {
     std::string name = Engine::Assets::Require<std::string>(json, field, file);
-    auto preset = Platform::Haptics::ParseHapticPreset(name);
-    if (!preset)
+    HapticPreset preset = HapticPreset::None;
+    if (!TryParse(name, preset))
         throw Engine::AssetError(file, "field \"" + std::string(field) + "\": unknown preset \"" + name + "\"");
-    return *preset;
+    return preset;
 }
 
 }  // namespace

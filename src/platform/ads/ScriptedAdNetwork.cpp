@@ -33,16 +33,6 @@ constexpr AdFormat AllFormats[] = {AdFormat::Rewarded, AdFormat::Interstitial, A
 constexpr float BannerBarHeight = 56.f;
 const Engine::Color Backdrop{0.08f, 0.09f, 0.12f, 0.96f};
 
-const char* ScriptKey(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded: return "rewarded";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::Banner: return "banner";
-        case AdFormat::InGame: return "in_game";
-    }
-    return "";
-}
-
 const char* Caption(AdFormat format) {
     switch (format) {
         case AdFormat::Rewarded: return "Rewarded video";
@@ -54,9 +44,8 @@ const char* Caption(AdFormat format) {
 }
 
 CloseResult ParseClose(const std::string& text, const std::string& file) {
-    if (text == "success") return CloseResult::Success;
-    if (text == "skip") return CloseResult::Skip;
-    if (text == "error") return CloseResult::Error;
+    CloseResult result = CloseResult::Success;
+    if (TryParse(text, result)) return result;
     throw Engine::AssetError(file, "close: expected \"success\", \"skip\" or \"error\"");
 }
 
@@ -65,17 +54,6 @@ std::string CountdownText(double remaining) {
 }
 
 }  // namespace
-
-const char* ToString(AdFormat format) { return ScriptKey(format); }
-
-const char* ToString(CloseResult result) {
-    switch (result) {
-        case CloseResult::Success: return "success";
-        case CloseResult::Skip: return "skip";
-        case CloseResult::Error: return "error";
-    }
-    return "";
-}
 
 ScriptedAdNetwork::ScriptedAdNetwork(std::string vendor, std::string title)
     : _vendor(std::move(vendor)), _title(std::move(title)) {
@@ -108,10 +86,10 @@ void ScriptedAdNetwork::Initialize(std::string_view appKey) {
     const nlohmann::json script = ScriptFile::Load(file);
     for (AdFormat format : AllFormats) {
         FormatScript entry;
-        auto found = script.find(ScriptKey(format));
+        auto found = script.find(ToString(format));
         if (found != script.end() && !found->is_null()) {
             try {
-                const nlohmann::json& object = Engine::Assets::AsObject(*found, ScriptKey(format), file);
+                const nlohmann::json& object = Engine::Assets::AsObject(*found, ToString(format), file);
                 entry.fills = Engine::Assets::Optional<bool>(object, "fills", true, file);
                 entry.opens = Engine::Assets::Optional<bool>(object, "opens", true, file);
                 entry.close = ParseClose(Engine::Assets::Optional<std::string>(object, "close", "success", file), file);
@@ -119,7 +97,7 @@ void ScriptedAdNetwork::Initialize(std::string_view appKey) {
                                                                                   FormatScript::DefaultCloseAfter, file));
                 entry.fullyWatched = Engine::Assets::Optional<bool>(object, "fully_watched", true, file);
             } catch (const Engine::AssetError& e) {
-                Engine::Log::Error(std::string(e.what()) + "; " + ScriptKey(format) + " advertisements keep their defaults");
+                Engine::Log::Error(std::string(e.what()) + "; " + ToString(format) + " advertisements keep their defaults");
                 entry = FormatScript{};
             }
         }
@@ -130,7 +108,7 @@ void ScriptedAdNetwork::Initialize(std::string_view appKey) {
 const FormatScript& ScriptedAdNetwork::Script(AdFormat format) const { return _script.at(format); }
 
 void ScriptedAdNetwork::Load(AdFormat format, std::string_view /*adUnitId*/) {
-    SinkOf(_vendor).Record("Load", {{"format", ScriptKey(format)}});
+    SinkOf(_vendor).Record("Load", {{"format", ToString(format)}});
     Slot& slot = _slots[format];
     if (slot.loading || slot.ready) return;
     slot.loading = true;
@@ -139,10 +117,10 @@ void ScriptedAdNetwork::Load(AdFormat format, std::string_view /*adUnitId*/) {
         s.loading = false;
         if (Script(format).fills) {
             s.ready = true;
-            SinkOf(_vendor).Record("Loaded", {{"format", ScriptKey(format)}});
+            SinkOf(_vendor).Record("Loaded", {{"format", ToString(format)}});
             if (_listener.onLoaded) _listener.onLoaded(format);
         } else {
-            SinkOf(_vendor).Record("LoadFailed", {{"format", ScriptKey(format)}, {"code", "no_fill"}});
+            SinkOf(_vendor).Record("LoadFailed", {{"format", ToString(format)}, {"code", "no_fill"}});
             if (_listener.onLoadFailed) _listener.onLoadFailed(format, "no_fill", "No fill");
         }
     });
@@ -161,9 +139,9 @@ bool ScriptedAdNetwork::IsReady(AdFormat format) const {
 bool ScriptedAdNetwork::IsShowing(AdFormat format) const { return _showing && _showingFormat == format; }
 
 void ScriptedAdNetwork::Show(AdFormat format, const std::string& placement) {
-    SinkOf(_vendor).Record("Show", {{"format", ScriptKey(format)}, {"placement", placement}});
+    SinkOf(_vendor).Record("Show", {{"format", ToString(format)}, {"placement", placement}});
     auto fail = [this, format](const std::string& code, const std::string& message) {
-        SinkOf(_vendor).Record("ShowFailed", {{"format", ScriptKey(format)}, {"code", code}});
+        SinkOf(_vendor).Record("ShowFailed", {{"format", ToString(format)}, {"code", code}});
         Post([this, format, code, message] {
             if (_listener.onShowFailed) _listener.onShowFailed(format, code, message);
         });
@@ -178,7 +156,7 @@ void ScriptedAdNetwork::Show(AdFormat format, const std::string& placement) {
     _showingPlacement = placement;
     _remaining = Script(format).closeAfter;
     BuildPlaceholder(format, placement);
-    SinkOf(_vendor).Record("Opened", {{"format", ScriptKey(format)}, {"placement", placement}});
+    SinkOf(_vendor).Record("Opened", {{"format", ToString(format)}, {"placement", placement}});
     if (_listener.onOpened) _listener.onOpened(format);
 }
 
@@ -218,7 +196,7 @@ void ScriptedAdNetwork::Tick(float deltaSeconds) {
 
 void ScriptedAdNetwork::TapClose() {
     if (!_showing) return;
-    SinkOf(_vendor).Record("CloseTapped", {{"format", ScriptKey(_showingFormat)}});
+    SinkOf(_vendor).Record("CloseTapped", {{"format", ToString(_showingFormat)}});
     Finish(_remaining > 0);
 }
 
@@ -235,10 +213,10 @@ void ScriptedAdNetwork::Finish(bool early) {
     const bool isVideo = format == AdFormat::Rewarded || format == AdFormat::Interstitial;
     if (isVideo && result == CloseResult::Success && script.fullyWatched) {
         if (format == AdFormat::Rewarded)
-            SinkOf(_vendor).Record("Rewarded", {{"format", ScriptKey(format)}, {"placement", placement}});
+            SinkOf(_vendor).Record("Rewarded", {{"format", ToString(format)}, {"placement", placement}});
         if (_listener.onFullyWatched) _listener.onFullyWatched(format);
     }
-    SinkOf(_vendor).Record("Closed", {{"format", ScriptKey(format)}, {"placement", placement}, {"result", ToString(result)}});
+    SinkOf(_vendor).Record("Closed", {{"format", ToString(format)}, {"placement", placement}, {"result", ToString(result)}});
     if (_listener.onClosed) _listener.onClosed(format, result);
 }
 

@@ -22,7 +22,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
@@ -37,8 +39,10 @@ namespace Platform::Ads {
 enum class AdFormat { Rewarded, Interstitial, Banner, InGame };
 enum class CloseResult { Success, Skip, Error };
 
-const char* ToString(AdFormat format);
-const char* ToString(CloseResult result);
+// ToString gives the names the scripts and sinks use: "rewarded", "interstitial", "banner",
+// "in_game"; "success", "skip", "error"; "" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct FormatScript {
     static constexpr double DefaultCloseAfter = 1.0;
@@ -126,3 +130,22 @@ private:
 };
 
 }  // namespace Platform::Ads
+
+template <>
+struct Engine::EnumNames<Platform::Ads::CloseResult> {
+    using CloseResult = Platform::Ads::CloseResult;
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<CloseResult, const char*> rows[] = {
+        {CloseResult::Success, "success"}, {CloseResult::Skip, "skip"}, {CloseResult::Error, "error"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Ads::AdFormat> {
+    using AdFormat = Platform::Ads::AdFormat;
+    static constexpr const char* unknown = "";
+    static constexpr std::pair<AdFormat, const char*> rows[] = {
+        {AdFormat::Rewarded, "rewarded"}, {AdFormat::Interstitial, "interstitial"}, {AdFormat::Banner, "banner"},
+        {AdFormat::InGame, "in_game"},
+    };
+};

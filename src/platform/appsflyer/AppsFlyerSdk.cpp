@@ -33,15 +33,6 @@ nlohmann::ordered_json ToJson(const std::map<std::string, std::string>& values) 
 
 }  // namespace
 
-const char* ToString(MediationNetwork network) {
-    switch (network) {
-        case MediationNetwork::IronSource: return "IronSource";
-        case MediationNetwork::ApplovinMax: return "ApplovinMax";
-        case MediationNetwork::Custom: return "Custom";
-    }
-    return "Custom";
-}
-
 void AppsFlyerSdk::SetIsDebug(bool debug) { Sink().Record("setIsDebug", {{"debug", debug}}); }
 void AppsFlyerSdk::SetAdRevenueDebug(bool debug) { Sink().Record("AdRevenue.setIsDebug", {{"debug", debug}}); }
 

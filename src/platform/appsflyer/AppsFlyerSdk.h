@@ -14,14 +14,19 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::AppsFlyer {
 
 enum class MediationNetwork { IronSource, ApplovinMax, Custom };
 
-const char* ToString(MediationNetwork network);
+// ToString gives the member's name; "Custom" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct ConversionCallbacks {
     std::function<void(const std::string& json)> onConversionDataSuccess;
@@ -54,3 +59,13 @@ public:
 };
 
 }  // namespace Platform::AppsFlyer
+
+template <>
+struct Engine::EnumNames<Platform::AppsFlyer::MediationNetwork> {
+    using MediationNetwork = Platform::AppsFlyer::MediationNetwork;
+    static constexpr const char* unknown = "Custom";
+    static constexpr std::pair<MediationNetwork, const char*> rows[] = {
+        {MediationNetwork::IronSource, "IronSource"}, {MediationNetwork::ApplovinMax, "ApplovinMax"},
+        {MediationNetwork::Custom, "Custom"},
+    };
+};

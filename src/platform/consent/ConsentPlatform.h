@@ -23,12 +23,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::Consent {
 
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 
-const char* ToString(ConsentStatus status);
+// ToString gives the member's name; "Unknown" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 struct FormError {
     int ErrorCode = 0;
@@ -69,3 +74,13 @@ private:
 };
 
 }  // namespace Platform::Consent
+
+template <>
+struct Engine::EnumNames<Platform::Consent::ConsentStatus> {
+    using ConsentStatus = Platform::Consent::ConsentStatus;
+    static constexpr const char* unknown = "Unknown";
+    static constexpr std::pair<ConsentStatus, const char*> rows[] = {
+        {ConsentStatus::Unknown, "Unknown"}, {ConsentStatus::NotRequired, "NotRequired"},
+        {ConsentStatus::Required, "Required"}, {ConsentStatus::Obtained, "Obtained"},
+    };
+};

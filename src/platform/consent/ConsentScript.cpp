@@ -10,13 +10,6 @@
 namespace Platform::Consent {
 namespace {
 
-std::optional<ConsentStatus> ParseStatus(std::string_view text) {
-    for (ConsentStatus s : {ConsentStatus::Unknown, ConsentStatus::NotRequired, ConsentStatus::Required,
-                            ConsentStatus::Obtained})
-        if (text == ToString(s)) return s;
-    return std::nullopt;
-}
-
 std::optional<FormError> ReadError(const nlohmann::json& script, const char* field) {
     auto found = script.find(field);
     if (found == script.end() || found->is_null()) return std::nullopt;
@@ -28,24 +21,13 @@ std::optional<FormError> ReadError(const nlohmann::json& script, const char* fie
 
 }  // namespace
 
-const char* ToString(ConsentStatus status) {
-    switch (status) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
-    }
-    return "Unknown";
-}
-
 ConsentScript ConsentScript::Read(const nlohmann::json& json) {
     const std::string file(ConsentPlatform::ScriptFileName);
     try {
         ConsentScript script;
         std::string status = Engine::Assets::Optional<std::string>(json, "status", "NotRequired", file);
-        std::optional<ConsentStatus> parsed = ParseStatus(status);
-        if (!parsed) throw Engine::AssetError(file, "field \"status\": \"" + status + "\" is not a consent status");
-        script.status = *parsed;
+        if (!TryParse(status, script.status))
+            throw Engine::AssetError(file, "field \"status\": \"" + status + "\" is not a consent status");
         script.formAvailable = Engine::Assets::Optional<bool>(json, "form_available", true, file);
         script.updateError = ReadError(json, "update_error");
         script.loadError = ReadError(json, "load_error");

@@ -10,6 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::Firebase {
 
@@ -26,9 +29,9 @@ enum class DependencyStatus {
 
 enum class FirebaseLogLevel { Verbose, Debug, Info, Warning, Error, Assert };
 
-const char* ToString(DependencyStatus status);
-std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text);
-const char* ToString(FirebaseLogLevel level);
+// ToString gives the member's name; "UnavailableOther" and "Info" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class FirebaseApp {
 public:
@@ -44,3 +47,29 @@ public:
 };
 
 }  // namespace Platform::Firebase
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::DependencyStatus> {
+    using DependencyStatus = Platform::Firebase::DependencyStatus;
+    static constexpr const char* unknown = "UnavailableOther";
+    static constexpr std::pair<DependencyStatus, const char*> rows[] = {
+        {DependencyStatus::Available, "Available"}, {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+        {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+        {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+        {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+        {DependencyStatus::UnavailableUpdateRequired, "UnavailableUpdateRequired"},
+        {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+        {DependencyStatus::UnavailableOther, "UnavailableOther"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::FirebaseLogLevel> {
+    using FirebaseLogLevel = Platform::Firebase::FirebaseLogLevel;
+    static constexpr const char* unknown = "Info";
+    static constexpr std::pair<FirebaseLogLevel, const char*> rows[] = {
+        {FirebaseLogLevel::Verbose, "Verbose"}, {FirebaseLogLevel::Debug, "Debug"}, {FirebaseLogLevel::Info, "Info"},
+        {FirebaseLogLevel::Warning, "Warning"}, {FirebaseLogLevel::Error, "Error"},
+        {FirebaseLogLevel::Assert, "Assert"},
+    };
+};

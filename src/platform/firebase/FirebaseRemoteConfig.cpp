@@ -54,24 +54,6 @@ Engine::CallSink& Sink() {
 
 }  // namespace
 
-const char* ToString(LastFetchStatus status) {
-    switch (status) {
-        case LastFetchStatus::Success: return "Success";
-        case LastFetchStatus::Failure: return "Failure";
-        case LastFetchStatus::Pending: return "Pending";
-    }
-    return "Pending";
-}
-
-const char* ToString(FetchFailureReason reason) {
-    switch (reason) {
-        case FetchFailureReason::Invalid: return "Invalid";
-        case FetchFailureReason::Throttled: return "Throttled";
-        case FetchFailureReason::Error: return "Error";
-    }
-    return "Invalid";
-}
-
 bool ConfigValue::BooleanValue() const {
     static constexpr std::string_view truths[] = {"1", "true", "t", "yes", "y", "on"};
     std::string text = Lower(Trimmed(_data));

@@ -19,7 +19,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/EnumNames.h"
 
 namespace Platform::Firebase {
 
@@ -27,8 +30,9 @@ enum class LastFetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { Invalid, Throttled, Error };
 enum class ValueSource { StaticValue, DefaultValue, RemoteValue };
 
-const char* ToString(LastFetchStatus status);
-const char* ToString(FetchFailureReason reason);
+// ToString gives the member's name; "Pending" and "Invalid" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 // One configuration value, kept as text and converted on request:
 // - boolean: "1", "true", "t", "yes", "y", "on" (any letter case) are true, anything else false;
@@ -108,3 +112,23 @@ private:
 };
 
 }  // namespace Platform::Firebase
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::LastFetchStatus> {
+    using LastFetchStatus = Platform::Firebase::LastFetchStatus;
+    static constexpr const char* unknown = "Pending";
+    static constexpr std::pair<LastFetchStatus, const char*> rows[] = {
+        {LastFetchStatus::Success, "Success"}, {LastFetchStatus::Failure, "Failure"},
+        {LastFetchStatus::Pending, "Pending"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Firebase::FetchFailureReason> {
+    using FetchFailureReason = Platform::Firebase::FetchFailureReason;
+    static constexpr const char* unknown = "Invalid";
+    static constexpr std::pair<FetchFailureReason, const char*> rows[] = {
+        {FetchFailureReason::Invalid, "Invalid"}, {FetchFailureReason::Throttled, "Throttled"},
+        {FetchFailureReason::Error, "Error"},
+    };
+};

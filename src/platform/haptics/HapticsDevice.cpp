@@ -19,15 +19,6 @@ State& S() {
     return state;
 }
 
-std::string_view KindName(HapticsCall::Kind kind) {
-    switch (kind) {
-        case HapticsCall::Kind::Preset: return "preset";
-        case HapticsCall::Kind::Vibrate: return "vibrate";
-        case HapticsCall::Kind::Pattern: return "pattern";
-        case HapticsCall::Kind::Cancel: return "cancel";
-    }
-    return "unknown";
-}
 
 nlohmann::ordered_json Arguments(const HapticsCall& call) {
     nlohmann::ordered_json arguments = nlohmann::ordered_json::object();
@@ -52,7 +43,7 @@ nlohmann::ordered_json Arguments(const HapticsCall& call) {
 
 // Kept in memory whether or not the sink could take it.
 void Record(HapticsCall call) {
-    S().sink.Record(KindName(call.kind), Arguments(call));
+    S().sink.Record(ToString(call.kind), Arguments(call));
     S().calls.push_back(std::move(call));
 }
 

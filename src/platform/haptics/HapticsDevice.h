@@ -11,8 +11,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/EnumNames.h"
 #include "platform/haptics/HapticPreset.h"
 
 namespace Platform::Haptics {
@@ -51,3 +54,14 @@ public:
 };
 
 }  // namespace Platform::Haptics
+
+// The calls' names in the sink: "preset", "vibrate", "pattern", "cancel"; "unknown" for a number
+// that names none.
+template <>
+struct Engine::EnumNames<Platform::Haptics::HapticsCall::Kind> {
+    using Kind = Platform::Haptics::HapticsCall::Kind;
+    static constexpr std::string_view unknown = "unknown";
+    static constexpr std::pair<Kind, std::string_view> rows[] = {
+        {Kind::Preset, "preset"}, {Kind::Vibrate, "vibrate"}, {Kind::Pattern, "pattern"}, {Kind::Cancel, "cancel"},
+    };
+};

@@ -113,34 +113,6 @@ void EndShow(const std::string& id, CloseReason reason) {
 
 }  // namespace
 
-const char* ToString(LogLevel level) {
-    switch (level) {
-        case LogLevel::None: return "None";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Info: return "Info";
-        case LogLevel::Debug: return "Debug";
-    }
-    return "None";
-}
-
-const char* ToString(CloseReason reason) {
-    switch (reason) {
-        case CloseReason::Completed: return "Completed";
-        case CloseReason::UserClose: return "UserClose";
-        case CloseReason::Removed: return "Removed";
-    }
-    return "Completed";
-}
-
-const char* ToString(ShowErrorReason reason) {
-    switch (reason) {
-        case ShowErrorReason::NoAd: return "NoAd";
-        case ShowErrorReason::NotInitialized: return "NotInitialized";
-        case ShowErrorReason::AlreadyShowing: return "AlreadyShowing";
-    }
-    return "NoAd";
-}
-
 Engine::Event<>& OdeeoSdk::OnInitializationFinished() { return S().onFinished; }
 Engine::Event<int32_t, std::string>& OdeeoSdk::OnInitializationFailed() { return S().onFailed; }
 
@@ -239,8 +211,7 @@ void AdManager::ShowAd(const std::string& placementId) {
     } else if (!placement.exists || !placement.available || how == "fail") {
         fails = true;
         const std::string named = Read<std::string>(error, "reason", "NoAd", &nlohmann::json::is_string);
-        for (ShowErrorReason r : {ShowErrorReason::NoAd, ShowErrorReason::NotInitialized, ShowErrorReason::AlreadyShowing})
-            if (named == ToString(r)) reason = r;
+        TryParse(named, reason);
     }
     if (fails) {
         Later(0.f, [placementId, reason, description] {
@@ -255,8 +226,7 @@ void AdManager::ShowAd(const std::string& placementId) {
     const float seconds = Read<float>(script, "ad_seconds", 15.f, &nlohmann::json::is_number);
     const std::string closeName = Read<std::string>(script, "close_reason", "Completed", &nlohmann::json::is_string);
     CloseReason close = CloseReason::Completed;
-    for (CloseReason r : {CloseReason::Completed, CloseReason::UserClose, CloseReason::Removed})
-        if (closeName == ToString(r)) close = r;
+    TryParse(closeName, close);
     const bool click = Read<bool>(script, "click", false, &nlohmann::json::is_boolean);
     const nlohmann::json impressionScript = ReadObject(script, "impression");
     ImpressionData impression{Read<double>(impressionScript, "payable_amount", 0.002, &nlohmann::json::is_number),

@@ -26,8 +26,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 
 namespace Platform::Odeeo {
@@ -37,9 +39,10 @@ enum class LogLevel { None, Error, Info, Debug };
 enum class CloseReason { Completed, UserClose, Removed };
 enum class ShowErrorReason { NoAd, NotInitialized, AlreadyShowing };
 
-const char* ToString(LogLevel level);
-const char* ToString(CloseReason reason);
-const char* ToString(ShowErrorReason reason);
+// ToString gives the member's name; for a number that names none the first member's ("None",
+// "Completed", "NoAd").
+using Engine::ToString;
+using Engine::TryParse;
 
 struct AdData {
     double eCPM = 0;
@@ -97,3 +100,31 @@ public:
 };
 
 }  // namespace Platform::Odeeo
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::LogLevel> {
+    using LogLevel = Platform::Odeeo::LogLevel;
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::None, "None"}, {LogLevel::Error, "Error"}, {LogLevel::Info, "Info"}, {LogLevel::Debug, "Debug"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::CloseReason> {
+    using CloseReason = Platform::Odeeo::CloseReason;
+    static constexpr const char* unknown = "Completed";
+    static constexpr std::pair<CloseReason, const char*> rows[] = {
+        {CloseReason::Completed, "Completed"}, {CloseReason::UserClose, "UserClose"}, {CloseReason::Removed, "Removed"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Platform::Odeeo::ShowErrorReason> {
+    using ShowErrorReason = Platform::Odeeo::ShowErrorReason;
+    static constexpr const char* unknown = "NoAd";
+    static constexpr std::pair<ShowErrorReason, const char*> rows[] = {
+        {ShowErrorReason::NoAd, "NoAd"}, {ShowErrorReason::NotInitialized, "NotInitialized"},
+        {ShowErrorReason::AlreadyShowing, "AlreadyShowing"},
+    };
+};

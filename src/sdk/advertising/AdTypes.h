@@ -3,8 +3,11 @@
 // the result of an action, and the report that comes with every ad action. Mediated reports add
 // the mediation's own facts (network, format, country, revenue in USD, impression parameters).
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/EnumNames.h"
 
 namespace Tarvix {
 
@@ -13,12 +16,15 @@ enum class AdType : int { None = 0, RewardedVideo = 1, Interstitial = 2, Banner 
 constexpr AdType operator|(AdType a, AdType b) { return AdType(int(a) | int(b)); }
 constexpr AdType operator&(AdType a, AdType b) { return AdType(int(a) & int(b)); }
 constexpr bool HasAny(AdType mask, AdType bits) { return (int(mask) & int(bits)) != 0; }
-// "RewardedVideo", "Interstitial", "Banner", "InGameAds", "None"; a combination as its number.
-std::string ToString(AdType type);
+// ToString gives one flag's name: "RewardedVideo", "Interstitial", "Banner", "InGameAds", "None";
+// null for a combination. AdTypeText gives a combination as its number.
+std::string AdTypeText(AdType type);
 
 enum class AdActionResultType : int { Unknown = -1, Error = 0, Success = 1, Skip = 2, NoInternet = 3, NotAvailable = 4 };
 
-const char* ToString(AdActionResultType result);
+// ToString gives the result's name ("NoInternet"); "Unknown" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class IAdActionParams {
 public:
@@ -68,3 +74,24 @@ struct AdAction final : IMediationAdActionParams {
 };
 
 }  // namespace Tarvix
+
+template <>
+struct Engine::EnumNames<Tarvix::AdType> {
+    using AdType = Tarvix::AdType;
+    static constexpr const char* unknown = nullptr;
+    static constexpr std::pair<AdType, const char*> rows[] = {
+        {AdType::None, "None"}, {AdType::RewardedVideo, "RewardedVideo"}, {AdType::Interstitial, "Interstitial"},
+        {AdType::Banner, "Banner"}, {AdType::InGameAds, "InGameAds"},
+    };
+};
+
+template <>
+struct Engine::EnumNames<Tarvix::AdActionResultType> {
+    using AdActionResultType = Tarvix::AdActionResultType;
+    static constexpr const char* unknown = "Unknown";
+    static constexpr std::pair<AdActionResultType, const char*> rows[] = {
+        {AdActionResultType::Unknown, "Unknown"}, {AdActionResultType::Error, "Error"},
+        {AdActionResultType::Success, "Success"}, {AdActionResultType::Skip, "Skip"},
+        {AdActionResultType::NoInternet, "NoInternet"}, {AdActionResultType::NotAvailable, "NotAvailable"},
+    };
+};

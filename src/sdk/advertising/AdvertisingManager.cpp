@@ -152,7 +152,7 @@ void AdvertisingManager::TryShowAdByModule(AdType adType, std::string placement,
             needed.type = adType;
             needed.result = available ? AdActionResultType::Success : AdActionResultType::NotAvailable;
             needed.placement = placement;
-            needed.adTypeName = ToString(adType);
+            needed.adTypeName = AdTypeText(adType);
             needed.mediationName = needed.adNetworkName = backend->MediationName();
             hub->AdNeeded(needed, available);
         }
@@ -206,7 +206,7 @@ const std::vector<std::string>& AdvertisingManager::LockReasons(AdType adType) c
 
 void AdvertisingManager::LockAd(AdType adType, std::string reason) {
     if (!IsLockable(adType)) {
-        Tarvix::Logger().LogWarning("Cannot lock ad type " + ToString(adType));
+        Tarvix::Logger().LogWarning("Cannot lock ad type " + AdTypeText(adType));
         return;
     }
     _locks[adType].push_back(std::move(reason));
@@ -244,7 +244,7 @@ void AdvertisingManager::ValidateIntegration() {
         if (!backend) continue;
         std::string types;
         for (AdType type : LockedTypes)
-            if (backend->SupportsType(type)) types += (types.empty() ? "" : ", ") + ToString(type);
+            if (backend->SupportsType(type)) types += (types.empty() ? "" : ", ") + AdTypeText(type);
         Tarvix::Logger().LogInfo(backend->MediationName() + (backend->IsInitialized() ? " initialised" : " not initialised") +
                                  "; serves " + types);
     }

@@ -107,7 +107,7 @@ AdAction NetworkAdsBackend::Action(AdType type, AdActionResultType result) const
     AdAction action;
     action.type = type;
     action.result = result;
-    action.adTypeName = ToString(type);
+    action.adTypeName = AdTypeText(type);
     action.adFormatName = Platform::Ads::ToString(FormatOf(type));
     action.mediationName = _setup.mediationName;
     action.adNetworkName = _setup.mediationName;

@@ -29,7 +29,7 @@ void AnalyticsMediationAdsService::AddAnalyticsAds(std::shared_ptr<IAnalyticsMed
 int AnalyticsMediationAdsService::GetFullViewsCount(AdType adType) const {
     const char* key = CounterKey(adType);
     if (!key) {
-        Tarvix::Logger().LogError("Counting full AdType(" + ToString(adType) + ") views not implemented");
+        Tarvix::Logger().LogError("Counting full AdType(" + AdTypeText(adType) + ") views not implemented");
         return 0;
     }
     return Engine::PreferenceStore::GetInt(key, 0);

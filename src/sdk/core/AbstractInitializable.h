@@ -3,14 +3,18 @@
 // Initialize raises OnServiceInitializationStart; the service reports the end through
 // InvokeOnServiceInitialized (at once or later). Services are held by shared pointer.
 #include <memory>
+#include <utility>
 
+#include "engine/EnumNames.h"
 #include "engine/Event.h"
 
 namespace Tarvix {
 
 enum class InitializationStatus { None = 0, Success = 1, Failed = 2, Warning = 3 };
 
-const char* ToString(InitializationStatus status);
+// ToString gives the status's name ("Success"); "None" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 class AbstractInitializable : public std::enable_shared_from_this<AbstractInitializable> {
 public:
@@ -27,3 +31,13 @@ protected:
 };
 
 }  // namespace Tarvix
+
+template <>
+struct Engine::EnumNames<Tarvix::InitializationStatus> {
+    using InitializationStatus = Tarvix::InitializationStatus;
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<InitializationStatus, const char*> rows[] = {
+        {InitializationStatus::None, "None"}, {InitializationStatus::Success, "Success"},
+        {InitializationStatus::Failed, "Failed"}, {InitializationStatus::Warning, "Warning"},
+    };
+};

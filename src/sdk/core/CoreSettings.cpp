@@ -6,17 +6,6 @@
 
 namespace Tarvix {
 
-const char* ToString(ModuleType type) {
-    switch (type) {
-        case ModuleType::PrivacyPolicy: return "PrivacyPolicy";
-        case ModuleType::Att: return "Att";
-        case ModuleType::Analytics: return "Analytics";
-        case ModuleType::Advertising: return "Advertising";
-        case ModuleType::WebPresenter: return "WebPresenter";
-    }
-    return "PrivacyPolicy";
-}
-
 CoreSettings CoreSettings::FromJson(const nlohmann::json& json, std::string_view file) {
     using Engine::Assets;
     CoreSettings s;

@@ -4,14 +4,19 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/EnumNames.h"
 
 namespace Tarvix {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2, None = 255 };
 
-const char* ToString(LogLevel level);
+// ToString gives the level's name ("Warning"); "None" for a number that names none.
+using Engine::ToString;
+using Engine::TryParse;
 
 // Colours for log lines.
 struct LogColor {
@@ -48,3 +53,12 @@ public:
 };
 
 }  // namespace Tarvix
+
+template <>
+struct Engine::EnumNames<Tarvix::LogLevel> {
+    using LogLevel = Tarvix::LogLevel;
+    static constexpr const char* unknown = "None";
+    static constexpr std::pair<LogLevel, const char*> rows[] = {
+        {LogLevel::Info, "Info"}, {LogLevel::Warning, "Warning"}, {LogLevel::Error, "Error"}, {LogLevel::None, "None"},
+    };
+};

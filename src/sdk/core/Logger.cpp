@@ -26,16 +26,6 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-const char* ToString(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::None: return "None";
-    }
-    return "None";
-}
-
 std::string Logger::Format(::Tarvix::LogLevel level, std::string_view text, std::string_view color) const {
     if (static_cast<int>(level) < static_cast<int>(_level)) return {};
     std::string line = "Tarvix:";

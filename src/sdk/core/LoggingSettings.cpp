@@ -34,8 +34,8 @@ LoggingSettings LoggingSettings::FromJson(const nlohmann::json& json, std::strin
 std::optional<LogLevel> LoggingSettings::ParseLogLevel(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error, LogLevel::None}) {
-        std::string name = ToString(level);
+    for (const auto& [level, levelName] : Engine::EnumNames<LogLevel>::rows) {
+        std::string name = levelName;
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         if (name == lower) return level;
     }

@@ -58,39 +58,31 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::UIScreensAnalyticsActions> {
+    using UIScreensAnalyticsActions = Woolvane::UIScreensAnalyticsActions;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Woolvane::UIScreensAnalyticsActions, const char*> rows[] = {
-        {Woolvane::UIScreensAnalyticsActions::Store, "Store"},
-        {Woolvane::UIScreensAnalyticsActions::Meta, "Meta"},
-        {Woolvane::UIScreensAnalyticsActions::Settings, "Settings"},
-        {Woolvane::UIScreensAnalyticsActions::Challenge, "Challenge"},
-        {Woolvane::UIScreensAnalyticsActions::DailyBonus, "DailyBonus"},
-        {Woolvane::UIScreensAnalyticsActions::Play, "Play"},
-        {Woolvane::UIScreensAnalyticsActions::Home, "Home"},
-        {Woolvane::UIScreensAnalyticsActions::Step_Back, "Step_Back"},
-        {Woolvane::UIScreensAnalyticsActions::Continue, "Continue"},
-        {Woolvane::UIScreensAnalyticsActions::Get_It, "Get_It"},
-        {Woolvane::UIScreensAnalyticsActions::Lose_It, "Lose_It"},
-        {Woolvane::UIScreensAnalyticsActions::Close, "Close"},
-        {Woolvane::UIScreensAnalyticsActions::Items, "Items"},
-        {Woolvane::UIScreensAnalyticsActions::Ropes, "Ropes"},
-        {Woolvane::UIScreensAnalyticsActions::Vibration_On, "Vibration_On"},
-        {Woolvane::UIScreensAnalyticsActions::Vibration_Off, "Vibration_Off"},
-        {Woolvane::UIScreensAnalyticsActions::Privacy_Policy, "Privacy_Policy"},
-        {Woolvane::UIScreensAnalyticsActions::Terms_Of_Use, "Terms_Of_Use"},
-        {Woolvane::UIScreensAnalyticsActions::Claim, "Claim"},
-        {Woolvane::UIScreensAnalyticsActions::Add_Move, "Add_Move"},
-        {Woolvane::UIScreensAnalyticsActions::Add_Time, "Add_Time"},
-        {Woolvane::UIScreensAnalyticsActions::No_Thanks, "No_Thanks"},
+    static constexpr std::pair<UIScreensAnalyticsActions, const char*> rows[] = {
+        {UIScreensAnalyticsActions::Store, "Store"}, {UIScreensAnalyticsActions::Meta, "Meta"},
+        {UIScreensAnalyticsActions::Settings, "Settings"}, {UIScreensAnalyticsActions::Challenge, "Challenge"},
+        {UIScreensAnalyticsActions::DailyBonus, "DailyBonus"}, {UIScreensAnalyticsActions::Play, "Play"},
+        {UIScreensAnalyticsActions::Home, "Home"}, {UIScreensAnalyticsActions::Step_Back, "Step_Back"},
+        {UIScreensAnalyticsActions::Continue, "Continue"}, {UIScreensAnalyticsActions::Get_It, "Get_It"},
+        {UIScreensAnalyticsActions::Lose_It, "Lose_It"}, {UIScreensAnalyticsActions::Close, "Close"},
+        {UIScreensAnalyticsActions::Items, "Items"}, {UIScreensAnalyticsActions::Ropes, "Ropes"},
+        {UIScreensAnalyticsActions::Vibration_On, "Vibration_On"},
+        {UIScreensAnalyticsActions::Vibration_Off, "Vibration_Off"},
+        {UIScreensAnalyticsActions::Privacy_Policy, "Privacy_Policy"},
+        {UIScreensAnalyticsActions::Terms_Of_Use, "Terms_Of_Use"}, {UIScreensAnalyticsActions::Claim, "Claim"},
+        {UIScreensAnalyticsActions::Add_Move, "Add_Move"}, {UIScreensAnalyticsActions::Add_Time, "Add_Time"},
+        {UIScreensAnalyticsActions::No_Thanks, "No_Thanks"},
     };
 };
 
 template <>
 struct Engine::EnumNames<Woolvane::AnalyticsObjectsUnlockSources> {
+    using AnalyticsObjectsUnlockSources = Woolvane::AnalyticsObjectsUnlockSources;
     static constexpr const char* unknown = "";
-    static constexpr std::pair<Woolvane::AnalyticsObjectsUnlockSources, const char*> rows[] = {
-        {Woolvane::AnalyticsObjectsUnlockSources::Free, "free"},
-        {Woolvane::AnalyticsObjectsUnlockSources::Reward, "reward"},
-        {Woolvane::AnalyticsObjectsUnlockSources::DailyBonus, "daily_bonus"},
+    static constexpr std::pair<AnalyticsObjectsUnlockSources, const char*> rows[] = {
+        {AnalyticsObjectsUnlockSources::Free, "free"}, {AnalyticsObjectsUnlockSources::Reward, "reward"},
+        {AnalyticsObjectsUnlockSources::DailyBonus, "daily_bonus"},
     };
 };

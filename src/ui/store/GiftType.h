@@ -48,32 +48,16 @@ using Engine::TryParse;
 
 template <>
 struct Engine::EnumNames<Woolvane::GiftType> {
+    using GiftType = Woolvane::GiftType;
     static constexpr std::string_view unknown = "";
-    static constexpr std::pair<Woolvane::GiftType, std::string_view> rows[] = {
-        {Woolvane::GiftType::None, "None"},
-        {Woolvane::GiftType::NoGift, "NoGift"},
-        {Woolvane::GiftType::Money, "Money"},
-        {Woolvane::GiftType::Rollbacks, "Rollbacks"},
-        {Woolvane::GiftType::Cap, "Cap"},
-        {Woolvane::GiftType::Mitten, "Mitten"},
-        {Woolvane::GiftType::Pants, "Pants"},
-        {Woolvane::GiftType::Shirt, "Shirt"},
-        {Woolvane::GiftType::Pillow, "Pillow"},
-        {Woolvane::GiftType::Skirt, "Skirt"},
-        {Woolvane::GiftType::Sock, "Sock"},
-        {Woolvane::GiftType::Bag, "Bag"},
-        {Woolvane::GiftType::Bear, "Bear"},
-        {Woolvane::GiftType::Rope_0, "Rope_0"},
-        {Woolvane::GiftType::Rope_1, "Rope_1"},
-        {Woolvane::GiftType::Rope_2, "Rope_2"},
-        {Woolvane::GiftType::Rope_3, "Rope_3"},
-        {Woolvane::GiftType::Rope_4, "Rope_4"},
-        {Woolvane::GiftType::Rope_5, "Rope_5"},
-        {Woolvane::GiftType::Rope_6, "Rope_6"},
-        {Woolvane::GiftType::Rope_7, "Rope_7"},
-        {Woolvane::GiftType::Rope_8, "Rope_8"},
-        {Woolvane::GiftType::Bra, "Bra"},
-        {Woolvane::GiftType::Hat, "Hat"},
-        {Woolvane::GiftType::Dress, "Dress"},
+    static constexpr std::pair<GiftType, std::string_view> rows[] = {
+        {GiftType::None, "None"}, {GiftType::NoGift, "NoGift"}, {GiftType::Money, "Money"},
+        {GiftType::Rollbacks, "Rollbacks"}, {GiftType::Cap, "Cap"}, {GiftType::Mitten, "Mitten"},
+        {GiftType::Pants, "Pants"}, {GiftType::Shirt, "Shirt"}, {GiftType::Pillow, "Pillow"},
+        {GiftType::Skirt, "Skirt"}, {GiftType::Sock, "Sock"}, {GiftType::Bag, "Bag"}, {GiftType::Bear, "Bear"},
+        {GiftType::Rope_0, "Rope_0"}, {GiftType::Rope_1, "Rope_1"}, {GiftType::Rope_2, "Rope_2"},
+        {GiftType::Rope_3, "Rope_3"}, {GiftType::Rope_4, "Rope_4"}, {GiftType::Rope_5, "Rope_5"},
+        {GiftType::Rope_6, "Rope_6"}, {GiftType::Rope_7, "Rope_7"}, {GiftType::Rope_8, "Rope_8"},
+        {GiftType::Bra, "Bra"}, {GiftType::Hat, "Hat"}, {GiftType::Dress, "Dress"},
     };
 };

@@ -30,7 +30,7 @@ void AbstractAnalyticsMediationAds::AdFullyWatched(const IMediationAdActionParam
         maximum = InterstitialMaximum;
         overrides = &_overrides.Interstitial;
     } else {
-        Tarvix::Logger().LogWarning(ClassName() + ": Not supported AdType (" + ToString(type) + ")");
+        Tarvix::Logger().LogWarning(ClassName() + ": Not supported AdType (" + AdTypeText(type) + ")");
         return;
     }
     std::shared_ptr<IAnalyticsMediationAdsService> hub =
