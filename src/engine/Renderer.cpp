@@ -50,6 +50,7 @@ Renderer::Renderer() : _texts(std::make_unique<TextCache>(*this)) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::KeepFrame() {
+    if (!TargetKept()) _redraw = true;
     if (_redraw || !_presentedOnce || !KeepsPresentedPixels() || _drawn > 0 || !_frame.Commands().empty()) return false;
     _kept = true;
     return true;
@@ -72,6 +73,10 @@ void Renderer::BeginFrame(Color clear) {
 
 bool Renderer::EndFrame() {
     if (std::exchange(_kept, false)) return false;
+    if (!TargetKept()) {
+        _redraw = true;
+        _drawn = 0;
+    }
     bool unchanged = !_redraw && _drawn == 0 && _frame == _presented;
     if (!unchanged) {
         bool inRegions = false;
@@ -87,6 +92,8 @@ bool Renderer::EndFrame() {
             inRegions = _drawnInRegions && _drawn == _frame.Commands().size();
             Draw();
         }
+        // Before presenting: a back end that finds its target gone while presenting asks for a whole frame again.
+        _redraw = false;
         if (inRegions) {
             PresentRegions(_regions);
             _presentedRegions = _regions;
@@ -96,7 +103,6 @@ bool Renderer::EndFrame() {
         }
         // The presented record keeps its textures: its segments may be copied into the next frame.
         std::swap(_frame, _presented);
-        _redraw = false;
         _presentedOnce = true;
     }
     _frame.Clear();
@@ -107,6 +113,10 @@ bool Renderer::EndFrame() {
 
 Image Renderer::ReadPixels() {
     if (!_kept) {
+        if (!TargetKept()) {
+            _redraw = true;
+            _drawn = 0;
+        }
         bool inRegions = false;
         if (_drawn == 0) {
             inRegions = FindRegions(_regions);

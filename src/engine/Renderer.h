@@ -161,6 +161,9 @@ protected:
     // Whether the target still holds the frame presented last until the next frame draws (memory targets do; a
     // window's swapped back buffer does not).
     virtual bool KeepsPresentedPixels() const { return false; }
+    // Called before a frame reaches the back end: false when the target it draws on was replaced since the last
+    // frame (a window's own surface after a resize), and the frame is then drawn and presented whole.
+    virtual bool TargetKept() { return true; }
     // The underlay: a copy of the whole target as drawn so far (false: this back end keeps none), and the copy
     // put back within a rectangle of whole pixels.
     virtual bool SaveUnderlay() { return false; }

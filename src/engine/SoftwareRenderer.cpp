@@ -70,24 +70,45 @@ SoftwareRenderer::SoftwareRenderer(int width, int height) : _width(std::max(widt
 
 SoftwareRenderer::~SoftwareRenderer() {
     Texts().Clear();
-    SDL_FreeSurface(_surface);
+    if (_ownsSurface) SDL_FreeSurface(_surface);
 }
 
-void SoftwareRenderer::Resize(int width, int height) {
+bool SoftwareRenderer::Resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (width == _width && height == _height) return;
+    if (_ownsSurface && width == _width && height == _height) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error("SoftwareRenderer: no surface of " + std::to_string(width) + "x" + std::to_string(height) + ": " +
                    SDL_GetError());
-        return;
+        return false;
     }
-    SDL_FreeSurface(_surface);
+    if (_ownsSurface) SDL_FreeSurface(_surface);
     _surface = surface;
+    _ownsSurface = true;
     _width = width;
     _height = height;
     _rasterizer.SetTarget(static_cast<std::uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4);
+    return true;
+}
+
+bool SoftwareRenderer::DrawsOn(const SDL_Surface* surface) const {
+    return surface && !_ownsSurface && _surface == surface && surface->pixels == _borrowedPixels &&
+           surface->w == _width && surface->h == _height;
+}
+
+bool SoftwareRenderer::DrawOn(SDL_Surface* surface) {
+    if (!surface || !surface->pixels || surface->format->BytesPerPixel != 4 ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && surface->format->format != SDL_PIXELFORMAT_RGB888))
+        return false;
+    if (_ownsSurface) SDL_FreeSurface(_surface);
+    _surface = surface;
+    _ownsSurface = false;
+    _borrowedPixels = surface->pixels;
+    _width = std::max(surface->w, 1);
+    _height = std::max(surface->h, 1);
+    _rasterizer.SetTarget(static_cast<std::uint32_t*>(_surface->pixels), _width, _height, _surface->pitch / 4);
+    return true;
 }
 
 Image SoftwareRenderer::ReadTargetPixels() {

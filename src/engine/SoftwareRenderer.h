@@ -24,8 +24,16 @@ protected:
     void Present() override {}
     Image ReadTargetPixels() override;
     SDL_Surface* Surface() const { return _surface; }
-    // A new target of that size (at least 1x1); on failure, a log line and the old one stays.
-    void Resize(int width, int height);
+    // A new target of its own of that size (at least 1x1), unless it has one of that size already; on failure, a
+    // log line and the old one stays. True when the target changed.
+    bool Resize(int width, int height);
+    // Draws on a surface of the caller's (a window's own) in place of a target of its own, while the caller keeps
+    // it alive; false, and nothing changed, when the surface is not 32-bit RGB.
+    bool DrawOn(SDL_Surface* surface);
+    // Whether it draws on that surface as it is now (a surface freed and made again may come back at the same
+    // address, with other pixels).
+    bool DrawsOn(const SDL_Surface* surface) const;
+    bool OwnsTarget() const { return _ownsSurface; }
     void Clear(Color color) override;
     void ClearRegion(const Rect& pixels, Color color) override;
     void Submit(std::span<const Vertex> vertices, std::span<const int> indices, const Texture* texture) override;
@@ -52,6 +60,8 @@ private:
     int _width;
     int _height;
     SDL_Surface* _surface = nullptr;
+    bool _ownsSurface = true;
+    const void* _borrowedPixels = nullptr;  // the caller's surface's pixels when drawn on
     Rasterizer _rasterizer;
     std::vector<RasterVertex> _raster;
     std::vector<std::uint32_t> _underlay;  // rows from the top, _width a row

@@ -1,9 +1,12 @@
 #pragma once
-// Draws a window with the engine's own rasteriser (as headless runs do) and copies each presented frame onto the
-// window's own surface, with no graphics driver. For machines without a graphics device, where OpenGL could only
-// be a software rasteriser: that one costs far more memory and time for the same triangles.
+// Draws a window with the engine's own rasteriser (as headless runs do), straight onto the window's own surface,
+// with no graphics driver; a surface of another pixel format gets a target of its own, copied onto it when a frame
+// is presented. When the window replaces its surface (a resize), the next frame is drawn whole on the new one. For
+// machines without a graphics device, where OpenGL could only be a software rasteriser: that one costs far more
+// memory and time for the same triangles.
 #include "engine/SoftwareRenderer.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace Engine {
@@ -21,8 +24,12 @@ protected:
     void Present() override;
     void PresentRegions(std::span<const Rect> regions) override;
     void Clear(Color color) override;
+    bool TargetKept() override;
 
 private:
+    // The window's surface now; replaced: the target drawn on was the window's surface before this one.
+    SDL_Surface* Screen(bool& replaced);
+
     SDL_Window* _window;
 };
 

@@ -645,8 +645,12 @@ TEST(SdlWindowRendererTest, DrawsLikeTheSoftwareBackEnd) {
 }
 
 TEST(SoftwareWindowRendererTest, PutsWhatItDrewOnTheWindowAndFollowsItsSize) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "no display";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    // Without a display, SDL's own window in memory (a window surface with nothing to show it).
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!display) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const int video = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!display) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (video != 0) GTEST_SKIP() << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 160, 120, SDL_WINDOW_RESIZABLE);
     if (!window) GTEST_SKIP() << SDL_GetError();
     {
