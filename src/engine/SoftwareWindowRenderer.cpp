@@ -49,6 +49,17 @@ bool SoftwareWindowRenderer::TargetKept() {
     return !Resize(Width(), Height());
 }
 
+SDL_Surface* SoftwareWindowRenderer::ScreenToShow() {
+    bool replaced = false;
+    SDL_Surface* screen = Screen(replaced);
+    if (!screen) Warn("frame not shown");
+    if (replaced || !screen) {
+        RedrawNextFrame();
+        return nullptr;
+    }
+    return screen;
+}
+
 void SoftwareWindowRenderer::Clear(Color color) {
     // A target of its own follows a resized window.
     if (OwnsTarget()) Resize(Width(), Height());
@@ -56,13 +67,8 @@ void SoftwareWindowRenderer::Clear(Color color) {
 }
 
 void SoftwareWindowRenderer::PresentRegions(std::span<const Rect> regions) {
-    bool replaced = false;
-    SDL_Surface* screen = Screen(replaced);
-    if (replaced || !screen) {
-        if (!screen) Warn("frame not shown");
-        RedrawNextFrame();
-        return;
-    }
+    SDL_Surface* screen = ScreenToShow();
+    if (!screen) return;
     if (OwnsTarget() && (screen->w != Width() || screen->h != Height())) {
         Present();
         return;
@@ -84,13 +90,8 @@ void SoftwareWindowRenderer::PresentRegions(std::span<const Rect> regions) {
 }
 
 void SoftwareWindowRenderer::Present() {
-    bool replaced = false;
-    SDL_Surface* screen = Screen(replaced);
-    if (replaced || !screen) {
-        if (!screen) Warn("frame not shown");
-        RedrawNextFrame();
-        return;
-    }
+    SDL_Surface* screen = ScreenToShow();
+    if (!screen) return;
     if (OwnsTarget()) {
         SDL_SetSurfaceBlendMode(Surface(), SDL_BLENDMODE_NONE);  // a copy, not blended over the last frame
         if (SDL_BlitSurface(Surface(), nullptr, screen, nullptr) != 0) {

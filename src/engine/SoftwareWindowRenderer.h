@@ -29,6 +29,9 @@ protected:
 private:
     // The window's surface now; replaced: the target drawn on was the window's surface before this one.
     SDL_Surface* Screen(bool& replaced);
+    // The window's surface to show the drawn frame on; null, and the next frame drawn whole, when the frame was
+    // drawn on a surface the window has replaced since (or the window has none).
+    SDL_Surface* ScreenToShow();
 
     SDL_Window* _window;
 };

@@ -19,7 +19,6 @@
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IAppMetricaCustomEvents.h"
 #include "framework/services/IBannerAdsService.h"
-#include "framework/services/IUIWidgetInput.h"
 #include "framework/services/IWinFxService.h"
 #include "gameplay/manikin/ILevelBuilder.h"
 #include "meta/challenges/ChallengeLevelConfigPlain.h"
@@ -213,13 +212,7 @@ Engine::Task<void> ChallengesService::AsyncBeginGameplay(int32_t index) {
     Open(PanelId::GameChallengePanel);
     VeltricsEvents::NotifyChallengeStart(index, level.ChallengeType, level.MovesCount, level.TimeInSeconds);
 
-    // The manikins pop in with the clock stopped and the panel's buttons held.
-    Resolve<GameplaySession>().TryPause();
-    co_await Engine::WaitUntil{[] { return ServiceLocator::IsRegistered<IUIWidgetInput>(); }};
-    Resolve<IUIWidgetInput>().EnableUIInput(false);
-    co_await Resolve<ILevelBuilder>().AsyncShowOnByOne();
-    Resolve<GameplaySession>().TryResume();
-    Resolve<IUIWidgetInput>().EnableUIInput(true);
+    co_await ChallengesUtility::AsyncShowLevel();
     ChallengesLog::Info("challenge " + std::to_string(index) + " begun");
 }
 

@@ -11,6 +11,8 @@
 #include "framework/UIMessages.h"
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IBannerAdsService.h"
+#include "framework/services/IUIWidgetInput.h"
+#include "gameplay/manikin/ILevelBuilder.h"
 #include "meta/challenges/ChallengesLog.h"
 #include "meta/challenges/UIChallengeLoseData.h"
 #include "sdk/events/VeltricsEvents.h"
@@ -96,6 +98,15 @@ Engine::Task<void> ChallengesUtility::AsyncResolveChallengeFailed(Engine::Object
         case UIChallengeLoseActionToSelectType::None: break;
     }
     ServiceLocator::Resolve<IBannerAdsService>()->ShowBanner();
+}
+
+Engine::Task<void> ChallengesUtility::AsyncShowLevel() {
+    ServiceLocator::Resolve<GameplaySession>()->TryPause();
+    co_await Engine::WaitUntil{[] { return ServiceLocator::IsRegistered<IUIWidgetInput>(); }};
+    ServiceLocator::Resolve<IUIWidgetInput>()->EnableUIInput(false);
+    co_await ServiceLocator::Resolve<ILevelBuilder>()->AsyncShowOnByOne();
+    ServiceLocator::Resolve<GameplaySession>()->TryResume();
+    ServiceLocator::Resolve<IUIWidgetInput>()->EnableUIInput(true);
 }
 
 }  // namespace Woolvane

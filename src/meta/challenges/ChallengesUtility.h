@@ -29,6 +29,9 @@ public:
                                                           std::function<void()> actionOnExitSelected);
     // A failure flow has begun and not yet ended.
     static bool IsResolving();
+    // The opening of a challenge level, shared too: the manikins pop in with the session paused and the game
+    // panel's buttons held (once the panel's input is registered), then the session resumes.
+    static Engine::Task<void> AsyncShowLevel();
 };
 
 }  // namespace Woolvane

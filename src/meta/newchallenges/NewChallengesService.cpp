@@ -20,7 +20,6 @@
 #include "framework/services/IAppFlow.h"
 #include "framework/services/IBannerAdsService.h"
 #include "framework/services/IRemoteConfigSwitches.h"
-#include "framework/services/IUIWidgetInput.h"
 #include "framework/services/IWinFxService.h"
 #include "gameplay/grid/LevelGridService.h"
 #include "gameplay/manikin/ILevelBuilder.h"
@@ -200,12 +199,7 @@ Engine::Task<void> NewChallengesService::AsyncBeginGameplay(int32_t index) {
     RegisterSessionHandlers(true);
     Open(PanelId::GameNewChallengePanel);
 
-    Resolve<GameplaySession>().TryPause();
-    co_await Engine::WaitUntil{[] { return ServiceLocator::IsRegistered<IUIWidgetInput>(); }};
-    Resolve<IUIWidgetInput>().EnableUIInput(false);
-    co_await Resolve<ILevelBuilder>().AsyncShowOnByOne();
-    Resolve<GameplaySession>().TryResume();
-    Resolve<IUIWidgetInput>().EnableUIInput(true);
+    co_await ChallengesUtility::AsyncShowLevel();
     NewChallengesLog::Info("rung " + std::to_string(index) + " begun");
 }
 
